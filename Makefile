@@ -1,0 +1,36 @@
+# The two commands a newcomer needs: `make run` and `make test`. Both install what is missing first.
+BUILD_DIR ?= build
+BENCH_DIR ?= build-bench
+ARGS ?=
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build run test bench fuzz clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The Chromium sandbox cannot start as root; only then is it switched off, and we say so.
+run: build
+	@if [ "$$(id -u)" -eq 0 ]; then \
+	  echo "warning: running as root, so the web engine's sandbox is switched off (QTWEBENGINE_DISABLE_SANDBOX=1)"; \
+	  QTWEBENGINE_DISABLE_SANDBOX=1 ./$(BUILD_DIR)/brindle $(ARGS); \
+	else \
+	  ./$(BUILD_DIR)/brindle $(ARGS); \
+	fi
+
+test: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS)
+	@python3 bench/startup/startup_bench.py --build $(BENCH_DIR)
+
+clean:
+	@rm -rf $(BUILD_DIR) $(BENCH_DIR)

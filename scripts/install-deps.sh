@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing, benchmarking and running Brindle need.
+# Idempotent: packages already present are skipped, so repeated `make` runs stay fast.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  g++ cmake ninja-build pkg-config make
+  # Qt 6 core, Quick and WebEngine
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-shadertools-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+  qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qttest
+  qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtqml
+  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
+  qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libglx-dev libegl-dev
+  # storage, formats, crypto, async, keychain
+  libsqlitecpp-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev openssl
+  qcoro-qt6-dev qtkeychain-qt6-dev
+  # tests and benchmarks
+  libcpp-httplib-dev libbenchmark-dev python3 hyperfine
+  # fonts and icons embedded at build time
+  fonts-roboto-unhinted fonts-material-design-icons-iconfont
+  # the offscreen web engine needs these at run time
+  libnss3 fontconfig xauth
+)
+
+missing=()
+for pkg in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,83 @@
+#include "app_container.h"
+
+#include "core/errors.h"
+#include "core/layout_rules.h"
+#include "core/setting_keys.h"
+
+namespace brindle {
+
+AppContainer::AppContainer(Options options, QObject* parent) : QObject(parent), m_options(std::move(options)) {}
+
+ThemeModeController* AppContainer::themeMode() { return lazy(m_themeMode); }
+
+ThemeController* AppContainer::theme() { return lazy(m_theme, themeMode(), m_options.systemDark); }
+
+TabLayoutController* AppContainer::tabLayout() { return lazy(m_tabLayout); }
+
+TabsSheetLayoutController* AppContainer::tabsSheetLayout() { return lazy(m_tabsSheetLayout); }
+
+SearchEngineController* AppContainer::searchEngine() { return lazy(m_searchEngine); }
+
+QuickImagePinController* AppContainer::quickImagePinned() { return lazy(m_quickImagePinned); }
+
+QuickImageResolutionController* AppContainer::quickImageMinResolution() { return lazy(m_quickImageMinResolution); }
+
+PageImagesGridColumnsController* AppContainer::pageImagesGridColumns() { return lazy(m_pageImagesGridColumns); }
+
+WallpaperSelectionController* AppContainer::wallpaperSelection() { return lazy(m_wallpaperSelection); }
+
+BoolSettingController* AppContainer::adBlockEnabled() { return lazy(m_adBlockEnabled, settings::kAdBlock, true); }
+
+BoolSettingController* AppContainer::popupBlockEnabled()
+{
+    return lazy(m_popupBlockEnabled, settings::kPopupBlock, true);
+}
+
+BoolSettingController* AppContainer::recentCollapsed()
+{
+    return lazy(m_recentCollapsed, settings::kHomeRecentCollapsed, true);
+}
+
+BoolSettingController* AppContainer::verticalTabsPinned()
+{
+    return lazy(m_verticalTabsPinned, settings::kVerticalTabsPinned, false);
+}
+
+BoolSettingController* AppContainer::restoreLastSession()
+{
+    return lazy(m_restoreLastSession, settings::kRestoreLastSession, false);
+}
+
+BoolSettingController* AppContainer::wallpaperEnabled()
+{
+    return lazy(m_wallpaperEnabled, settings::kWallpaperEnabled, true);
+}
+
+bool AppContainer::isDesktopChrome(double windowWidth) const { return brindle::isDesktopChrome(windowWidth); }
+
+void AppContainer::setSystemDark(bool dark)
+{
+    m_options.systemDark = dark;
+    if (m_theme) {
+        m_theme->setSystemDark(dark);
+    }
+}
+
+L10nController* AppContainer::l10n()
+{
+    if (!m_l10n) {
+        throw StateError(QStringLiteral("Override l10nProvider in main"));
+    }
+    return m_l10n;
+}
+
+void AppContainer::installL10n(const L10nBundle& bundle)
+{
+    if (m_l10n) {
+        return; // the boot installs it once; later changes go through L10nController::use
+    }
+    m_l10n = new L10nController(bundle, this);
+    emit l10nInstalled();
+}
+
+} // namespace brindle

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/l10n_bundle.h"
+#include "providers/bool_setting_controller.h"
+#include "providers/image_preference_controllers.h"
+#include "providers/l10n_controller.h"
+#include "providers/layout_preference_controllers.h"
+#include "providers/text_preference_controllers.h"
+#include "providers/theme_controller.h"
+#include "providers/theme_mode_controller.h"
+
+#include <QObject>
+#include <QUrl>
+
+namespace brindle {
+
+// Owns every controller of the process. Each is created on its first read and lives until exit;
+// QML sees the container as the Providers singleton and reads the entries as properties.
+class AppContainer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(brindle::ThemeModeController* themeModeProvider READ themeMode CONSTANT)
+    Q_PROPERTY(brindle::ThemeController* themeProvider READ theme CONSTANT)
+    Q_PROPERTY(brindle::TabLayoutController* tabLayoutProvider READ tabLayout CONSTANT)
+    Q_PROPERTY(brindle::TabsSheetLayoutController* tabsSheetLayoutProvider READ tabsSheetLayout CONSTANT)
+    Q_PROPERTY(brindle::SearchEngineController* searchEngineProvider READ searchEngine CONSTANT)
+    Q_PROPERTY(brindle::QuickImagePinController* quickImagePinnedProvider READ quickImagePinned CONSTANT)
+    Q_PROPERTY(brindle::QuickImageResolutionController* quickImageMinResolutionProvider READ
+                   quickImageMinResolution CONSTANT)
+    Q_PROPERTY(brindle::PageImagesGridColumnsController* pageImagesGridColumnsProvider READ pageImagesGridColumns
+                   CONSTANT)
+    Q_PROPERTY(brindle::WallpaperSelectionController* wallpaperSelectionProvider READ wallpaperSelection CONSTANT)
+    Q_PROPERTY(brindle::BoolSettingController* adBlockEnabledProvider READ adBlockEnabled CONSTANT)
+    Q_PROPERTY(brindle::BoolSettingController* popupBlockEnabledProvider READ popupBlockEnabled CONSTANT)
+    Q_PROPERTY(brindle::BoolSettingController* recentCollapsedProvider READ recentCollapsed CONSTANT)
+    Q_PROPERTY(brindle::BoolSettingController* verticalTabsPinnedProvider READ verticalTabsPinned CONSTANT)
+    Q_PROPERTY(brindle::BoolSettingController* restoreLastSessionProvider READ restoreLastSession CONSTANT)
+    Q_PROPERTY(brindle::BoolSettingController* wallpaperEnabledProvider READ wallpaperEnabled CONSTANT)
+    Q_PROPERTY(brindle::L10nController* l10nProvider READ installedL10n NOTIFY l10nInstalled)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
+    Q_PROPERTY(QUrl startupUrl READ startupUrl CONSTANT)
+
+public:
+    struct Options {
+        bool systemDark = false;
+        bool reduceMotion = false;
+        // The address the operating system asked us to open at start, if any.
+        QUrl startupUrl;
+    };
+
+    explicit AppContainer(Options options, QObject* parent = nullptr);
+
+    ThemeModeController* themeMode();
+    ThemeController* theme();
+    TabLayoutController* tabLayout();
+    TabsSheetLayoutController* tabsSheetLayout();
+    SearchEngineController* searchEngine();
+    QuickImagePinController* quickImagePinned();
+    QuickImageResolutionController* quickImageMinResolution();
+    PageImagesGridColumnsController* pageImagesGridColumns();
+    WallpaperSelectionController* wallpaperSelection();
+    BoolSettingController* adBlockEnabled();
+    BoolSettingController* popupBlockEnabled();
+    BoolSettingController* recentCollapsed();
+    BoolSettingController* verticalTabsPinned();
+    BoolSettingController* restoreLastSession();
+    BoolSettingController* wallpaperEnabled();
+
+    // Throws StateError("Override l10nProvider in main") until the boot installed the bundle.
+    L10nController* l10n();
+    void installL10n(const L10nBundle& bundle);
+
+    // Desktop chrome from 640 logical pixels up, the phone layout below.
+    Q_INVOKABLE bool isDesktopChrome(double windowWidth) const;
+
+    // The system's brightness changed; reaches the theme whenever it is created.
+    void setSystemDark(bool dark);
+
+    bool reduceMotion() const { return m_options.reduceMotion; }
+    QUrl startupUrl() const { return m_options.startupUrl; }
+
+signals:
+    void l10nInstalled();
+
+private:
+    template <typename T, typename... Args> T* lazy(T*& slot, Args&&... args)
+    {
+        if (!slot) {
+            slot = new T(std::forward<Args>(args)..., this);
+        }
+        return slot;
+    }
+    L10nController* installedL10n() const { return m_l10n; }
+
+    Options m_options;
+    ThemeModeController* m_themeMode = nullptr;
+    ThemeController* m_theme = nullptr;
+    TabLayoutController* m_tabLayout = nullptr;
+    TabsSheetLayoutController* m_tabsSheetLayout = nullptr;
+    SearchEngineController* m_searchEngine = nullptr;
+    QuickImagePinController* m_quickImagePinned = nullptr;
+    QuickImageResolutionController* m_quickImageMinResolution = nullptr;
+    PageImagesGridColumnsController* m_pageImagesGridColumns = nullptr;
+    WallpaperSelectionController* m_wallpaperSelection = nullptr;
+    BoolSettingController* m_adBlockEnabled = nullptr;
+    BoolSettingController* m_popupBlockEnabled = nullptr;
+    BoolSettingController* m_recentCollapsed = nullptr;
+    BoolSettingController* m_verticalTabsPinned = nullptr;
+    BoolSettingController* m_restoreLastSession = nullptr;
+    BoolSettingController* m_wallpaperEnabled = nullptr;
+    L10nController* m_l10n = nullptr;
+};
+
+} // namespace brindle

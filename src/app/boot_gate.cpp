@@ -1,0 +1,56 @@
+#include "boot_gate.h"
+
+#include "app_container.h"
+#include "core/l10n_bootstrap.h"
+#include "core/local_db.h"
+#include "ut_remote_debug.h"
+
+#include <QTimer>
+
+namespace brindle {
+namespace {
+
+void reportPhase(const QString& phase, const QString& message = {})
+{
+    QVariantMap event{{QStringLiteral("phase"), phase}};
+    if (!message.isNull()) {
+        event.insert(QStringLiteral("message"), message);
+    }
+    UtRemoteDebug::instance().report(event);
+}
+
+} // namespace
+
+BootGate::BootGate(AppContainer* container, QObject* parent) : QObject(parent), m_container(container) {}
+
+void BootGate::start()
+{
+    // Parented to this gate: if the gate goes away first, the boot never runs.
+    QTimer::singleShot(0, this, &BootGate::boot);
+}
+
+void BootGate::boot()
+{
+    if (m_started) {
+        return;
+    }
+    m_started = true;
+    try {
+        reportPhase(QStringLiteral("db_init"));
+        LocalDb::init();
+        reportPhase(QStringLiteral("l10n"));
+        const L10nBundle bundle = bootstrapL10n();
+        reportPhase(QStringLiteral("ready"));
+        UtRemoteDebug::instance().flush();
+        m_container->installL10n(bundle);
+        m_phase = Phase::Ready;
+    } catch (const std::exception& error) {
+        m_errorText = QString::fromUtf8(error.what());
+        reportPhase(QStringLiteral("error"), m_errorText);
+        UtRemoteDebug::instance().flush();
+        m_phase = Phase::Failed;
+    }
+    emit phaseChanged();
+}
+
+} // namespace brindle

@@ -1,0 +1,65 @@
+#include "command_line.h"
+
+#include "core/service_endpoint.h"
+
+#include <QCommandLineParser>
+
+namespace brindle {
+
+CommandLineResult parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Brindle, a web browser."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption profile(QStringLiteral("profile"),
+                                     QStringLiteral("Keep the database, downloads, pictures and caches under DIR."),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption serviceBase(
+        QStringLiteral("service-base"),
+        QStringLiteral("Fetch the update manifest, language index and wallpapers from URL."), QStringLiteral("URL"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Write a PNG of the window to FILE once ready, then exit."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption printReady(QStringLiteral("print-ready"),
+                                        QStringLiteral("Print a line when the browser is ready (for benchmarks)."));
+    parser.addOptions({help, profile, serviceBase, screenshot, printReady});
+    parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("Address to open."), QStringLiteral("[url]"));
+
+    CommandLineResult result;
+    auto fail = [&](const QString& message) {
+        result.action = CommandLineResult::Action::Fail;
+        result.text = message + QStringLiteral("\nTry 'brindle --help' for the list of options.");
+        return result;
+    };
+    if (!parser.parse(arguments)) {
+        return fail(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        result.action = CommandLineResult::Action::ShowHelp;
+        result.text = parser.helpText();
+        return result;
+    }
+
+    CommandLine& options = result.options;
+    options.profile = parser.isSet(profile) ? parser.value(profile) : qEnvironmentVariable("BRINDLE_PROFILE");
+    const QString base = parser.isSet(serviceBase) ? parser.value(serviceBase) : qEnvironmentVariable("BRINDLE_SERVICE_BASE");
+    if (!base.isEmpty()) {
+        options.serviceBase = QUrl(base, QUrl::StrictMode);
+        if (!ServiceEndpoint::isUsableBase(options.serviceBase)) {
+            return fail(QStringLiteral("Invalid service base address: ") + base);
+        }
+    }
+    options.screenshot = parser.value(screenshot);
+    options.printReady = parser.isSet(printReady);
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        return fail(QStringLiteral("Only one address can be given."));
+    }
+    if (!positional.isEmpty()) {
+        options.startupUrl = QUrl::fromUserInput(positional.first());
+    }
+    return result;
+}
+
+} // namespace brindle

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace brindle {
+
+struct CommandLine {
+    QString profile;       // --profile DIR or BRINDLE_PROFILE; empty = the platform's folders
+    QUrl serviceBase;      // --service-base URL or BRINDLE_SERVICE_BASE; empty = built-in
+    QString screenshot;    // --screenshot FILE: write a PNG once ready, then exit
+    bool printReady = false; // --print-ready: print one line when the root application is ready
+    QUrl startupUrl;       // the optional address to open
+};
+
+struct CommandLineResult {
+    enum class Action { Run, ShowHelp, Fail };
+    Action action = Action::Run;
+    CommandLine options;
+    QString text; // the help text, or the error message for Fail
+};
+
+// Parses the arguments that the toolkit left (it removes its own, such as -platform).
+// Environment values fill what the arguments leave open.
+CommandLineResult parseCommandLine(const QStringList& arguments);
+
+} // namespace brindle

@@ -1,0 +1,53 @@
+#include "ready_watcher.h"
+
+#include "boot_gate.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <cstdio>
+
+namespace brindle {
+namespace {
+
+// Frames to let pass after the boot finished before the window counts as ready: the first
+// builds the new page, the second shows its pictures.
+constexpr int kSettleFrames = 2;
+
+} // namespace
+
+ReadyWatcher::ReadyWatcher(BootGate* gate, QQuickWindow* window, QString screenshotPath, bool printReady,
+                           QObject* parent)
+    : QObject(parent), m_gate(gate), m_window(window), m_screenshotPath(std::move(screenshotPath)),
+      m_printReady(printReady)
+{
+    connect(m_window, &QQuickWindow::frameSwapped, this, &ReadyWatcher::onFrame, Qt::QueuedConnection);
+    connect(m_gate, &BootGate::phaseChanged, m_window, &QQuickWindow::update);
+}
+
+void ReadyWatcher::onFrame()
+{
+    if (m_done || m_gate->phase() == BootGate::Phase::Booting) {
+        return;
+    }
+    if (++m_framesSinceBoot < kSettleFrames) {
+        m_window->update();
+        return;
+    }
+    m_done = true;
+    if (m_printReady) {
+        std::printf("brindle: ready %s\n", m_gate->phase() == BootGate::Phase::Ready ? "app" : "error");
+        std::fflush(stdout);
+    }
+    if (m_screenshotPath.isEmpty()) {
+        return;
+    }
+    const QImage picture = m_window->grabWindow();
+    if (picture.isNull() || !picture.save(m_screenshotPath, "PNG")) {
+        std::fprintf(stderr, "brindle: could not write the screenshot to %s\n", qPrintable(m_screenshotPath));
+        m_exitCode = 1;
+    }
+    QCoreApplication::exit(m_exitCode);
+}
+
+} // namespace brindle

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+class QQuickWindow;
+
+namespace brindle {
+
+class BootGate;
+
+// Waits until the window has drawn the outcome of the boot (the root application or the
+// gate's error), then prints the ready line and/or writes the screenshot and quits.
+class ReadyWatcher : public QObject {
+    Q_OBJECT
+
+public:
+    ReadyWatcher(BootGate* gate, QQuickWindow* window, QString screenshotPath, bool printReady,
+                 QObject* parent = nullptr);
+
+    // Exit code for the screenshot run: 0 when the picture was written.
+    int exitCode() const { return m_exitCode; }
+
+private:
+    void onFrame();
+
+    BootGate* m_gate;
+    QQuickWindow* m_window;
+    QString m_screenshotPath;
+    bool m_printReady;
+    int m_framesSinceBoot = 0;
+    bool m_done = false;
+    int m_exitCode = 0;
+};
+
+} // namespace brindle

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace SQLite {
+class Database;
+}
+
+namespace brindle::internal {
+
+// Brings the file to the current schema inside one exclusive transaction: creates every table
+// on a new file, adds the credentials table to a version-1 file, leaves newer files alone.
+void upgradeSchema(SQLite::Database& db, int targetVersion);
+
+// Removes favourites that point at the maker's home page (older builds seeded one).
+void removeMakerHomeFavorites(SQLite::Database& db);
+
+} // namespace brindle::internal

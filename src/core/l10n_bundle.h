@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+namespace brindle {
+
+// One language's texts, looked up by key. Immutable once built.
+class L10nBundle {
+    Q_GADGET
+    Q_PROPERTY(QString locale READ locale CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT)
+
+public:
+    static constexpr qsizetype kMaxFileBytes = 524288;
+    static constexpr qsizetype kMaxLocaleLength = 16;
+    static constexpr qsizetype kMaxKeyLength = 128;
+    static constexpr qsizetype kMaxValueLength = 2000;
+    static constexpr const char* kFormatMarker = "brindlebrowser-l10n-1";
+
+    L10nBundle() = default;
+    L10nBundle(QString locale, QString name, QHash<QString, QString> strings);
+
+    // Validates an untrusted locale file; throws FormatError with the reason. `source` (a path or
+    // address) only appears in messages.
+    static L10nBundle parseBytes(const QByteArray& bytes, const QString& source);
+    // Reads a file from the program's resources (":/assets/l10n/en.brl10n" or "assets/l10n/en.brl10n").
+    static L10nBundle loadAsset(const QString& assetPath);
+
+    QString locale() const { return m_locale; }
+    QString name() const { return m_name; }
+    const QHash<QString, QString>& strings() const { return m_strings; }
+
+    // The text for the key, or the key itself when the bundle has none.
+    Q_INVOKABLE QString t(const QString& key) const;
+
+    bool operator==(const L10nBundle&) const = default;
+
+private:
+    QString m_locale;
+    QString m_name;
+    QHash<QString, QString> m_strings;
+};
+
+} // namespace brindle

@@ -1,0 +1,26 @@
+#include "service_endpoint.h"
+
+#include "app_config.h"
+
+namespace brindle {
+namespace {
+
+QUrl& current()
+{
+    static QUrl base(QString::fromLatin1(config::kDefaultServiceBase));
+    return base;
+}
+
+} // namespace
+
+QUrl ServiceEndpoint::base() { return current(); }
+
+void ServiceEndpoint::setBase(const QUrl& url) { current() = url; }
+
+bool ServiceEndpoint::isUsableBase(const QUrl& url)
+{
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+
+} // namespace brindle

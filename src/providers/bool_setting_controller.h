@@ -1,0 +1,39 @@
+#pragma once
+
+#include "preference_controller.h"
+
+namespace brindle {
+
+// An on/off preference stored as "1" or "0".
+class BoolSettingController : public PreferenceController {
+    Q_OBJECT
+    Q_PROPERTY(bool state READ state NOTIFY stateChanged)
+
+public:
+    BoolSettingController(const char* key, bool defaultValue, QObject* parent = nullptr);
+
+    bool state() const { return m_state; }
+    void set(bool value);
+
+signals:
+    void stateChanged(bool state);
+
+protected:
+    void load() override;
+
+private:
+    void publish(bool value);
+
+    bool m_default;
+    bool m_state;
+};
+
+// The quick image panel's pin, stored under quick_image_pinned.
+class QuickImagePinController : public BoolSettingController {
+    Q_OBJECT
+
+public:
+    explicit QuickImagePinController(QObject* parent = nullptr);
+};
+
+} // namespace brindle
