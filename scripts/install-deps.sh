@@ -20,11 +20,11 @@ PACKAGES=(
   libsqlitecpp-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev openssl
   qcoro-qt6-dev qtkeychain-qt6-dev
   # tests and benchmarks
-  libcpp-httplib-dev libbenchmark-dev python3 hyperfine
+  libcpp-httplib-dev libbenchmark-dev python3
   # fonts and icons embedded at build time
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
   # the offscreen web engine needs these at run time
-  libnss3 fontconfig xauth
+  libnss3 fontconfig
 )
 
 missing=()

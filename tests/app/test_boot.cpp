@@ -1,0 +1,98 @@
+#include "app/app_container.h"
+#include "app/boot_gate.h"
+#include "app/ut_remote_debug.h"
+#include "core/errors.h"
+#include "core/local_db.h"
+#include "support/temp_profile.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace brindle;
+
+class TestBoot : public QObject {
+    Q_OBJECT
+
+    QList<QVariantMap> m_events;
+
+private slots:
+    void init()
+    {
+        m_events.clear();
+        UtRemoteDebug::instance().setSink([this](const QVariantMap& event) { m_events.append(event); });
+    }
+
+    void cleanup() { UtRemoteDebug::instance().setSink({}); }
+
+    void bootOpensTheDatabaseThenInstallsTheLanguage()
+    {
+        test::TempProfile profile;
+        AppContainer container({});
+        QVERIFY_THROWS_EXCEPTION(StateError, container.l10n());
+        BootGate gate(&container);
+        gate.boot();
+        QCOMPARE(gate.phase(), BootGate::Phase::Ready);
+        QVERIFY(gate.errorText().isEmpty());
+        QVERIFY(LocalDb::isOpen());
+        QCOMPARE(container.l10n()->state().locale(), QString("en"));
+        QStringList phases;
+        for (const QVariantMap& event : m_events) {
+            phases << event.value("phase").toString();
+        }
+        QCOMPARE(phases, QStringList({"db_init", "l10n", "ready"}));
+    }
+
+    void unopenableDatabaseShowsTheErrorAndStartsNothing()
+    {
+        test::TempProfile profile;
+        QVERIFY(QDir().mkpath(profile.databasePath()));
+        AppContainer container({});
+        BootGate gate(&container);
+        QSignalSpy phaseChanged(&gate, &BootGate::phaseChanged);
+        gate.boot();
+        QCOMPARE(gate.phase(), BootGate::Phase::Failed);
+        QVERIFY2(gate.errorText().contains("unable to open database"), qPrintable(gate.errorText()));
+        QCOMPARE(phaseChanged.size(), 1);
+        try {
+            container.l10n();
+            QFAIL("the language was installed after a failed boot");
+        } catch (const StateError& error) {
+            QCOMPARE(error.message(), QString("Override l10nProvider in main"));
+        }
+        QCOMPARE(m_events.last().value("phase").toString(), QString("error"));
+        QCOMPARE(m_events.last().value("message").toString(), gate.errorText());
+
+        // There is no retry, even if asked again.
+        const int reported = m_events.size();
+        gate.boot();
+        QCOMPARE(gate.phase(), BootGate::Phase::Failed);
+        QCOMPARE(m_events.size(), reported);
+    }
+
+    void gateGoneBeforeItsTurnEndsQuietly()
+    {
+        test::TempProfile profile;
+        AppContainer container({});
+        auto* gate = new BootGate(&container);
+        gate->start();
+        delete gate;
+        QCoreApplication::processEvents();
+        QVERIFY(!LocalDb::isOpen());
+        QVERIFY(m_events.isEmpty());
+    }
+
+    void toolkitWarningsReachTheHook()
+    {
+        UtRemoteDebug::installGlobalErrorHandlers();
+        qDebug("chatter");
+        QVERIFY(m_events.isEmpty());
+        qWarning("Binding loop detected");
+        QCOMPARE(m_events.size(), 1);
+        QCOMPARE(m_events.first().value("message").toString(), QString("Binding loop detected"));
+        QVERIFY(m_events.first().contains("library"));
+        QVERIFY(m_events.first().contains("stack"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBoot)
+#include "test_boot.moc"

@@ -1,0 +1,71 @@
+#include "app/command_line.h"
+
+#include <QtTest>
+
+using namespace brindle;
+using Action = CommandLineResult::Action;
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        qunsetenv("BRINDLE_PROFILE");
+        qunsetenv("BRINDLE_SERVICE_BASE");
+    }
+
+    void parses_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("screenshot");
+        QTest::addColumn<QString>("startupUrl");
+
+        QTest::newRow("nothing") << QStringList() << Action::Run << "" << "" << "";
+        QTest::newRow("profile and screenshot") << QStringList({"--profile", "/tmp/p", "--screenshot", "out.png"})
+                                                << Action::Run << "/tmp/p" << "out.png" << "";
+        QTest::newRow("address") << QStringList({"example.org"}) << Action::Run << "" << "" << "http://example.org";
+        QTest::newRow("help") << QStringList({"--help"}) << Action::ShowHelp << "" << "" << "";
+        QTest::newRow("unknown option") << QStringList({"--frobnicate"}) << Action::Fail << "" << "" << "";
+        QTest::newRow("missing value") << QStringList({"--profile"}) << Action::Fail << "" << "" << "";
+        QTest::newRow("two addresses") << QStringList({"a.example", "b.example"}) << Action::Fail << "" << "" << "";
+        QTest::newRow("ftp service base") << QStringList({"--service-base", "ftp://x.example"}) << Action::Fail << ""
+                                          << "" << "";
+    }
+
+    void parses()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QFETCH(QString, profile);
+        QFETCH(QString, screenshot);
+        QFETCH(QString, startupUrl);
+        arguments.prepend("brindle");
+        const CommandLineResult result = parseCommandLine(arguments);
+        QCOMPARE(result.action, action);
+        if (action == Action::Fail) {
+            QVERIFY(result.text.contains("brindle --help"));
+            return;
+        }
+        QCOMPARE(result.options.profile, profile);
+        QCOMPARE(result.options.screenshot, screenshot);
+        QCOMPARE(result.options.startupUrl.toString(), startupUrl);
+    }
+
+    void environmentFillsWhatArgumentsLeaveOpen()
+    {
+        qputenv("BRINDLE_PROFILE", "/tmp/from-env");
+        qputenv("BRINDLE_SERVICE_BASE", "http://127.0.0.1:8080");
+        CommandLineResult result = parseCommandLine({"brindle"});
+        QCOMPARE(result.options.profile, QString("/tmp/from-env"));
+        QCOMPARE(result.options.serviceBase, QUrl("http://127.0.0.1:8080"));
+        result = parseCommandLine({"brindle", "--profile", "/tmp/flag", "--service-base", "https://s.example"});
+        QCOMPARE(result.options.profile, QString("/tmp/flag"));
+        QCOMPARE(result.options.serviceBase, QUrl("https://s.example"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"
