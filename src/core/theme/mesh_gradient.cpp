@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace brindle {
 namespace {
@@ -107,51 +108,118 @@ MeshGrid tessellate(const MeshGradient& mesh, int tessellation)
 
 namespace {
 
-void fillTriangle(QImage& image, const std::array<QPointF, 3>& p, const std::array<QColor, 3>& c)
+struct Rgba {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+Rgba toRgba(const QColor& color)
 {
-    const double area = (p[1].x() - p[0].x()) * (p[2].y() - p[0].y()) - (p[2].x() - p[0].x()) * (p[1].y() - p[0].y());
-    if (std::abs(area) < 1e-12) {
-        return;
-    }
-    const int minX = std::max(0, static_cast<int>(std::floor(std::min({p[0].x(), p[1].x(), p[2].x()}))));
-    const int maxX = std::min(image.width() - 1, static_cast<int>(std::ceil(std::max({p[0].x(), p[1].x(), p[2].x()}))));
-    const int minY = std::max(0, static_cast<int>(std::floor(std::min({p[0].y(), p[1].y(), p[2].y()}))));
-    const int maxY = std::min(image.height() - 1, static_cast<int>(std::ceil(std::max({p[0].y(), p[1].y(), p[2].y()}))));
-    constexpr double kEdgeSlack = -1e-9; // pixels on a shared edge belong to both triangles
-    // Faint gradients step visibly at 8 bits per channel; an ordered dither hides the steps.
-    static constexpr double kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    for (int y = minY; y <= maxY; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = minX; x <= maxX; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            const double w0 = ((p[1].x() - px) * (p[2].y() - py) - (p[2].x() - px) * (p[1].y() - py)) / area;
-            const double w1 = ((p[2].x() - px) * (p[0].y() - py) - (p[0].x() - px) * (p[2].y() - py)) / area;
-            const double w2 = 1.0 - w0 - w1;
-            if (w0 < kEdgeSlack || w1 < kEdgeSlack || w2 < kEdgeSlack) {
-                continue;
+    return {static_cast<float>(color.red()), static_cast<float>(color.green()), static_cast<float>(color.blue()),
+            static_cast<float>(color.alpha())};
+}
+
+// The grid is drawn first at this fraction of the final size, in floating point, then scaled
+// up with bilinear filtering: the colours are smooth, so nothing is lost and the work shrinks
+// sixteenfold.
+constexpr int kCoarseStep = 4;
+
+class CoarseRaster {
+public:
+    CoarseRaster(int width, int height) : m_width(width), m_height(height), m_pixels(size_t(width) * height) {}
+
+    void fillTriangle(const std::array<QPointF, 3>& p, const std::array<Rgba, 3>& c)
+    {
+        const double area =
+            (p[1].x() - p[0].x()) * (p[2].y() - p[0].y()) - (p[2].x() - p[0].x()) * (p[1].y() - p[0].y());
+        if (std::abs(area) < 1e-12) {
+            return;
+        }
+        const int minX = std::max(0, static_cast<int>(std::floor(std::min({p[0].x(), p[1].x(), p[2].x()}))));
+        const int maxX = std::min(m_width - 1, static_cast<int>(std::ceil(std::max({p[0].x(), p[1].x(), p[2].x()}))));
+        const int minY = std::max(0, static_cast<int>(std::floor(std::min({p[0].y(), p[1].y(), p[2].y()}))));
+        const int maxY = std::min(m_height - 1, static_cast<int>(std::ceil(std::max({p[0].y(), p[1].y(), p[2].y()}))));
+        constexpr double kEdgeSlack = -1e-9; // pixels on a shared edge belong to both triangles
+        for (int y = minY; y <= maxY; ++y) {
+            for (int x = minX; x <= maxX; ++x) {
+                const double px = x, py = y; // coarse pixel centres sit on the fine grid's lattice
+                const double w0 = ((p[1].x() - px) * (p[2].y() - py) - (p[2].x() - px) * (p[1].y() - py)) / area;
+                const double w1 = ((p[2].x() - px) * (p[0].y() - py) - (p[0].x() - px) * (p[2].y() - py)) / area;
+                const double w2 = 1.0 - w0 - w1;
+                if (w0 < kEdgeSlack || w1 < kEdgeSlack || w2 < kEdgeSlack) {
+                    continue;
+                }
+                Rgba& out = m_pixels[size_t(y) * m_width + x];
+                out.r = static_cast<float>(w0 * c[0].r + w1 * c[1].r + w2 * c[2].r);
+                out.g = static_cast<float>(w0 * c[0].g + w1 * c[1].g + w2 * c[2].g);
+                out.b = static_cast<float>(w0 * c[0].b + w1 * c[1].b + w2 * c[2].b);
+                out.a = static_cast<float>(w0 * c[0].a + w1 * c[1].a + w2 * c[2].a);
             }
-            const double dither = (kBayer[y & 3][x & 3] + 0.5) / 16.0 - 0.5;
-            auto mix = [&](auto channel) {
-                const double value =
-                    w0 * (c[0].*channel)() + w1 * (c[1].*channel)() + w2 * (c[2].*channel)() + dither;
-                return std::clamp(static_cast<int>(std::lround(value)), 0, 255);
-            };
-            line[x] = qRgba(mix(&QColor::red), mix(&QColor::green), mix(&QColor::blue), mix(&QColor::alpha));
         }
     }
-}
+
+    // Bilinear scaling to the final size. Faint gradients step visibly at 8 bits per channel, so
+    // an ordered dither is added before rounding.
+    QImage upscale(QSize size) const
+    {
+        static constexpr float kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+        QImage image(size, QImage::Format_ARGB32);
+        std::vector<int> left(size_t(size.width())), right(size_t(size.width()));
+        std::vector<float> weight(size_t(size.width()));
+        for (int x = 0; x < size.width(); ++x) {
+            const float sx = std::min(static_cast<float>(x) / kCoarseStep, static_cast<float>(m_width - 1));
+            left[x] = static_cast<int>(sx);
+            right[x] = std::min(left[x] + 1, m_width - 1);
+            weight[x] = sx - static_cast<float>(left[x]);
+        }
+        std::vector<Rgba> row(static_cast<size_t>(m_width));
+        auto channel = [](float value) { return std::clamp(static_cast<int>(value + 0.5f), 0, 255); };
+        for (int y = 0; y < size.height(); ++y) {
+            const float sy = std::min(static_cast<float>(y) / kCoarseStep, static_cast<float>(m_height - 1));
+            const int y0 = static_cast<int>(sy);
+            const int y1 = std::min(y0 + 1, m_height - 1);
+            const float fy = sy - static_cast<float>(y0);
+            for (int i = 0; i < m_width; ++i) {
+                const Rgba& top = at(i, y0);
+                const Rgba& bottom = at(i, y1);
+                row[i] = {top.r + (bottom.r - top.r) * fy, top.g + (bottom.g - top.g) * fy,
+                          top.b + (bottom.b - top.b) * fy, top.a + (bottom.a - top.a) * fy};
+            }
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const Rgba& a = row[left[x]];
+                const Rgba& b = row[right[x]];
+                const float fx = weight[x];
+                const float dither = (kBayer[y & 3][x & 3] + 0.5f) / 16.0f - 0.5f;
+                line[x] = qRgba(channel(a.r + (b.r - a.r) * fx + dither), channel(a.g + (b.g - a.g) * fx + dither),
+                                channel(a.b + (b.b - a.b) * fx + dither), channel(a.a + (b.a - a.a) * fx + dither));
+            }
+        }
+        return image;
+    }
+
+private:
+    const Rgba& at(int x, int y) const { return m_pixels[size_t(y) * m_width + x]; }
+
+    int m_width;
+    int m_height;
+    std::vector<Rgba> m_pixels;
+};
 
 } // namespace
 
 QImage renderMesh(const MeshGrid& grid, QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    // One coarse pixel per kCoarseStep fine pixels, plus the closing edge.
+    const int coarseWidth = (size.width() - 1) / kCoarseStep + 2;
+    const int coarseHeight = (size.height() - 1) / kCoarseStep + 2;
+    const double scaleX = static_cast<double>(size.width()) / kCoarseStep;
+    const double scaleY = static_cast<double>(size.height()) / kCoarseStep;
+    CoarseRaster raster(coarseWidth, coarseHeight);
     const int cells = grid.side - 1;
     auto at = [&](int row, int column) {
         const qsizetype index = static_cast<qsizetype>(row) * grid.side + column;
-        return std::pair{QPointF(grid.points[index].x() * size.width(), grid.points[index].y() * size.height()),
-                         grid.colors[index]};
+        return std::pair{QPointF(grid.points[index].x() * scaleX, grid.points[index].y() * scaleY),
+                         toRgba(grid.colors[index])};
     };
     for (int row = 0; row < cells; ++row) {
         for (int column = 0; column < cells; ++column) {
@@ -159,11 +227,11 @@ QImage renderMesh(const MeshGrid& grid, QSize size)
             const auto [p01, c01] = at(row, column + 1);
             const auto [p10, c10] = at(row + 1, column);
             const auto [p11, c11] = at(row + 1, column + 1);
-            fillTriangle(image, {p00, p01, p10}, {c00, c01, c10});
-            fillTriangle(image, {p01, p11, p10}, {c01, c11, c10});
+            raster.fillTriangle({p00, p01, p10}, {c00, c01, c10});
+            raster.fillTriangle({p01, p11, p10}, {c01, c11, c10});
         }
     }
-    return image;
+    return raster.upscale(size);
 }
 
 } // namespace brindle
