@@ -9,7 +9,7 @@ Item {
     property real size: 28
     property string label: "Loading"
 
-    readonly property bool reduceMotion: Providers.reduceMotion
+    property bool reduceMotion: Providers.reduceMotion
     readonly property bool animating: visible && !reduceMotion
     property real bob: 0
     property real flap: 0

@@ -12,9 +12,12 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(BrindlePlugin)
 
 using namespace brindle;
 

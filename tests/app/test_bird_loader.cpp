@@ -1,0 +1,76 @@
+#include "app_container.h"
+#include "boot_gate.h"
+#include "qml_registration.h"
+
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(BrindlePlugin)
+
+using namespace brindle;
+
+namespace {
+
+QList<QQuickItem*> visibleLayers(QQuickItem* loader)
+{
+    QList<QQuickItem*> layers;
+    for (QQuickItem* item : loader->findChildren<QQuickItem*>()) {
+        if (item->inherits("QQuickImage") && item->isVisible()) {
+            layers << item;
+        }
+    }
+    return layers;
+}
+
+} // namespace
+
+class TestBirdLoader : public QObject {
+    Q_OBJECT
+
+    AppContainer m_container{{}};
+    BootGate m_gate{&m_container};
+
+private slots:
+    void initTestCase() { registerQmlSingletons(&m_container, &m_gate); }
+
+    void flapsUnlessMotionIsReduced_data()
+    {
+        QTest::addColumn<bool>("reduceMotion");
+        QTest::addColumn<int>("layers");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("motion") << false << 3 << true;
+        QTest::newRow("reduced motion") << true << 1 << false;
+    }
+
+    void flapsUnlessMotionIsReduced()
+    {
+        QFETCH(bool, reduceMotion);
+        QFETCH(int, layers);
+        QFETCH(bool, moves);
+        QQuickView view;
+        view.engine()->addImportPath("qrc:/qt/qml");
+        view.setInitialProperties({{"reduceMotion", reduceMotion}});
+        view.setSource(QUrl("qrc:/qt/qml/Brindle/qml/pell_ui/BirdLoader.qml"));
+        QCOMPARE(view.status(), QQuickView::Ready);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QQuickItem* loader = view.rootObject();
+        QCOMPARE(loader->width(), 28.0);
+        QCOMPARE(loader->height(), 28.0 * 1.28);
+        QCOMPARE(visibleLayers(loader).size(), layers);
+
+        // Sample the flap over a little more than one cycle: it only changes when animating.
+        QSet<double> flaps;
+        for (int i = 0; i < 12; ++i) {
+            flaps.insert(loader->property("flap").toDouble());
+            QTest::qWait(25);
+        }
+        QCOMPARE(flaps.size() > 1, moves);
+    }
+};
+
+QTEST_MAIN(TestBirdLoader)
+#include "test_bird_loader.moc"
