@@ -2,10 +2,10 @@
 
 #include "core/l10n_bundle.h"
 #include "providers/bool_setting_controller.h"
-#include "providers/image_preference_controllers.h"
+#include "providers/int_setting_controller.h"
 #include "providers/l10n_controller.h"
-#include "providers/layout_preference_controllers.h"
-#include "providers/text_preference_controllers.h"
+#include "providers/tabs_sheet_layout_controller.h"
+#include "providers/text_setting_controller.h"
 #include "providers/theme_controller.h"
 #include "providers/theme_mode_controller.h"
 

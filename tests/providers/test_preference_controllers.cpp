@@ -1,10 +1,10 @@
 #include "core/errors.h"
 #include "core/local_db.h"
 #include "providers/bool_setting_controller.h"
-#include "providers/image_preference_controllers.h"
+#include "providers/int_setting_controller.h"
 #include "providers/l10n_controller.h"
-#include "providers/layout_preference_controllers.h"
-#include "providers/text_preference_controllers.h"
+#include "providers/tabs_sheet_layout_controller.h"
+#include "providers/text_setting_controller.h"
 #include "providers/theme_mode_controller.h"
 #include "support/temp_profile.h"
 

@@ -5,89 +5,60 @@
 namespace brindle::AppTheme {
 namespace {
 
-AppThemePalette makeLight()
-{
-    AppThemePalette p;
-    p.isDark = false;
-    p.primary = rgbA(0x79B7CE);
-    p.onPrimary = rgbA(0x28313D);
-    p.secondary = rgbA(0xF1CFE0);
-    p.onSecondary = rgbA(0x000000);
-    p.tertiary = rgbA(0x7D5260); // the toolkit's own default tertiary
-    p.error = rgbA(0xB00020);
-    p.onError = rgbA(0xFFFFFF);
-    p.surface = rgbA(0xFFFFFF);
-    p.onSurface = rgbA(0x28313D);
-    p.outline = rgbA(0x64748B, 0.12);
-    p.background = rgbA(0xFFFFFF);
-    p.onBackground = rgbA(0x000000);
-    p.pageBackground = rgbA(0xF7F5FA);
-    p.card = rgbA(0xFFFFFF, 0.90);
-    p.inputFill = rgbA(0xFFFFFF);
-    p.inputFocusedBorder = rgbA(0x79B7CE);
-    p.switchThumbOn = rgbA(0x79B7CE);
-    p.switchThumbOff = rgbA(0x718096);
-    p.switchTrackOn = rgbA(0xDFF1F7);
-    p.switchTrackOff = rgbA(0x64748B, 0.12);
-    p.dialog = rgbA(0xFFFFFF);
-    p.listTileIcon = rgbA(0x718096);
-    p.listTileText = rgbA(0x28313D);
-    p.chipBackground = rgbA(0xF1CFE0, 0.45);
-    p.chipSelected = rgbA(0xDFF1F7);
-    p.chipDisabled = rgbA(0xEDEAF2);
-    p.chipLabel = rgbA(0x28313D);
-    p.titleForeground = rgbA(0x28313D);
-    p.navigationBar = rgbA(0xF7F5FA);
-    return p;
-}
+using P = AppThemePalette;
 
-AppThemePalette makeDark()
+// Where the light theme keeps the toolkit's own default (tertiary, chips), its stock value stands.
+constexpr ColorRole<P> kRoles[] = {
+    {&P::primary, {0x79B7CE}, {0xA9D4E6}},
+    {&P::onPrimary, {0x28313D}, {0x2A2732}},
+    {&P::secondary, {0xF1CFE0}, {0x4C3A44}},
+    {&P::onSecondary, {0x000000}, {0x000000}},
+    {&P::tertiary, {0x7D5260}, {0x364843}},
+    {&P::error, {0xB00020}, {0xCF6679}},
+    {&P::onError, {0xFFFFFF}, {0x000000}},
+    {&P::surface, {0xFFFFFF}, {0x3A3542}},
+    {&P::onSurface, {0x28313D}, {0xF2EDF6}},
+    {&P::outline, {0x64748B, 0.12}, {0xC9BEDC, 0.27}},
+    {&P::background, {0xFFFFFF}, {0x121212}},
+    {&P::onBackground, {0x000000}, {0xFFFFFF}},
+    {&P::pageBackground, {0xF7F5FA}, {0x2A2732}},
+    {&P::card, {0xFFFFFF, 0.90}, {0x36323E, 0.94}},
+    {&P::inputFill, {0xFFFFFF}, {0x3A3542}},
+    {&P::inputFocusedBorder, {0x79B7CE}, {0xA9D4E6}},
+    {&P::switchThumbOn, {0x79B7CE}, {0xA9D4E6}},
+    {&P::switchThumbOff, {0x718096}, {0xB5ADC2}},
+    {&P::switchTrackOn, {0xDFF1F7}, {0x364854}},
+    {&P::switchTrackOff, {0x64748B, 0.12}, {0xC9BEDC, 0.27}},
+    {&P::dialog, {0xFFFFFF}, {0x3A3542}},
+    {&P::listTileIcon, {0x718096}, {0xB5ADC2}},
+    {&P::listTileText, {0x28313D}, {0xF2EDF6}},
+    {&P::chipBackground, {0xE8DEF8}, {0x403A50}},
+    {&P::chipSelected, {0xDFF1F7}, {0x364854}},
+    {&P::chipDisabled, {0xEDEAF2}, {0x3A3542}},
+    {&P::chipLabel, {0x28313D}, {0xF2EDF6}},
+    {&P::titleForeground, {0x28313D}, {0xF2EDF6}},
+    {&P::navigationBar, {0xF7F5FA}, {0x2A2732}},
+};
+
+AppThemePalette make(bool dark)
 {
-    AppThemePalette p;
-    p.isDark = true;
-    p.primary = rgbA(0xA9D4E6);
-    p.onPrimary = rgbA(0x2A2732);
-    p.secondary = rgbA(0x4C3A44);
-    p.onSecondary = rgbA(0x000000);
-    p.tertiary = rgbA(0x364843);
-    p.error = rgbA(0xCF6679);
-    p.onError = rgbA(0x000000);
-    p.surface = rgbA(0x3A3542);
-    p.onSurface = rgbA(0xF2EDF6);
-    p.outline = rgbA(0xC9BEDC, 0.27);
-    p.background = rgbA(0x121212);
-    p.onBackground = rgbA(0xFFFFFF);
-    p.pageBackground = rgbA(0x2A2732);
-    p.card = rgbA(0x36323E, 0.94);
-    p.inputFill = rgbA(0x3A3542);
-    p.inputFocusedBorder = rgbA(0xA9D4E6);
-    p.switchThumbOn = rgbA(0xA9D4E6);
-    p.switchThumbOff = rgbA(0xB5ADC2);
-    p.switchTrackOn = rgbA(0x364854);
-    p.switchTrackOff = rgbA(0xC9BEDC, 0.27);
-    p.dialog = rgbA(0x3A3542);
-    p.listTileIcon = rgbA(0xB5ADC2);
-    p.listTileText = rgbA(0xF2EDF6);
-    p.chipBackground = rgbA(0x403A50);
-    p.chipSelected = rgbA(0x364854);
-    p.chipDisabled = rgbA(0x3A3542);
-    p.chipLabel = rgbA(0xF2EDF6);
-    p.titleForeground = rgbA(0xF2EDF6);
-    p.navigationBar = rgbA(0x2A2732);
-    return p;
+    AppThemePalette palette;
+    palette.isDark = dark;
+    applyRoles(palette, kRoles, dark);
+    return palette;
 }
 
 } // namespace
 
 const AppThemePalette& light()
 {
-    static const AppThemePalette palette = makeLight();
+    static const AppThemePalette palette = make(false);
     return palette;
 }
 
 const AppThemePalette& dark()
 {
-    static const AppThemePalette palette = makeDark();
+    static const AppThemePalette palette = make(true);
     return palette;
 }
 

@@ -7,54 +7,35 @@
 namespace brindle {
 namespace {
 
-VeskDesktopColors makeLight()
-{
-    VeskDesktopColors c;
-    c.isDark = false;
-    c.canvas = rgbA(0xFBFAFF);
-    c.ink = rgbA(0x1A1430);
-    c.muted = rgbA(0x6B6390);
-    c.accent = rgbA(0xC9A227);
-    c.chromeTop = rgbA(0xFBFAFF, 0.96);
-    c.chromeBottom = rgbA(0xF7F6FC, 0.98);
-    c.chromeSheen = rgbA(0xFFFFFF, 0.90);
-    c.hairline = rgbA(0xE9E4F5);
-    c.panelTint = rgbA(0x7D70F0, 0.03);
-    c.controlFill = rgbA(0xFFFFFF, 0.70);
-    c.controlHover = rgbA(0xFFFFFF, 0.92);
-    c.controlActive = rgbA(0x7D70F0, 0.10);
-    c.tabBorder = rgbA(0xFFFFFF, 0.98);
-    c.fieldFill = rgbA(0xFFFFFF);
-    c.raisedFill = rgbA(0xFFFFFF);
-    c.fieldBorder = rgbA(0x63527A, 0.14);
-    c.shadow = rgbA(0x66598C, 0.10);
-    c.cardSurface = rgbA(0xFFFFFF, 0.97);
-    return c;
-}
+using C = VeskDesktopColors;
 
-VeskDesktopColors makeDark()
+constexpr ColorRole<C> kRoles[] = {
+    {&C::canvas, {0xFBFAFF}, {0x2A2732}},
+    {&C::ink, {0x1A1430}, {0xF2EDF6}},
+    {&C::muted, {0x6B6390}, {0xB5ADC2}},
+    {&C::accent, {0xC9A227}, {0xE8C547}},
+    {&C::chromeTop, {0xFBFAFF, 0.96}, {0x332F3B, 0.94}},
+    {&C::chromeBottom, {0xF7F6FC, 0.98}, {0x2A2732, 0.96}},
+    {&C::chromeSheen, {0xFFFFFF, 0.90}, {0xFFFFFF, 0.07}},
+    {&C::hairline, {0xE9E4F5}, {0xFFFFFF, 0.08}},
+    {&C::panelTint, {0x7D70F0, 0.03}, {0x7D70F0, 0.04}},
+    {&C::controlFill, {0xFFFFFF, 0.70}, {0xFFFFFF, 0.06}},
+    {&C::controlHover, {0xFFFFFF, 0.92}, {0xFFFFFF, 0.11}},
+    {&C::controlActive, {0x7D70F0, 0.10}, {0x7D70F0, 0.16}},
+    {&C::tabBorder, {0xFFFFFF, 0.98}, {0xFFFFFF, 0.09}},
+    {&C::fieldFill, {0xFFFFFF}, {0xFFFFFF, 0.06}},
+    {&C::raisedFill, {0xFFFFFF}, {0x3A3542}},
+    {&C::fieldBorder, {0x63527A, 0.14}, {0xC9BEDC, 0.27}},
+    {&C::shadow, {0x66598C, 0.10}, {0x000000, 0.32}},
+    {&C::cardSurface, {0xFFFFFF, 0.97}, {0x3A3542, 0.98}},
+};
+
+VeskDesktopColors make(bool dark)
 {
-    VeskDesktopColors c;
-    c.isDark = true;
-    c.canvas = rgbA(0x2A2732);
-    c.ink = rgbA(0xF2EDF6);
-    c.muted = rgbA(0xB5ADC2);
-    c.accent = rgbA(0xE8C547);
-    c.chromeTop = rgbA(0x332F3B, 0.94);
-    c.chromeBottom = rgbA(0x2A2732, 0.96);
-    c.chromeSheen = rgbA(0xFFFFFF, 0.07);
-    c.hairline = rgbA(0xFFFFFF, 0.08);
-    c.panelTint = rgbA(0x7D70F0, 0.04);
-    c.controlFill = rgbA(0xFFFFFF, 0.06);
-    c.controlHover = rgbA(0xFFFFFF, 0.11);
-    c.controlActive = rgbA(0x7D70F0, 0.16);
-    c.tabBorder = rgbA(0xFFFFFF, 0.09);
-    c.fieldFill = rgbA(0xFFFFFF, 0.06);
-    c.raisedFill = rgbA(0x3A3542);
-    c.fieldBorder = rgbA(0xC9BEDC, 0.27);
-    c.shadow = rgbA(0x000000, 0.32);
-    c.cardSurface = rgbA(0x3A3542, 0.98);
-    return c;
+    VeskDesktopColors colors;
+    colors.isDark = dark;
+    applyRoles(colors, kRoles, dark);
+    return colors;
 }
 
 // FNV-1a over the UTF-16 code units: stable across runs and platforms, unlike qHash's seed.
@@ -72,13 +53,13 @@ quint32 stableHash(const QString& key)
 
 const VeskDesktopColors& VeskDesktopColors::light()
 {
-    static const VeskDesktopColors colors = makeLight();
+    static const VeskDesktopColors colors = make(false);
     return colors;
 }
 
 const VeskDesktopColors& VeskDesktopColors::dark()
 {
-    static const VeskDesktopColors colors = makeDark();
+    static const VeskDesktopColors colors = make(true);
     return colors;
 }
 

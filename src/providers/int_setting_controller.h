@@ -1,0 +1,61 @@
+#pragma once
+
+#include "preference_controller.h"
+
+namespace brindle {
+
+// A preference held as a whole number. A stored value is taken only when the subclass accepts
+// it; the subclass's setter decides what a new value becomes.
+class IntSettingController : public PreferenceController {
+    Q_OBJECT
+    Q_PROPERTY(int state READ state NOTIFY stateChanged)
+
+public:
+    int state() const { return m_state; }
+
+signals:
+    void stateChanged(int state);
+
+protected:
+    IntSettingController(const char* key, int defaultValue, QObject* parent);
+
+    virtual bool acceptsStored(int value) const = 0;
+    void load() override;
+    void publishAndStore(int value);
+
+private:
+    void publish(int value);
+
+    int m_state;
+};
+
+// The smallest picture side the quick image panel lists: 0 (all), 480, 720 or 1080.
+class QuickImageResolutionController : public IntSettingController {
+    Q_OBJECT
+
+public:
+    explicit QuickImageResolutionController(QObject* parent = nullptr);
+
+    static bool isAccepted(int value);
+    // Values outside the four accepted ones are ignored: no change, no write.
+    void set(int value);
+
+protected:
+    bool acceptsStored(int value) const override { return isAccepted(value); }
+};
+
+// Columns of the media picker's picture grid, 1 to 3.
+class PageImagesGridColumnsController : public IntSettingController {
+    Q_OBJECT
+
+public:
+    explicit PageImagesGridColumnsController(QObject* parent = nullptr);
+
+    // Clamps to 1..3 and writes only when the clamped value differs from the state.
+    void set(int value);
+
+protected:
+    bool acceptsStored(int value) const override { return value > 0 && value <= 3; }
+};
+
+} // namespace brindle
