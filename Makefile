@@ -4,7 +4,7 @@ BENCH_DIR ?= build-bench
 ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test bench clean
 
 deps:
 	@bash scripts/install-deps.sh

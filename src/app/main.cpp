@@ -11,6 +11,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
     BrindleApplication::setOrganizationName(QStringLiteral("Pell"));
     BrindleApplication::setApplicationVersion(QStringLiteral(BRINDLE_VERSION));
     UtRemoteDebug::installGlobalErrorHandlers();
+    // The browser ships one formatting locale, whatever the interface language.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     const CommandLineResult parsed = parseCommandLine(BrindleApplication::arguments());
     switch (parsed.action) {
