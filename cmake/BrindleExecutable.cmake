@@ -6,6 +6,7 @@ qt_add_qml_module(brindle_ui
   URI Brindle
   VERSION 1.0
   RESOURCE_PREFIX /qt/qml
+  OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/Brindle
   QML_FILES
     qml/shell/Main.qml
     qml/shell/BootGatePage.qml

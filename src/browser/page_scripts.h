@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace brindle {
+
+// The source of a script injected into pages, compiled into the resources from
+// src/browser/scripts/<name>.js. Throws StateError when there is no such script.
+QString pageScript(const QString& name);
+
+} // namespace brindle
