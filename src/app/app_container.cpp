@@ -53,6 +53,16 @@ BoolSettingController* AppContainer::wallpaperEnabled()
     return lazy(m_wallpaperEnabled, settings::kWallpaperEnabled, true);
 }
 
+TabsController* AppContainer::tabs() { return lazy(m_tabs, devPanelSessions()); }
+
+HistoryController* AppContainer::history() { return lazy(m_history); }
+
+FavoritesController* AppContainer::favorites() { return lazy(m_favorites); }
+
+BlacklistController* AppContainer::blacklist() { return lazy(m_blacklist); }
+
+DevPanelSessionsController* AppContainer::devPanelSessions() { return lazy(m_devPanelSessions); }
+
 bool AppContainer::isDesktopChrome(double windowWidth) const { return brindle::isDesktopChrome(windowWidth); }
 
 void AppContainer::setSystemDark(bool dark)

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "core/l10n_bundle.h"
+#include "providers/blacklist_controller.h"
 #include "providers/bool_setting_controller.h"
+#include "providers/dev_panel_sessions_controller.h"
+#include "providers/favorites_controller.h"
+#include "providers/history_controller.h"
+#include "providers/tabs_controller.h"
 #include "providers/int_setting_controller.h"
 #include "providers/l10n_controller.h"
 #include "providers/tabs_sheet_layout_controller.h"
@@ -35,6 +40,10 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::BoolSettingController* verticalTabsPinnedProvider READ verticalTabsPinned CONSTANT)
     Q_PROPERTY(brindle::BoolSettingController* restoreLastSessionProvider READ restoreLastSession CONSTANT)
     Q_PROPERTY(brindle::BoolSettingController* wallpaperEnabledProvider READ wallpaperEnabled CONSTANT)
+    Q_PROPERTY(brindle::TabsController* tabsProvider READ tabs CONSTANT)
+    Q_PROPERTY(brindle::HistoryController* historyProvider READ history CONSTANT)
+    Q_PROPERTY(brindle::FavoritesController* favoritesProvider READ favorites CONSTANT)
+    Q_PROPERTY(brindle::BlacklistController* blacklistProvider READ blacklist CONSTANT)
     Q_PROPERTY(brindle::L10nController* l10nProvider READ installedL10n NOTIFY l10nInstalled)
     Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
     Q_PROPERTY(QUrl startupUrl READ startupUrl CONSTANT)
@@ -64,6 +73,12 @@ public:
     BoolSettingController* verticalTabsPinned();
     BoolSettingController* restoreLastSession();
     BoolSettingController* wallpaperEnabled();
+
+    TabsController* tabs();
+    HistoryController* history();
+    FavoritesController* favorites();
+    BlacklistController* blacklist();
+    DevPanelSessionsController* devPanelSessions();
 
     // Throws StateError("Override l10nProvider in main") until the boot installed the bundle.
     L10nController* l10n();
@@ -107,6 +122,11 @@ private:
     BoolSettingController* m_verticalTabsPinned = nullptr;
     BoolSettingController* m_restoreLastSession = nullptr;
     BoolSettingController* m_wallpaperEnabled = nullptr;
+    TabsController* m_tabs = nullptr;
+    HistoryController* m_history = nullptr;
+    FavoritesController* m_favorites = nullptr;
+    BlacklistController* m_blacklist = nullptr;
+    DevPanelSessionsController* m_devPanelSessions = nullptr;
     L10nController* m_l10n = nullptr;
 };
 

@@ -24,6 +24,12 @@ public:
     using BrindleError::BrindleError;
 };
 
+// A file could not be read, written or removed.
+class FileError : public BrindleError {
+public:
+    using BrindleError::BrindleError;
+};
+
 class HttpError : public BrindleError {
 public:
     using BrindleError::BrindleError;

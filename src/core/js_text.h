@@ -8,6 +8,10 @@ namespace brindle {
 // letters and nothing else, so they are matched case-sensitively against this form.
 QString asciiLower(const QString& text);
 
+// JavaScript's String.prototype.trim: strips its white space and line terminators (which
+// differ from QString::trimmed on U+0085 and U+FEFF).
+QString jsTrim(const QString& text);
+
 // JavaScript's \s: ASCII white space plus the Unicode space separators, the line and paragraph
 // separators and the byte-order mark. For use inside a PCRE2 character class.
 inline constexpr const char* kJsWhitespaceClass =

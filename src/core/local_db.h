@@ -91,6 +91,13 @@ public:
     static void removeBlacklist(qint64 id);
     static void clearBlacklist();
 
+    // Backup of settings, favourites and the pop-up block list (see local_db_backup.cpp).
+    static constexpr const char* kExportFormat = "brindlebrowser-export-1";
+    static QString exportJson();
+    // Replaces the three tables from a backup text in one transaction; on any failure all three
+    // keep their previous rows and the error propagates.
+    static void importJson(const QString& text);
+
     // Credential rows are column-name maps built by the vault; names outside the table's columns
     // are refused before any SQL is built.
     static QList<QVariantMap> listCredentials(const std::optional<QString>& realmHash = std::nullopt);

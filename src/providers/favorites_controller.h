@@ -1,0 +1,38 @@
+#pragma once
+
+#include "list_controller.h"
+
+namespace brindle {
+
+struct FavoriteItem {
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString url MEMBER url CONSTANT)
+
+public:
+    qint64 id = 0;
+    QString title;
+    QString url;
+
+    static FavoriteItem fromRow(const FavoriteRow& row) { return {row.id, row.title, row.url}; }
+    bool operator==(const FavoriteItem&) const = default;
+};
+
+// The user's bookmarks in their stored order. No rename, reorder or duplicate check.
+class FavoritesController : public ListController, public RecordListHolder<FavoriteItem> {
+    Q_OBJECT
+
+public:
+    explicit FavoritesController(QObject* parent = nullptr);
+
+    RecordListModelBase* model() override { return &m_model; }
+    void reload() override;
+    void add(const QString& title, const QString& url);
+    void remove(qint64 id);
+
+private:
+    RecordListModel<FavoriteItem> m_model;
+};
+
+} // namespace brindle

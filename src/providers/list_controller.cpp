@@ -1,0 +1,20 @@
+#include "list_controller.h"
+
+#include <QTimer>
+
+namespace brindle {
+
+ListController::ListController(QObject* parent) : QObject(parent) {}
+
+void ListController::reloadLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        try {
+            reload();
+        } catch (const std::exception& error) {
+            qWarning("Loading %s failed: %s", metaObject()->className(), error.what());
+        }
+    });
+}
+
+} // namespace brindle

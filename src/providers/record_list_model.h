@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QMetaProperty>
+
+namespace brindle {
+
+// A read-only list model over a list of Q_GADGET records: each property of the record is a
+// role of the same name. Controllers replace the whole list on every change.
+class RecordListModelBase : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int count() const { return rowCount(); }
+
+signals:
+    void countChanged();
+};
+
+template <typename Record> class RecordListModel : public RecordListModelBase {
+public:
+    using RecordListModelBase::RecordListModelBase;
+
+    void reset(const QList<Record>& records)
+    {
+        const bool countChanges = records.size() != m_records.size();
+        beginResetModel();
+        m_records = records;
+        endResetModel();
+        if (countChanges) {
+            emit countChanged();
+        }
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_records.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int property = role - Qt::UserRole;
+        if (!index.isValid() || index.row() >= m_records.size() || property < 0 ||
+            property >= Record::staticMetaObject.propertyCount()) {
+            return {};
+        }
+        return Record::staticMetaObject.property(property).readOnGadget(&m_records[index.row()]);
+    }
+
+    QHash<int, QByteArray> roleNames() const override
+    {
+        QHash<int, QByteArray> roles;
+        for (int i = 0; i < Record::staticMetaObject.propertyCount(); ++i) {
+            roles.insert(Qt::UserRole + i, Record::staticMetaObject.property(i).name());
+        }
+        return roles;
+    }
+
+private:
+    QList<Record> m_records;
+};
+
+} // namespace brindle

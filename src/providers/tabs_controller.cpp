@@ -1,0 +1,150 @@
+#include "tabs_controller.h"
+
+#include "core/clock.h"
+#include "core/navigation_input.h"
+#include "core/setting_keys.h"
+#include "dev_panel_sessions_controller.h"
+#include "services/tab_preview_store.h"
+
+namespace brindle {
+namespace {
+
+TabUpdate activation()
+{
+    TabUpdate update;
+    update.active = true;
+    update.touchActive = true;
+    return update;
+}
+
+} // namespace
+
+TabsController::TabsController(DevPanelSessionsController* devSessions, QObject* parent)
+    : QObject(parent), m_devSessions(devSessions)
+{
+}
+
+QList<BrowserTab> TabsController::readTabs() const
+{
+    QList<BrowserTab> tabs;
+    for (const TabRow& row : LocalDb::listTabs()) {
+        tabs.append(BrowserTab::fromRow(row));
+    }
+    return tabs;
+}
+
+void TabsController::publish(QList<BrowserTab> tabs, std::optional<qint64> activeId)
+{
+    m_state = TabState{std::move(tabs), activeId};
+    m_model.reset(m_state.tabs);
+    emit stateChanged();
+}
+
+void TabsController::reload() { publish(readTabs(), m_state.activeId); }
+
+qint64 TabsController::insertActiveTab(const QString& url)
+{
+    LocalDb::clearActiveFlags();
+    const qint64 id = LocalDb::insertTab(url);
+    publish(readTabs(), id);
+    return id;
+}
+
+void TabsController::load()
+{
+    const bool restore = LocalDb::getBool(QString::fromLatin1(settings::kRestoreLastSession), false);
+    QList<BrowserTab> tabs = readTabs();
+    if (!restore && !tabs.isEmpty()) {
+        for (const BrowserTab& tab : tabs) {
+            LocalDb::deleteTab(tab.id);
+        }
+        tabs.clear();
+    }
+    if (tabs.isEmpty()) {
+        insertActiveTab(QString::fromLatin1(kHomeAddress));
+        return;
+    }
+    const auto stored = std::find_if(tabs.cbegin(), tabs.cend(), [](const BrowserTab& tab) { return tab.isActive; });
+    const qint64 activeId = stored != tabs.cend() ? stored->id : tabs.first().id;
+    publish(std::move(tabs), activeId);
+    sleepStale();
+}
+
+qint64 TabsController::newTab(const QString& url) { return insertActiveTab(url); }
+
+void TabsController::selectTab(qint64 id)
+{
+    LocalDb::clearActiveFlags();
+    TabUpdate update = activation();
+    update.asleep = false;
+    LocalDb::updateTab(id, update);
+    publish(readTabs(), id);
+}
+
+void TabsController::closeTab(qint64 id)
+{
+    m_devSessions->close(id);
+    LocalDb::deleteTab(id);
+    TabPreviewStore::remove(id);
+    const QList<BrowserTab> remaining = readTabs();
+    if (remaining.isEmpty()) {
+        insertActiveTab(QString::fromLatin1(kHomeAddress));
+        return;
+    }
+    // The first tab takes over, whichever tab was closed.
+    const qint64 first = remaining.first().id;
+    LocalDb::clearActiveFlags();
+    LocalDb::updateTab(first, activation());
+    // Read back after the update so the published records carry the new flags and times.
+    publish(readTabs(), first);
+}
+
+void TabsController::closeAllTabs()
+{
+    for (const BrowserTab& tab : m_state.tabs) {
+        m_devSessions->close(tab.id);
+        LocalDb::deleteTab(tab.id);
+    }
+    TabPreviewStore::removeAll();
+    insertActiveTab(QString::fromLatin1(kHomeAddress));
+}
+
+void TabsController::setTitle(qint64 id, const QString& title)
+{
+    TabUpdate update;
+    update.title = title;
+    LocalDb::updateTab(id, update);
+    reload();
+}
+
+void TabsController::navigateActive(const QString& url, const std::optional<QString>& title)
+{
+    if (!m_state.activeId) {
+        return;
+    }
+    TabUpdate update;
+    update.url = url;
+    update.title = title;
+    update.asleep = false;
+    update.touchActive = true;
+    LocalDb::updateTab(*m_state.activeId, update);
+    reload();
+}
+
+void TabsController::sleepStale()
+{
+    const qint64 now = Clock::nowMs();
+    const std::optional<BrowserTab> active = m_state.active();
+    for (const BrowserTab& tab : m_state.tabs) {
+        const bool isActive = active && active->id == tab.id;
+        if (isActive || tab.asleep || tab.isHome() || now - tab.lastActive < kStaleAfterMs) {
+            continue;
+        }
+        TabUpdate update;
+        update.asleep = true;
+        LocalDb::updateTab(tab.id, update);
+    }
+    reload();
+}
+
+} // namespace brindle

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "browser_tab.h"
+#include "record_list_model.h"
+
+#include <QObject>
+
+namespace brindle {
+
+class DevPanelSessionsController;
+
+// The open tabs and the selected one. Every change is written to the tabs table first, then
+// the rows are read back and published as one TabState. There is always at least one tab
+// once loaded: whenever the list would become empty, a home tab is created.
+class TabsController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(brindle::TabState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(brindle::RecordListModelBase* model READ model CONSTANT)
+
+public:
+    // Background tabs unused for this long fall asleep (exactly this long counts).
+    static constexpr qint64 kStaleAfterMs = 5 * 60 * 1000;
+
+    explicit TabsController(DevPanelSessionsController* devSessions, QObject* parent = nullptr);
+
+    const TabState& state() const { return m_state; }
+    RecordListModelBase* model() { return &m_model; }
+
+    // Restores the last session when restore_last_session is on, else starts with one home tab.
+    void load();
+    qint64 newTab(const QString& url = QStringLiteral("about:home"));
+    void selectTab(qint64 id);
+    void closeTab(qint64 id);
+    void closeAllTabs();
+    void setTitle(qint64 id, const QString& title);
+    // Stores a committed navigation on the selected tab and wakes it.
+    void navigateActive(const QString& url, const std::optional<QString>& title = std::nullopt);
+    // Puts background page tabs to sleep that have been idle for kStaleAfterMs.
+    void sleepStale();
+
+signals:
+    void stateChanged();
+
+private:
+    QList<BrowserTab> readTabs() const;
+    void publish(QList<BrowserTab> tabs, std::optional<qint64> activeId);
+    void reload();
+    qint64 insertActiveTab(const QString& url);
+
+    DevPanelSessionsController* m_devSessions;
+    TabState m_state;
+    RecordListModel<BrowserTab> m_model;
+};
+
+} // namespace brindle

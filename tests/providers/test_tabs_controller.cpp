@@ -1,0 +1,272 @@
+#include "core/clock.h"
+#include "core/local_db.h"
+#include "providers/dev_panel_sessions_controller.h"
+#include "providers/tabs_controller.h"
+#include "services/tab_preview_store.h"
+#include "support/temp_profile.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <QtTest>
+
+using namespace brindle;
+
+namespace {
+
+constexpr qint64 kMinute = 60 * 1000;
+
+struct Fixture {
+    test::TempProfile profile;
+    qint64 now = 1'000'000'000;
+    DevPanelSessionsController sessions;
+    std::unique_ptr<TabsController> tabs;
+
+    Fixture()
+    {
+        profile.openDb();
+        Clock::set([this] { return now; });
+        tabs = std::make_unique<TabsController>(&sessions);
+    }
+    ~Fixture() { Clock::reset(); }
+
+    // A stored tab as an earlier run left it.
+    qint64 storeTab(const QString& url, qint64 lastActive, bool active = false, bool asleep = false)
+    {
+        const qint64 id = LocalDb::insertTab(url);
+        TabUpdate update;
+        update.active = active;
+        update.asleep = asleep;
+        LocalDb::updateTab(id, update);
+        LocalDb::db().exec(("UPDATE tabs SET last_active = " + std::to_string(lastActive) + " WHERE id = " +
+                            std::to_string(id)));
+        return id;
+    }
+
+    QList<qint64> ids() const
+    {
+        QList<qint64> result;
+        for (const BrowserTab& tab : tabs->state().tabs) {
+            result << tab.id;
+        }
+        return result;
+    }
+
+    BrowserTab tab(qint64 id) const
+    {
+        for (const BrowserTab& tab : tabs->state().tabs) {
+            if (tab.id == id) {
+                return tab;
+            }
+        }
+        qFatal("no tab %lld", id);
+    }
+
+    QList<qint64> activeRowsInDb() const
+    {
+        QList<qint64> result;
+        for (const TabRow& row : LocalDb::listTabs()) {
+            if (row.isActive) {
+                result << row.id;
+            }
+        }
+        return result;
+    }
+};
+
+} // namespace
+
+class TestTabsController : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startWithoutRestoreDropsStoredTabs()
+    {
+        Fixture f;
+        f.storeTab("https://a.example/", f.now);
+        f.storeTab("https://b.example/", f.now, true);
+        f.storeTab("https://c.example/", f.now);
+        f.tabs->load();
+        QCOMPARE(f.tabs->state().tabs.size(), 1);
+        QVERIFY(f.tabs->state().active()->isHome());
+        QCOMPARE(LocalDb::listTabs().size(), 1);
+        QCOMPARE(f.tabs->model()->rowCount(), 1);
+    }
+
+    void restoreSelectsTheStoredActiveTab_data()
+    {
+        QTest::addColumn<int>("storedActive"); // index, -1 for none
+        QTest::addColumn<int>("expectedActive");
+        QTest::newRow("stored flag") << 2 << 2;
+        QTest::newRow("no flag: first") << -1 << 0;
+    }
+
+    void restoreSelectsTheStoredActiveTab()
+    {
+        QFETCH(int, storedActive);
+        QFETCH(int, expectedActive);
+        Fixture f;
+        LocalDb::setBool("restore_last_session", true);
+        QList<qint64> stored;
+        for (int i = 0; i < 3; ++i) {
+            stored << f.storeTab(QStringLiteral("https://%1.example/").arg(i), f.now, i == storedActive);
+        }
+        f.tabs->load();
+        QCOMPARE(f.ids(), stored);
+        QCOMPARE(*f.tabs->state().activeId, stored[expectedActive]);
+    }
+
+    void restoredBackgroundTabsFallAsleep_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<qint64>("idleMs");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("asleep");
+        QTest::newRow("exactly 5 minutes") << "https://a.example/" << 5 * kMinute << false << true;
+        QTest::newRow("just under") << "https://a.example/" << 5 * kMinute - 1 << false << false;
+        QTest::newRow("an hour") << "https://a.example/" << 60 * kMinute << false << true;
+        QTest::newRow("active tab") << "https://a.example/" << 60 * kMinute << true << false;
+        QTest::newRow("home tab") << "about:home" << 60 * kMinute << false << false;
+        QTest::newRow("empty address") << "" << 60 * kMinute << false << false;
+    }
+
+    void restoredBackgroundTabsFallAsleep()
+    {
+        QFETCH(QString, url);
+        QFETCH(qint64, idleMs);
+        QFETCH(bool, active);
+        QFETCH(bool, asleep);
+        Fixture f;
+        LocalDb::setBool("restore_last_session", true);
+        const qint64 other = f.storeTab("https://other.example/", f.now, !active);
+        const qint64 id = f.storeTab(url, f.now - idleMs, active);
+        f.tabs->load();
+        QCOMPARE(f.tab(id).asleep, asleep);
+        QVERIFY(!f.tab(other).asleep);
+        QCOMPARE(LocalDb::listTabs().last().asleep, asleep);
+        QCOMPARE(f.tab(id).lastActive, f.now - idleMs); // sleeping never touches the time
+    }
+
+    void closingTheLastTabLeavesOneHomeTab()
+    {
+        Fixture f;
+        f.tabs->load();
+        const qint64 only = *f.tabs->state().activeId;
+        f.tabs->navigateActive("https://a.example/");
+        f.tabs->closeTab(only);
+        QCOMPARE(f.tabs->state().tabs.size(), 1);
+        QVERIFY(f.tabs->state().active()->isHome());
+        QVERIFY(*f.tabs->state().activeId != only);
+        QCOMPARE(f.activeRowsInDb(), QList<qint64>{*f.tabs->state().activeId});
+    }
+
+    void closingABackgroundTabSelectsTheFirst()
+    {
+        Fixture f;
+        f.tabs->load();
+        const qint64 first = *f.tabs->state().activeId;
+        const qint64 second = f.tabs->newTab("https://b.example/");
+        const qint64 third = f.tabs->newTab("https://c.example/");
+        QCOMPARE(*f.tabs->state().activeId, third);
+        f.now += kMinute;
+        f.tabs->closeTab(second);
+        QCOMPARE(f.ids(), QList<qint64>({first, third}));
+        QCOMPARE(*f.tabs->state().activeId, first);
+        QCOMPARE(f.activeRowsInDb(), QList<qint64>{first});
+        QVERIFY(f.tab(first).isActive);
+        QCOMPARE(f.tab(first).lastActive, f.now);
+    }
+
+    void closingATabDropsItsPictureAndSession()
+    {
+        Fixture f;
+        f.tabs->load();
+        const qint64 id = f.tabs->newTab("https://a.example/");
+        TabPreviewStore::save(id, "png bytes");
+        f.sessions.open(id);
+        f.tabs->closeTab(id);
+        QVERIFY(!TabPreviewStore::pathFor(id));
+        QVERIFY(!f.sessions.state().contains(id));
+    }
+
+    void closeAllTabsLeavesOneHomeTabAndNoPictures()
+    {
+        Fixture f;
+        f.tabs->load();
+        const qint64 a = f.tabs->newTab("https://a.example/");
+        const qint64 b = f.tabs->newTab("https://b.example/");
+        TabPreviewStore::save(a, "a");
+        TabPreviewStore::save(b, "b");
+        QVERIFY(QDir(TabPreviewStore::folder()).mkdir("kept"));
+        f.sessions.open(a);
+        f.tabs->closeAllTabs();
+        QCOMPARE(f.tabs->state().tabs.size(), 1);
+        QVERIFY(f.tabs->state().active()->isHome());
+        QCOMPARE(LocalDb::listTabs().size(), 1);
+        QVERIFY(f.sessions.state().isEmpty());
+        QCOMPARE(QDir(TabPreviewStore::folder()).entryList(QDir::Files), QStringList());
+        QVERIFY(QDir(TabPreviewStore::folder()).exists("kept"));
+    }
+
+    void navigationWakesAndTouchesTitlesDoNot()
+    {
+        Fixture f;
+        LocalDb::setBool("restore_last_session", true);
+        const qint64 id = f.storeTab("https://a.example/", f.now - 10 * kMinute, true, true);
+        f.tabs->load();
+        QVERIFY(f.tab(id).asleep); // as stored; the active tab is never put to sleep, nor woken by load
+        f.now += kMinute;
+        f.tabs->setTitle(id, "Renamed");
+        QCOMPARE(f.tab(id).title, QString("Renamed"));
+        QCOMPARE(f.tab(id).lastActive, f.now - 11 * kMinute);
+        f.tabs->navigateActive("https://b.example/", QString("B"));
+        QCOMPARE(f.tab(id).url, QString("https://b.example/"));
+        QCOMPARE(f.tab(id).title, QString("B"));
+        QVERIFY(!f.tab(id).asleep);
+        QCOMPARE(f.tab(id).lastActive, f.now);
+        f.tabs->navigateActive("https://c.example/");
+        QCOMPARE(f.tab(id).title, QString("B")); // no title given: kept
+    }
+
+    void selectingWakesATab()
+    {
+        Fixture f;
+        f.tabs->load();
+        const qint64 home = *f.tabs->state().activeId;
+        const qint64 page = f.tabs->newTab("https://a.example/");
+        f.now += 10 * kMinute;
+        f.tabs->selectTab(home);
+        f.tabs->sleepStale();
+        QVERIFY(f.tab(page).asleep);
+        QSignalSpy changed(f.tabs.get(), &TabsController::stateChanged);
+        f.tabs->selectTab(page);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(!f.tab(page).asleep);
+        QCOMPARE(f.activeRowsInDb(), QList<qint64>{page});
+    }
+
+    void newTabOpensHomeByDefault()
+    {
+        Fixture f;
+        f.tabs->load();
+        const qint64 id = f.tabs->newTab();
+        QCOMPARE(f.tab(id).url, QString("about:home"));
+        QCOMPARE(*f.tabs->state().activeId, id);
+        QCOMPARE(f.activeRowsInDb(), QList<qint64>{id});
+    }
+
+    void activeFallsBackToTheFirstTab()
+    {
+        TabState state;
+        QVERIFY(!state.active());
+        state.tabs = {BrowserTab{1, "about:home", {}, 0, false, false}, BrowserTab{2, "x", {}, 0, false, false}};
+        QVERIFY(!state.active());
+        state.activeId = 2;
+        QCOMPARE(state.active()->id, 2);
+        state.activeId = 99;
+        QCOMPARE(state.active()->id, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTabsController)
+#include "test_tabs_controller.moc"
