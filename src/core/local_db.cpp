@@ -277,8 +277,8 @@ void LocalDb::addHistory(const QString& url, const QString& title)
     insert.bind(2, utf8(title));
     insert.bind(3, static_cast<int64_t>(Clock::nowMs()));
     insert.exec();
-    SQLite::Statement trim(db, "DELETE FROM history WHERE id NOT IN "
-                               "(SELECT id FROM history ORDER BY visited_at DESC LIMIT ?)");
+    SQLite::Statement trim(db, "DELETE FROM history WHERE id IN "
+                               "(SELECT id FROM history ORDER BY visited_at DESC LIMIT -1 OFFSET ?)");
     trim.bind(1, kHistoryLimit);
     trim.exec();
     transaction.commit();

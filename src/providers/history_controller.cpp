@@ -41,8 +41,9 @@ QList<HistoryItem> historySuggestionsFor(const QList<HistoryItem>& history, cons
     if (!fieldFocused || needle.isEmpty()) {
         return suggestions;
     }
+    // Case-insensitive search without lower-casing copies: this runs on every keystroke.
     for (const HistoryItem& item : history) {
-        if (item.url.toLower().contains(needle) || item.title.toLower().contains(needle)) {
+        if (item.url.contains(needle, Qt::CaseInsensitive) || item.title.contains(needle, Qt::CaseInsensitive)) {
             suggestions.append(item);
             if (suggestions.size() == kMaxSuggestions) {
                 break;
