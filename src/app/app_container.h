@@ -15,7 +15,6 @@
 #include "providers/theme_mode_controller.h"
 
 #include <QObject>
-#include <QUrl>
 
 namespace brindle {
 
@@ -46,14 +45,11 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::BlacklistController* blacklistProvider READ blacklist CONSTANT)
     Q_PROPERTY(brindle::L10nController* l10nProvider READ installedL10n NOTIFY l10nInstalled)
     Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
-    Q_PROPERTY(QUrl startupUrl READ startupUrl CONSTANT)
 
 public:
     struct Options {
         bool systemDark = false;
         bool reduceMotion = false;
-        // The address the operating system asked us to open at start, if any.
-        QUrl startupUrl;
     };
 
     explicit AppContainer(Options options, QObject* parent = nullptr);
@@ -91,7 +87,6 @@ public:
     void setSystemDark(bool dark);
 
     bool reduceMotion() const { return m_options.reduceMotion; }
-    QUrl startupUrl() const { return m_options.startupUrl; }
 
 signals:
     void l10nInstalled();

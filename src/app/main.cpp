@@ -7,11 +7,15 @@
 #include "core/service_endpoint.h"
 #include "qml_registration.h"
 #include "ready_watcher.h"
+#include "services/desktop_native_side.h"
+#include "services/os_browser_integration.h"
+#include "services/single_instance.h"
 #include "ut_remote_debug.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
@@ -63,10 +67,29 @@ int main(int argc, char* argv[])
     if (!options.serviceBase.isEmpty()) {
         ServiceEndpoint::setBase(options.serviceBase);
     }
+    // One browser per profile: a later launch hands its address to the running one and ends.
+    // Screenshot runs are one-off renders and never hand over.
+    SingleInstance instance(Paths::profile().isEmpty() ? Paths::appSupportDir() : Paths::profile());
+    if (options.screenshot.isEmpty()) {
+        if (instance.handOff(options.startupUrl.toString())) {
+            return 0;
+        }
+        if (!instance.listen()) {
+            qWarning("Another instance could not be reached and the instance socket could not be claimed");
+        }
+    }
     registerEmbeddedFonts();
 
-    AppContainer container({BrindleApplication::systemPaletteIsDark(), systemPrefersReducedMotion(), options.startupUrl});
+    AppContainer container({BrindleApplication::systemPaletteIsDark(), systemPrefersReducedMotion()});
     QObject::connect(&app, &BrindleApplication::systemDarkChanged, &container, &AppContainer::setSystemDark);
+    DesktopNativeSide nativeSide(options.startupUrl.toString(), [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    });
+    OsBrowserIntegration osIntegration(&nativeSide);
+    QObject::connect(&instance, &SingleInstance::addressReceived, &osIntegration,
+                     [&osIntegration](const QString& address) {
+                         osIntegration.handleNativeCall(QStringLiteral("incomingUri"), address);
+                     });
     BootGate gate(&container);
     registerQmlSingletons(&container, &gate);
 
@@ -78,6 +101,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "brindle: the main window could not be created\n");
         return 1;
     }
+
+    nativeSide.setWindow(window);
+    QObject::connect(&instance, &SingleInstance::addressReceived, window, [window] {
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
 
     ReadyWatcher watcher(&gate, window, options.screenshot, options.printReady);
     gate.start();

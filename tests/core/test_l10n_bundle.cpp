@@ -51,6 +51,8 @@ private slots:
         QTest::newRow("too large") << paddedFile(524289) << "Locale file too large (src.brl10n)";
         QTest::newRow("malformed utf-8") << QByteArray("{\"locale\": \"\xff\"}") << "Invalid JSON locale (src.brl10n): ...";
         QTest::newRow("not json") << QByteArray("not json") << "Invalid JSON locale (src.brl10n): ...";
+        QTest::newRow("deep nesting") << localeFile("{}", "\"format\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + ", ")
+                                      << "Invalid JSON locale (src.brl10n): nesting deeper than 64 levels";
         QTest::newRow("root array") << QByteArray("[]") << "Locale root must be an object (src.brl10n)";
         QTest::newRow("format number") << localeFile("{}", R"("format": 1, )") << "Unsupported locale format: 1";
         QTest::newRow("format other")

@@ -1,0 +1,1 @@
+brindle_add_fuzzer(fuzz_l10n_parse fuzz_l10n_parse.cpp brindle_core)

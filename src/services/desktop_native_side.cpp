@@ -1,0 +1,42 @@
+#include "desktop_native_side.h"
+
+#include <QWindow>
+
+namespace brindle {
+
+DesktopNativeSide::DesktopNativeSide(QString startupAddress, ProcessStarter startProcess)
+    : m_startupAddress(std::move(startupAddress)), m_startProcess(std::move(startProcess))
+{
+}
+
+QVariant DesktopNativeSide::invoke(const QString& method, const QVariant& argument)
+{
+    if (method == QLatin1String("getInitialUri")) {
+        return m_startupAddress.isEmpty() ? QVariant() : QVariant(m_startupAddress);
+    }
+    if (method == QLatin1String("setWindowTitle")) {
+        if (!m_window) {
+            throw PlatformFailure("no window");
+        }
+        m_window->setTitle(argument.toString());
+        return {};
+    }
+#ifndef Q_OS_WIN
+    if (method == QLatin1String("requestDefaultBrowser")) {
+        if (!m_startProcess(QStringLiteral("xdg-settings"),
+                            {QStringLiteral("set"), QStringLiteral("default-web-browser"), QString::fromLatin1(kDesktopEntry)})) {
+            throw PlatformFailure("xdg-settings could not be started");
+        }
+        return {};
+    }
+    if (method == QLatin1String("openDefaultBrowserSettings")) {
+        if (!m_startProcess(QStringLiteral("gnome-control-center"), {QStringLiteral("default-apps")})) {
+            throw PlatformFailure("no default-applications settings found");
+        }
+        return {};
+    }
+#endif
+    throw MissingMethod(method.toStdString());
+}
+
+} // namespace brindle

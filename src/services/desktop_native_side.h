@@ -1,0 +1,35 @@
+#pragma once
+
+#include "os_browser_integration.h"
+
+#include <QPointer>
+#include <QString>
+
+class QWindow;
+
+namespace brindle {
+
+// Our own native side of the OS integration channel: the start-up address comes from the
+// command line, later ones from a second launch (SingleInstance), the title goes to the main
+// window, and the default-browser request goes to the desktop's own tool (xdg-settings on
+// Linux). Windows has no in-process implementation of the two default-browser methods, so
+// the client falls back to the system's default-apps page there.
+class DesktopNativeSide : public OsBrowserChannel {
+public:
+    using ProcessStarter = OsBrowserIntegration::ProcessStarter;
+
+    DesktopNativeSide(QString startupAddress, ProcessStarter startProcess);
+
+    void setWindow(QWindow* window) { m_window = window; }
+    QVariant invoke(const QString& method, const QVariant& argument) override;
+
+    // The desktop entry name under which Brindle registers as a web browser.
+    static constexpr const char* kDesktopEntry = "brindle.desktop";
+
+private:
+    QString m_startupAddress;
+    ProcessStarter m_startProcess;
+    QPointer<QWindow> m_window;
+};
+
+} // namespace brindle
