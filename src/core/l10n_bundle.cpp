@@ -73,6 +73,8 @@ L10nBundle::L10nBundle(QString locale, QString name, QHash<QString, QString> str
 
 QString L10nBundle::t(const QString& key) const { return m_strings.value(key, key); }
 
+QString L10nBundle::t(const QString& key, const QString& fallback) const { return m_strings.value(key, fallback); }
+
 L10nBundle L10nBundle::parseBytes(const QByteArray& bytes, const QString& source)
 {
     const QString sourceSuffix = QStringLiteral(" (") + source + QStringLiteral(")");

@@ -35,6 +35,8 @@ public:
 
     // The text for the key, or the key itself when the bundle has none.
     Q_INVOKABLE QString t(const QString& key) const;
+    // The text for the key, or the screen's own English text when the bundle lacks the key.
+    Q_INVOKABLE QString t(const QString& key, const QString& fallback) const;
 
     bool operator==(const L10nBundle&) const = default;
 

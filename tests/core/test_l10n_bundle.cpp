@@ -152,6 +152,8 @@ private slots:
         QCOMPARE(bundle.name(), QString("Deutsch"));
         QCOMPARE(bundle.t("newTab"), QString("Neuer Tab"));
         QCOMPARE(bundle.t("missingKey"), QString("missingKey"));
+        QCOMPARE(bundle.t("missingKey", "English"), QString("English"));
+        QCOMPARE(bundle.t("home", "Home"), QString("Start"));
         QCOMPARE(bundle.strings().size(), 2);
     }
 

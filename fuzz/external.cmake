@@ -1,0 +1,1 @@
+brindle_add_fuzzer(fuzz_external_navigation fuzz_external_navigation.cpp brindle_core)

@@ -1,0 +1,72 @@
+// Properties of the markup scan and the listing, for any string:
+// - the tokens are never empty and concatenate back to the input exactly;
+// - the listing neither starts nor ends with white space, and differs from the input only in
+//   white space (the printer adds line feeds and indentation and collapses runs in text, but
+//   never drops, reorders or alters anything else).
+// Bytes are tried both as UTF-8 (decoded lossily) and as raw UTF-16 code units, so unpaired
+// surrogates and every non-ASCII white space reach the scanner.
+
+#include "dev/html_pretty_print.h"
+#include "dev/internal/html_tokenizer.h"
+#include "dev/internal/js_whitespace.h"
+
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using brindle::internal::isJsWhitespace;
+
+void require(bool property)
+{
+    if (!property) {
+        std::abort();
+    }
+}
+
+QString withoutWhitespace(QStringView text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isJsWhitespace(c.unicode())) {
+            kept.append(c);
+        }
+    }
+    return kept;
+}
+
+void checkMarkup(const QString& html)
+{
+    QString joined;
+    for (const brindle::internal::HtmlToken& token : brindle::internal::tokenize(html)) {
+        require(!token.text.isEmpty());
+        joined.append(token.text);
+    }
+    require(joined == html);
+
+    const QString listing = brindle::prettyPrintHtml(html);
+    if (!listing.isEmpty()) {
+        require(!isJsWhitespace(listing.front().unicode()));
+        require(!isJsWhitespace(listing.back().unicode()));
+    }
+    require(withoutWhitespace(listing) == withoutWhitespace(html));
+}
+
+QString asUtf16(const uint8_t* data, size_t size)
+{
+    QString units(qsizetype(size / 2), Qt::Uninitialized);
+    std::memcpy(units.data(), data, units.size() * sizeof(QChar));
+    return units;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    checkMarkup(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
+    checkMarkup(asUtf16(data, size));
+    return 0;
+}

@@ -1,0 +1,2 @@
+brindle_add_test(test_html_pretty_print SOURCES dev/test_html_pretty_print.cpp LIBS brindle_core)
+brindle_add_test(test_html_highlight SOURCES dev/test_html_highlight.cpp LIBS brindle_core)
