@@ -4,7 +4,7 @@ BENCH_DIR ?= build-bench
 ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,7 +30,11 @@ test: build
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
-	@python3 bench/startup/startup_bench.py --build $(BENCH_DIR)
+	@bash bench/run_all.sh $(BENCH_DIR)
+
+# Every fuzz target for FUZZ_SECONDS each (default 60), built with clang in build-fuzz.
+fuzz: deps
+	@bash scripts/run-fuzzers.sh
 
 clean:
 	@rm -rf $(BUILD_DIR) $(BENCH_DIR)

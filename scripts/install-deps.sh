@@ -19,13 +19,18 @@ PACKAGES=(
   # storage, formats, crypto, async, keychain
   libsqlitecpp-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev openssl
   qcoro-qt6-dev qtkeychain-qt6-dev
-  # tests and benchmarks
-  libcpp-httplib-dev libbenchmark-dev python3
+  # tests, benchmarks (tidy is a peer tool they compare against) and fuzzing (clang's libFuzzer)
+  libcpp-httplib-dev libbenchmark-dev python3 tidy clang libclang-rt-14-dev
   # fonts and icons embedded at build time
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
   # the offscreen web engine needs these at run time
   libnss3 fontconfig
 )
+
+# The benchmarks also run js-beautify under Node.js; a machine that already has a node keeps it.
+if ! command -v node >/dev/null 2>&1; then
+  PACKAGES+=(nodejs npm)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
