@@ -1,0 +1,15 @@
+#include "web_engine_cookie_mirror.h"
+
+#include <QWebEngineCookieStore>
+
+namespace brindle {
+
+WebEngineCookieMirror::WebEngineCookieMirror(QWebEngineCookieStore& store, QObject* parent) : QObject(parent)
+{
+    connect(&store, &QWebEngineCookieStore::cookieAdded, this,
+            [this](const QNetworkCookie& cookie) { m_cookies.insert(cookie); });
+    connect(&store, &QWebEngineCookieStore::cookieRemoved, this,
+            [this](const QNetworkCookie& cookie) { m_cookies.remove(cookie); });
+}
+
+} // namespace brindle
