@@ -22,7 +22,7 @@ qt_add_qml_module(brindle_ui
     src/app/ready_watcher.cpp src/app/ready_watcher.h
     ${BRINDLE_SHELL_SOURCES}
 )
-target_include_directories(brindle_ui PUBLIC src/app src)
+target_include_directories(brindle_ui PUBLIC src/app src/shell src)
 target_link_libraries(brindle_ui PUBLIC brindle_app Qt6::Qml Qt6::Quick Qt6::QuickControls2)
 qt_add_resources(brindle_ui brindle_artwork PREFIX "/" FILES ${BRINDLE_ARTWORK})
 brindle_embed_fonts(brindle_ui)

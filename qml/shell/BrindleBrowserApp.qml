@@ -12,7 +12,8 @@ Rectangle {
     color: theme.app.pageBackground
     Behavior on color { ColorAnimation { duration: app.theme.animationMs } }
 
-    ShellComingPage {
+    BrowserShell {
         anchors.fill: parent
+        focus: true
     }
 }

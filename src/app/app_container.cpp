@@ -63,6 +63,8 @@ BlacklistController* AppContainer::blacklist() { return lazy(m_blacklist); }
 
 DevPanelSessionsController* AppContainer::devPanelSessions() { return lazy(m_devPanelSessions); }
 
+WebProfile* AppContainer::webProfile() { return lazy(m_webProfile, adBlockEnabled()); }
+
 bool AppContainer::isDesktopChrome(double windowWidth) const { return brindle::isDesktopChrome(windowWidth); }
 
 void AppContainer::setSystemDark(bool dark)

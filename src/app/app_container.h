@@ -7,6 +7,8 @@
 #include "providers/favorites_controller.h"
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
+#include "browser/web_profile.h"
+#include "services/os_browser_integration.h"
 #include "providers/int_setting_controller.h"
 #include "providers/l10n_controller.h"
 #include "providers/tabs_sheet_layout_controller.h"
@@ -43,6 +45,9 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::HistoryController* historyProvider READ history CONSTANT)
     Q_PROPERTY(brindle::FavoritesController* favoritesProvider READ favorites CONSTANT)
     Q_PROPERTY(brindle::BlacklistController* blacklistProvider READ blacklist CONSTANT)
+    Q_PROPERTY(brindle::DevPanelSessionsController* devPanelSessionsProvider READ devPanelSessions CONSTANT)
+    Q_PROPERTY(brindle::WebProfile* webProfileProvider READ webProfile CONSTANT)
+    Q_PROPERTY(brindle::OsBrowserIntegration* osBrowserIntegrationProvider READ osIntegration CONSTANT)
     Q_PROPERTY(brindle::L10nController* l10nProvider READ installedL10n NOTIFY l10nInstalled)
     Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
 
@@ -75,6 +80,10 @@ public:
     FavoritesController* favorites();
     BlacklistController* blacklist();
     DevPanelSessionsController* devPanelSessions();
+    WebProfile* webProfile();
+    // Owned by main, which also owns its native side; null in tests that run without one.
+    OsBrowserIntegration* osIntegration() const { return m_osIntegration; }
+    void setOsIntegration(OsBrowserIntegration* integration) { m_osIntegration = integration; }
 
     // Throws StateError("Override l10nProvider in main") until the boot installed the bundle.
     L10nController* l10n();
@@ -122,6 +131,8 @@ private:
     FavoritesController* m_favorites = nullptr;
     BlacklistController* m_blacklist = nullptr;
     DevPanelSessionsController* m_devPanelSessions = nullptr;
+    WebProfile* m_webProfile = nullptr;
+    OsBrowserIntegration* m_osIntegration = nullptr;
     L10nController* m_l10n = nullptr;
 };
 

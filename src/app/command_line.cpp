@@ -20,9 +20,12 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Write a PNG of the window to FILE once ready, then exit."),
                                         QStringLiteral("FILE"));
+    const QCommandLineOption screenshotDelay(QStringLiteral("screenshot-delay"),
+                                             QStringLiteral("With --screenshot: wait MS milliseconds after ready."),
+                                             QStringLiteral("MS"), QStringLiteral("0"));
     const QCommandLineOption printReady(QStringLiteral("print-ready"),
                                         QStringLiteral("Print a line when the browser is ready (for benchmarks)."));
-    parser.addOptions({help, profile, serviceBase, screenshot, printReady});
+    parser.addOptions({help, profile, serviceBase, screenshot, screenshotDelay, printReady});
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("Address to open."), QStringLiteral("[url]"));
 
     CommandLineResult result;
@@ -50,6 +53,11 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
         }
     }
     options.screenshot = parser.value(screenshot);
+    bool delayOk = false;
+    options.screenshotDelayMs = parser.value(screenshotDelay).toInt(&delayOk);
+    if (!delayOk || options.screenshotDelayMs < 0) {
+        return fail(QStringLiteral("Invalid screenshot delay: ") + parser.value(screenshotDelay));
+    }
     options.printReady = parser.isSet(printReady);
 
     const QStringList positional = parser.positionalArguments();

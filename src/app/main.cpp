@@ -90,6 +90,7 @@ int main(int argc, char* argv[])
                      [&osIntegration](const QString& address) {
                          osIntegration.handleNativeCall(QStringLiteral("incomingUri"), address);
                      });
+    container.setOsIntegration(&osIntegration);
     BootGate gate(&container);
     registerQmlSingletons(&container, &gate);
 
@@ -109,7 +110,7 @@ int main(int argc, char* argv[])
         window->requestActivate();
     });
 
-    ReadyWatcher watcher(&gate, window, options.screenshot, options.printReady);
+    ReadyWatcher watcher(&gate, window, options.screenshot, options.screenshotDelayMs, options.printReady);
     gate.start();
     UtRemoteDebug::instance().start();
     const int code = BrindleApplication::exec();

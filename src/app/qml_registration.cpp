@@ -2,16 +2,42 @@
 
 #include "app_container.h"
 #include "boot_gate.h"
+#include "browser/page_host.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
 namespace brindle {
 
+namespace {
+
+QPointer<AppContainer> currentContainer;
+QPointer<BootGate> currentGate;
+
+// Every engine asks for the singletons afresh, so a test can start the application again with a
+// new container; the objects stay owned by C++.
+template <typename T> QObject* owned(T* object)
+{
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+} // namespace
+
 void registerQmlSingletons(AppContainer* container, BootGate* gate)
 {
-    constexpr const char* uri = "Brindle.Core";
-    qmlRegisterSingletonInstance(uri, 1, 0, "Providers", container);
-    qmlRegisterSingletonInstance(uri, 1, 0, "Boot", gate);
+    currentContainer = container;
+    currentGate = gate;
+    static const bool registered = [] {
+        constexpr const char* uri = "Brindle.Core";
+        qmlRegisterSingletonType<AppContainer>(uri, 1, 0, "Providers",
+                                               [](QQmlEngine*, QJSEngine*) { return owned(currentContainer.data()); });
+        qmlRegisterSingletonType<BootGate>(uri, 1, 0, "Boot",
+                                           [](QQmlEngine*, QJSEngine*) { return owned(currentGate.data()); });
+        qmlRegisterType<PageHost>(uri, 1, 0, "PageHost");
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 } // namespace brindle

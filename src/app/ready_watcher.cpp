@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QQuickWindow>
+#include <QTimer>
 #include <cstdio>
 
 namespace brindle {
@@ -16,10 +17,10 @@ constexpr int kSettleFrames = 2;
 
 } // namespace
 
-ReadyWatcher::ReadyWatcher(BootGate* gate, QQuickWindow* window, QString screenshotPath, bool printReady,
-                           QObject* parent)
+ReadyWatcher::ReadyWatcher(BootGate* gate, QQuickWindow* window, QString screenshotPath, int screenshotDelayMs,
+                           bool printReady, QObject* parent)
     : QObject(parent), m_gate(gate), m_window(window), m_screenshotPath(std::move(screenshotPath)),
-      m_printReady(printReady)
+      m_screenshotDelayMs(screenshotDelayMs), m_printReady(printReady)
 {
     connect(m_window, &QQuickWindow::frameSwapped, this, &ReadyWatcher::onFrame, Qt::QueuedConnection);
     connect(m_gate, &BootGate::phaseChanged, m_window, &QQuickWindow::update);
@@ -42,6 +43,15 @@ void ReadyWatcher::onFrame()
     if (m_screenshotPath.isEmpty()) {
         return;
     }
+    if (m_screenshotDelayMs > 0) {
+        QTimer::singleShot(m_screenshotDelayMs, this, &ReadyWatcher::writeScreenshot);
+    } else {
+        writeScreenshot();
+    }
+}
+
+void ReadyWatcher::writeScreenshot()
+{
     const QImage picture = m_window->grabWindow();
     if (picture.isNull() || !picture.save(m_screenshotPath, "PNG")) {
         std::fprintf(stderr, "brindle: could not write the screenshot to %s\n", qPrintable(m_screenshotPath));

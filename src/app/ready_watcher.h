@@ -16,7 +16,7 @@ class ReadyWatcher : public QObject {
     Q_OBJECT
 
 public:
-    ReadyWatcher(BootGate* gate, QQuickWindow* window, QString screenshotPath, bool printReady,
+    ReadyWatcher(BootGate* gate, QQuickWindow* window, QString screenshotPath, int screenshotDelayMs, bool printReady,
                  QObject* parent = nullptr);
 
     // Exit code for the screenshot run: 0 when the picture was written.
@@ -24,10 +24,12 @@ public:
 
 private:
     void onFrame();
+    void writeScreenshot();
 
     BootGate* m_gate;
     QQuickWindow* m_window;
     QString m_screenshotPath;
+    int m_screenshotDelayMs;
     bool m_printReady;
     int m_framesSinceBoot = 0;
     bool m_done = false;

@@ -1,0 +1,69 @@
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// The desktop browser menu: the menu card at the top right over a click-away layer. Entries
+// whose screens the browser does not have yet are shown disabled.
+Item {
+    id: menu
+
+    property real topOffset: 90
+    property bool hasPage: false
+    readonly property bool isOpen: visible
+    readonly property var l10n: Providers.l10nProvider.state
+
+    signal opened()
+    signal closed()
+    signal actionTriggered(string action)
+
+    function open() {
+        visible = true
+        opened()
+    }
+    function close() {
+        if (!visible)
+            return
+        visible = false
+        closed()
+    }
+
+    function entry(icon, key, english, enabled, action) {
+        return {icon: icon, label: l10n.t(key, english), enabled: enabled, action: action}
+    }
+
+    visible: false
+    z: 50
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: menu.close()
+    }
+
+    DesktopMenuCard {
+        id: card
+        objectName: "menuCard"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: menu.topOffset
+        anchors.rightMargin: 10
+        maxHeight: menu.height - menu.topOffset - 16
+        opacity: menu.visible ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
+        groups: [
+            [menu.entry("home", "home", "Home", true, "home"),
+             menu.entry("refresh", "reloadPage", "Reload", menu.hasPage, "reload")],
+            [menu.entry("star", "addToFavorites", "Add to favorites", menu.hasPage, "addFavorite"),
+             menu.entry("image", "listImages", "Page images", false, "images"),
+             menu.entry("ondemand_video", "listVideos", "Page videos", false, "videos"),
+             menu.entry("code", "pageSource", "Page source", false, "pageSource"),
+             menu.entry("developer_mode", "developerTools", "Developer tools", false, "developerTools")],
+            [menu.entry("history", "history", "History", false, "history"),
+             menu.entry("download", "downloads", "Downloads", false, "downloads")],
+            [menu.entry("settings", "settings", "Settings", false, "settings")]
+        ]
+        onEntryTriggered: function (groupIndex, entryIndex, action) {
+            menu.close()
+            menu.actionTriggered(action)
+        }
+    }
+}

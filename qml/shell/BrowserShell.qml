@@ -1,0 +1,234 @@
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// The home screen of the browser: the desktop chrome, the page area (home panel or the page
+// host of the active tab), the vertical tab rail, the menu, the dialogs and the toasts. State
+// and decisions live in ShellController; this file places things and forwards actions.
+FocusScope {
+    id: root
+
+    readonly property var theme: Providers.themeProvider
+    readonly property var colors: theme.desktop
+    readonly property var l10n: Providers.l10nProvider.state
+    readonly property bool vertical: Providers.tabLayoutProvider.state !== "horizontal"
+    readonly property bool pinned: Providers.verticalTabsPinnedProvider.state
+    readonly property real chromeHeight: vertical ? 46 : 84
+    readonly property var pageView: pageLoader.item
+    property real overlayWidth: 0
+
+    focus: true
+
+    ShellController {
+        id: shell
+        objectName: "shell"
+        container: Providers
+        osIntegration: Providers.osBrowserIntegrationProvider
+
+        // The page host may have only just been created for this address: load after the frame.
+        onLoadRequested: function (url) {
+            Qt.callLater(function () { if (root.pageView) root.pageView.host.loadUrl(url) })
+        }
+        onBackRequested: if (root.pageView) root.pageView.goBack()
+        onForwardRequested: if (root.pageView) root.pageView.goForward()
+        onReloadRequested: if (root.pageView) root.pageView.reload()
+        onStopRequested: if (root.pageView) root.pageView.stop()
+        onFocusAddressRequested: function (focus) {
+            if (focus)
+                chrome.focusAddress()
+            else
+                chrome.clearAddressFocus()
+        }
+        onAddressTextChanged: if (chrome.addressText !== addressText) chrome.addressText = addressText
+        onErrorReported: function (message) { AppToast.error(root, message) }
+    }
+
+    Component.onCompleted: Qt.callLater(shell.start)
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.colors.canvas
+    }
+
+    Item {
+        id: pageArea
+        objectName: "pageArea"
+        anchors.top: chrome.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: root.vertical ? (root.pinned ? 260 : 48) : 0
+
+        DesktopHomePanel {
+            id: homePanel
+            objectName: "homePanel"
+            anchors.fill: parent
+            visible: shell.showHome
+            appName: root.l10n.t("appName")
+            searchHint: root.l10n.t("searchHint")
+            recentLabel: root.l10n.t("recent")
+            addLabel: root.l10n.t("addFavorite")
+            favorites: Providers.favoritesProvider.model
+            history: Providers.historyProvider.model
+            recentCollapsed: Providers.recentCollapsedProvider.state
+            onFocusAddress: chrome.focusAddress()
+            onOpenFavorite: function (url) { shell.go(url) }
+            onRemoveFavorite: function (favoriteId) { shell.removeFavorite(favoriteId) }
+            onAddFavorite: favoriteDialog.ask("")
+            onOpenAddress: function (url) { shell.go(url) }
+            onRecentCollapsedToggled: function (collapsed) { shell.setRecentCollapsed(collapsed) }
+        }
+
+        Item {
+            id: pageInset
+            anchors.fill: parent
+            anchors.leftMargin: root.vertical && !root.pinned && rail.hoverExpanded ? 212 : 0
+            anchors.rightMargin: root.overlayWidth
+            visible: !shell.showHome && shell.hasActiveTab
+            Behavior on anchors.leftMargin { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
+            Behavior on anchors.rightMargin { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
+
+            Loader {
+                id: pageLoader
+                anchors.fill: parent
+                active: pageInset.visible
+                sourceComponent: BrowserView {
+                    tabId: shell.activeTabId
+                    url: shell.activeTabUrl
+                    awake: shell.activeTabAwake
+
+                    Connections {
+                        target: host
+                        function onUrlChanged(address) { shell.pageUrlChanged(address) }
+                        function onTitleReported(title) { shell.pageTitleChanged(title) }
+                        function onNavigationState(back, forward) { shell.pageNavigationState(back, forward) }
+                        function onProgressReported(progress, loading) { shell.pageProgressChanged(progress, loading) }
+                        function onPopupQuestion(address, host) { popupDialog.askFor(address, host) }
+                        function onExternalAppQuestion(appUri) { externalDialog.askFor(appUri) }
+                    }
+                }
+            }
+
+            // While the address field has the focus, the page takes no pointer input.
+            MouseArea {
+                anchors.fill: parent
+                visible: shell.addressFocused
+                onPressed: chrome.clearAddressFocus()
+            }
+        }
+    }
+
+    VerticalTabRail {
+        id: rail
+        objectName: "tabRail"
+        visible: root.vertical
+        anchors.top: chrome.bottom
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        tabs: Providers.tabsProvider.model
+        activeId: shell.activeTabId
+        pinned: root.pinned
+        homeLabel: root.l10n.t("home", "Home")
+        newTabLabel: root.l10n.t("newTab", "New tab")
+        closeTabLabel: root.l10n.t("closeTab", "Close tab")
+        keepExpandedLabel: root.l10n.t("verticalTabsPinned", "Keep tab bar expanded")
+        unpinLabel: root.l10n.t("unpinTabs", "Unpin tab bar")
+        onSelectTab: function (id) { shell.selectTab(id) }
+        onCloseTab: function (id) { shell.closeTab(id) }
+        onNewTab: shell.newTab()
+        onTogglePin: shell.toggleVerticalTabsPinned()
+    }
+
+    DesktopChrome {
+        id: chrome
+        objectName: "desktopChrome"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        tabs: Providers.tabsProvider.model
+        activeTabId: shell.activeTabId
+        backEnabled: shell.backEnabled
+        forwardEnabled: shell.canGoForward
+        quickImagesEnabled: !shell.showHome
+        loading: shell.pageLoading
+        progress: shell.pageProgress
+        showTabRow: !root.vertical
+        hintText: root.l10n.t("searchHint")
+        clearTooltip: root.l10n.t("clearAddress")
+        reloadTooltip: root.l10n.t("reloadPage")
+        isHome: shell.showHome
+        pageTitle: shell.activeTabTitle
+        onAddressTextChanged: shell.addressText = addressText
+        onAddressFocusedChanged: shell.addressFocused = addressFocused
+        onSubmitted: function (text) { shell.go(text) }
+        onSelectTab: function (tabId) { shell.selectTab(tabId) }
+        onCloseTab: function (tabId) { shell.closeTab(tabId) }
+        onNewTab: shell.newTab()
+        onBack: shell.back()
+        onForward: shell.forward()
+        onReloadOrStop: shell.reloadOrStop()
+        onMenu: menu.open()
+        onQuickImages: AppToast.info(root, root.l10n.t("noMediaFound"))
+        onDownloads: AppToast.info(root, root.l10n.t("noDownloads"))
+    }
+
+    BrowserMenu {
+        id: menu
+        anchors.fill: parent
+        topOffset: root.chromeHeight + 6
+        hasPage: !shell.showHome
+        onOpened: root.overlayWidth = 274
+        onClosed: root.overlayWidth = 0
+        onActionTriggered: function (action) {
+            switch (action) {
+            case "home": shell.go("about:home"); break
+            case "reload": shell.reloadOrStop(); break
+            case "addFavorite": favoriteDialog.ask(shell.addressText); break
+            }
+        }
+    }
+
+    FavoriteDialog {
+        id: favoriteDialog
+        onFavoriteReady: function (title, url) { shell.addFavorite(title, url) }
+    }
+
+    PopupQuestionDialog {
+        id: popupDialog
+        property var pending: null
+        function askFor(address, host) {
+            pending = {address: address, host: host, page: root.pageView ? root.pageView.host : null}
+            ask(address.toString())
+        }
+        onAnswered: function (answer) {
+            if (pending && pending.page)
+                pending.page.answerPopup(pending.address, pending.host, answer)
+            pending = null
+        }
+    }
+
+    ExternalAppDialog {
+        id: externalDialog
+        property var pending: null
+        function askFor(appUri) {
+            pending = {uri: appUri, page: root.pageView ? root.pageView.host : null}
+            ask(appUri.toString())
+        }
+        onAnswered: function (consent) {
+            if (pending && pending.page)
+                pending.page.answerExternalApp(pending.uri, consent)
+            pending = null
+        }
+    }
+
+    Shortcut { sequences: ["Ctrl+L", "F6"]; onActivated: chrome.focusAddress() }
+    Shortcut { sequence: "Ctrl+T"; onActivated: shell.newTab() }
+    Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
+    Shortcut { sequence: "Ctrl+Tab"; onActivated: shell.selectNextTab(1) }
+    Shortcut { sequences: ["Ctrl+Shift+Tab", "Ctrl+Backtab"]; onActivated: shell.selectNextTab(-1) }
+    Shortcut { sequence: "Alt+Left"; onActivated: shell.back() }
+    Shortcut { sequence: "Alt+Right"; onActivated: shell.forward() }
+    Shortcut { sequences: ["F5", "Ctrl+R"]; onActivated: shell.reloadOrStop() }
+    Shortcut { sequence: "Esc"; onActivated: if (shell.pageLoading) shell.reloadOrStop() }
+    Shortcut { sequence: "Ctrl+Shift+,"; onActivated: if (root.vertical) shell.toggleVerticalTabsPinned() }
+}

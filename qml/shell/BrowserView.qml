@@ -1,0 +1,106 @@
+import QtQuick
+import QtWebEngine
+import QtWebChannel
+import Brindle
+import Brindle.Core
+
+// The page host: the one web view of the active tab. Every event of the web view goes to the
+// PageHost object, which decides and reports; this file only wires the two together and draws
+// the sleeping placeholder and the error panel.
+Item {
+    id: view
+
+    property var tabId: 0
+    property string url
+    property bool awake: true
+    readonly property PageHost host: pageHost
+    readonly property var webView: webLoader.item
+
+    function goBack() { if (webView) webView.goBack() }
+    function goForward() { if (webView) webView.goForward() }
+    function reload() { if (webView) webView.reload() }
+    function stop() { if (webView) webView.stop() }
+
+    // A new tab in the same web view: load its address once this frame is done.
+    onTabIdChanged: if (awake && url !== "about:home") Qt.callLater(() => pageHost.loadUrl(view.url))
+    onAwakeChanged: if (awake && url !== "about:home") Qt.callLater(() => pageHost.loadUrl(view.url))
+
+    PageHost {
+        id: pageHost
+        tabs: Providers.tabsProvider
+        history: Providers.historyProvider
+        devSessions: Providers.devPanelSessionsProvider
+        blacklist: Providers.blacklistProvider
+        adBlock: Providers.adBlockEnabledProvider
+        popupBlock: Providers.popupBlockEnabledProvider
+        tabId: view.tabId
+        shown: view.visible
+    }
+
+    WebChannel {
+        id: channel
+        Component.onCompleted: registerObject("brindleHost", pageHost.bridge)
+    }
+
+    Loader {
+        id: webLoader
+        anchors.fill: parent
+        active: view.awake
+        sourceComponent: WebEngineView {
+            id: web
+            profile: Providers.webProfileProvider.profile
+            webChannel: channel
+            webChannelWorld: WebEngineScript.ApplicationWorld
+            url: view.url === "about:home" ? "" : view.url
+
+            onNavigationRequested: function (request) {
+                if (!pageHost.allowNavigation(request.url, request.isMainFrame))
+                    request.action = WebEngineNavigationRequest.IgnoreRequest
+            }
+            onNewWindowRequested: function (request) {
+                // No window is ever created by the engine; the page host decides what happens.
+                pageHost.handlePopup(request.requestedUrl)
+            }
+            onLoadingChanged: function (info) {
+                if (info.status === WebEngineView.LoadStartedStatus)
+                    pageHost.loadStarted()
+                else if (info.status === WebEngineView.LoadSucceededStatus)
+                    pageHost.loadFinished(info.url, web.title, web.canGoBack, web.canGoForward)
+                else if (info.status === WebEngineView.LoadFailedStatus)
+                    pageHost.loadFailed(info.errorString)
+            }
+            onLoadProgressChanged: pageHost.loadProgress(loadProgress)
+            onTitleChanged: pageHost.titleChanged(title)
+            onUrlChanged: pageHost.historyUpdated(url, canGoBack, canGoForward)
+            onScrollPositionChanged: pageHost.scrollChanged(scrollPosition.y)
+            onJavaScriptConsoleMessage: function (level, message) { pageHost.consoleMessage(level, message) }
+
+            Connections {
+                target: pageHost
+                function onLoadRequested(address) { web.url = address }
+                function onScriptRequested(source, worldId, purpose) {
+                    web.runJavaScript(source, worldId, function (result) { pageHost.scriptFinished(purpose, result) })
+                }
+            }
+            Connections {
+                target: web.profile
+                function onDownloadRequested(download) {
+                    pageHost.downloadRequested(download.url, download.suggestedFileName)
+                    download.cancel()
+                }
+            }
+        }
+    }
+
+    SleepingPlaceholder {
+        anchors.fill: parent
+        visible: !view.awake
+    }
+
+    PageErrorPanel {
+        anchors.fill: parent
+        visible: pageHost.errorText !== ""
+        description: pageHost.errorText
+        onRetry: pageHost.loadUrl(view.url)
+    }
+}

@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Layouts
+import Brindle
+import Brindle.Core
+
+// The strip at the top of the desktop layout: the tab row (optional), the toolbar with back,
+// forward, reload-or-stop, the omnibox, quick images, downloads and the menu, and the gold
+// load-progress line along the bottom. It keeps no state beyond hover effects.
+// Inputs:
+//   tabs: the tab list: a JavaScript array / QVariantList of BrowserTab, or a tab list model
+//     (TabsController.model).                     activeTabId: the selected tab's id.
+//   backEnabled, forwardEnabled, quickImagesEnabled (false on the home panel).
+//   loading, progress (0..1): the page load.      showTabRow: false with the vertical rail.
+//   addressText: the omnibox text (read and write).  hintText (searchHint),
+//   clearTooltip (clearAddress), reloadTooltip (reloadPage), isHome, pageTitle: for the omnibox.
+// Outputs:
+//   addressFocused (read-only): the omnibox has the keyboard focus.
+//   omnibox (read-only): the SearchPill itself.
+//   focusAddress(): focus the omnibox and select its text.  clearAddressFocus().
+// Signals: selectTab(tabId), closeTab(tabId), newTab(), back(), forward(), reloadOrStop(),
+//   menu(), quickImages(), downloads(), submitted(text) (Enter in the omnibox).
+Item {
+    id: chrome
+
+    property var tabs: []
+    property var activeTabId: null
+    property bool backEnabled: false
+    property bool forwardEnabled: false
+    property bool quickImagesEnabled: false
+    property bool loading: false
+    property real progress: 0
+    property bool showTabRow: true
+
+    property alias addressText: omniboxField.text
+    property string hintText
+    property string clearTooltip
+    property string reloadTooltip
+    property bool isHome: false
+    property string pageTitle
+
+    readonly property bool addressFocused: omniboxField.fieldFocused
+    readonly property alias omnibox: omniboxField
+
+    signal selectTab(var tabId)
+    signal closeTab(var tabId)
+    signal newTab()
+    signal back()
+    signal forward()
+    signal reloadOrStop()
+    signal menu()
+    signal quickImages()
+    signal downloads()
+    signal submitted(string text)
+
+    function focusAddress() {
+        omniboxField.focusField();
+    }
+
+    function clearAddressFocus() {
+        omniboxField.clearFieldFocus();
+    }
+
+    readonly property var colors: Providers.themeProvider.desktop
+
+    implicitWidth: 960
+    implicitHeight: ChromeLogic.chromeHeight(showTabRow)
+    height: implicitHeight
+
+    RecordList {
+        id: tabRecords
+        source: chrome.tabs
+    }
+
+    ChromePlate {
+        anchors.fill: parent
+    }
+
+    DesktopTabRow {
+        id: tabRow
+        objectName: "tabRow"
+        visible: chrome.showTabRow
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        y: 0
+        height: 38
+        tabs: tabRecords.records
+        activeTabId: chrome.activeTabId
+        onSelectTab: id => chrome.selectTab(id)
+        onCloseTab: id => chrome.closeTab(id)
+        onNewTab: chrome.newTab()
+    }
+
+    RowLayout {
+        id: toolbar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        y: chrome.showTabRow ? 38 : 0
+        height: 46
+        spacing: 2
+
+        GlassIconButton {
+            objectName: "backButton"
+            icon: "arrow_back"
+            enabled: chrome.backEnabled
+            onClicked: chrome.back()
+        }
+        GlassIconButton {
+            objectName: "forwardButton"
+            icon: "arrow_forward"
+            enabled: chrome.forwardEnabled
+            onClicked: chrome.forward()
+        }
+        GlassIconButton {
+            objectName: "reloadOrStopButton"
+            icon: ChromeLogic.reloadOrStopIcon(chrome.loading)
+            enabled: ChromeLogic.reloadOrStopEnabled(tabRecords.records, chrome.activeTabId)
+            onClicked: chrome.reloadOrStop()
+        }
+
+        SearchPill {
+            id: omniboxField
+            objectName: "omnibox"
+            Layout.fillWidth: true
+            Layout.leftMargin: 6
+            Layout.rightMargin: 6
+            desktopStyle: true
+            hintText: chrome.hintText
+            clearTooltip: chrome.clearTooltip
+            reloadTooltip: chrome.reloadTooltip
+            isHome: chrome.isHome
+            pageTitle: chrome.pageTitle
+            onSubmitted: text => chrome.submitted(text)
+        }
+
+        GlassIconButton {
+            objectName: "quickImagesButton"
+            icon: "image"
+            enabled: chrome.quickImagesEnabled
+            onClicked: chrome.quickImages()
+        }
+        GlassIconButton {
+            objectName: "downloadsButton"
+            icon: "download"
+            onClicked: chrome.downloads()
+        }
+        GlassIconButton {
+            objectName: "menuButton"
+            icon: "more_horiz"
+            onClicked: chrome.menu()
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: chrome.colors.hairline
+    }
+
+    ChromeProgress {
+        objectName: "chromeProgress"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 2
+        progress: chrome.progress
+        loading: chrome.loading
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Brindle
+
+// The horizontal tab row of the desktop chrome: one pill per tab, all of the same width
+// (120 to 220), followed by a flat new-tab button; it scrolls when the pills do not fit.
+//   tabs: tab records (maps or BrowserTab gadgets with id, title, url, asleep, isHome).
+//   activeTabId: the selected tab's id.
+//   pillWidth (read-only).
+//   signals selectTab(tabId), closeTab(tabId), newTab().
+Item {
+    id: row
+
+    property var tabs: []
+    property var activeTabId: null
+    readonly property real pillWidth: ChromeLogic.tabPillWidth(width, list.count)
+
+    signal selectTab(var tabId)
+    signal closeTab(var tabId)
+    signal newTab()
+
+    implicitHeight: 38
+
+    ListView {
+        id: list
+        objectName: "tabList"
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: row.tabs
+
+        delegate: DesktopTabPill {
+            required property var modelData
+            objectName: "tabPill"
+            width: row.pillWidth
+            height: list.height
+            tabId: modelData.id
+            title: modelData.title
+            url: modelData.url
+            isHome: modelData.isHome
+            asleep: modelData.asleep
+            active: modelData.id === row.activeTabId
+            onSelectTab: id => row.selectTab(id)
+            onCloseTab: id => row.closeTab(id)
+        }
+
+        // A mouse wheel turns vertically; the row only scrolls sideways.
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse
+            orientation: Qt.Vertical
+            target: null
+            onWheel: event => list.flick(event.angleDelta.y * 8, 0)
+        }
+
+        footer: Item {
+            width: 46
+            height: list.height
+
+            GlassIconButton {
+                objectName: "newTabButton"
+                anchors.centerIn: parent
+                size: 30
+                iconSize: 18
+                flat: true
+                icon: "add"
+                onClicked: row.newTab()
+            }
+        }
+    }
+}

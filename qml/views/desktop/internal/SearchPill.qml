@@ -1,0 +1,222 @@
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// The address field, in two styles: the desktop omnibox (desktopStyle, the default) and the
+// rounded pill of the phone layout, with a status gem and, while not focused, the page's host
+// over a subtitle. The field is a plain text input: focusing it selects the whole text, Enter
+// submits it.
+//   text: the address text (read and write).
+//   hintText: shown while the text is empty (searchHint); on the phone pill's home panel too.
+//   clearTooltip, reloadTooltip: tooltips of the clear and reload glyphs.
+//   desktopStyle: the omnibox look.         isHome: the home panel is shown.
+//   pageTitle: the page's title, empty on the home panel (phone pill's subtitle).
+//   compact: the phone layout's slim pill.
+//   fieldFocused (read-only): the text field has the keyboard focus.
+//   focusField(): focus the field and select its text.  clearFieldFocus(): give the focus up.
+//   signals submitted(text) on Enter, reloadRequested() from the phone pill's reload glyph.
+FocusScope {
+    id: pill
+
+    property alias text: field.text
+    property string hintText
+    property string clearTooltip
+    property string reloadTooltip
+    property bool desktopStyle: true
+    property bool isHome: false
+    property string pageTitle
+    property bool compact: false
+    readonly property bool fieldFocused: field.activeFocus
+
+    signal submitted(string text)
+    signal reloadRequested()
+
+    function focusField() {
+        field.forceActiveFocus();
+        field.selectAll();
+    }
+
+    function clearFieldFocus() {
+        field.focus = false;
+    }
+
+    readonly property var theme: Providers.themeProvider
+    readonly property var colors: theme.desktop
+    readonly property int trailing: ChromeLogic.pillTrailing(fieldFocused, text, isHome, compact)
+    readonly property bool showsClear: trailing === ChromeLogic.Clear
+    readonly property real fadeMs: 170
+
+    implicitWidth: 320
+    implicitHeight: desktopStyle ? 34 : (compact ? 40 : 52)
+
+    // The soft accent glow around the focused omnibox.
+    Rectangle {
+        anchors.fill: box
+        anchors.margins: -3
+        radius: height / 2
+        visible: pill.desktopStyle
+        color: "transparent"
+        border.width: 3
+        border.color: Qt.rgba(pill.colors.accent.r, pill.colors.accent.g, pill.colors.accent.b, 0.22)
+        opacity: pill.fieldFocused ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+    }
+
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        radius: height / 2
+        color: pill.fieldFocused ? pill.colors.raisedFill : pill.colors.fieldFill
+        border.width: pill.fieldFocused ? 1.5 : 1
+        border.color: pill.fieldFocused ? pill.colors.accent : pill.colors.fieldBorder
+        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on border.color { ColorAnimation { duration: 150 } }
+    }
+
+    Item {
+        id: leading
+        anchors.left: parent.left
+        anchors.leftMargin: pill.desktopStyle ? 12 : 6
+        anchors.verticalCenter: parent.verticalCenter
+        width: pill.desktopStyle ? 18 : gem.width
+        height: width
+
+        MaterialIcon {
+            objectName: "omniboxIcon"
+            anchors.centerIn: parent
+            visible: pill.desktopStyle
+            name: ChromeLogic.omniboxIcon(pill.text, pill.fieldFocused, pill.isHome)
+            size: 18
+            color: pill.colors.muted
+        }
+
+        StatusGem {
+            id: gem
+            objectName: "statusGem"
+            visible: !pill.desktopStyle
+            size: pill.compact ? 28 : 38
+            kind: ChromeLogic.gemKind(pill.text, pill.fieldFocused, pill.isHome)
+        }
+    }
+
+    Item {
+        id: textArea
+        anchors.left: leading.right
+        anchors.leftMargin: pill.desktopStyle ? 9 : 10
+        anchors.right: trailingSlot.left
+        anchors.rightMargin: 4
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+
+        TextInput {
+            id: field
+            objectName: "addressInput"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            focus: true
+            clip: true
+            selectByMouse: true
+            font: pill.theme.ui(pill.desktopStyle ? 14 : 15, pill.desktopStyle ? 500 : 600)
+            color: pill.colors.ink
+            selectionColor: Qt.rgba(pill.colors.accent.r, pill.colors.accent.g, pill.colors.accent.b, 0.35)
+            selectedTextColor: pill.colors.ink
+            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            opacity: pill.desktopStyle || pill.fieldFocused ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: pill.fadeMs } }
+
+            // A click that focuses the field selects everything after the click placed the cursor.
+            onActiveFocusChanged: if (activeFocus) Qt.callLater(field.selectAll)
+            onAccepted: pill.submitted(text)
+        }
+
+        Text {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: field.text.length === 0 && field.opacity > 0
+            text: pill.hintText
+            font: field.font
+            color: pill.colors.muted
+            elide: Text.ElideRight
+        }
+
+        // The phone pill's resting face: hint, or host and subtitle. It lets the pointer through
+        // to the field beneath.
+        Column {
+            id: overlay
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !pill.desktopStyle && opacity > 0
+            opacity: pill.fieldFocused ? 0 : 1
+            Behavior on opacity { NumberAnimation { duration: pill.fadeMs } }
+            spacing: 0
+
+            readonly property string subtitle: ChromeLogic.pillSubtitle(pill.text, pill.pageTitle, pill.compact)
+
+            Text {
+                width: parent.width
+                text: pill.isHome ? pill.hintText : ChromeLogic.displayHost(pill.text)
+                font: pill.isHome ? pill.theme.ui(15, 500) : pill.theme.ui(pill.compact ? 14 : 15.5, pill.compact ? 700 : 800)
+                color: pill.isHome ? pill.colors.muted : pill.colors.ink
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Text {
+                width: parent.width
+                visible: !pill.isHome && overlay.subtitle.length > 0
+                text: overlay.subtitle
+                font: pill.theme.ui(11.5, 400)
+                color: pill.colors.muted
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+    }
+
+    Item {
+        id: trailingSlot
+        anchors.right: parent.right
+        anchors.rightMargin: pill.desktopStyle ? 5 : 8
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height
+        width: {
+            if (pill.desktopStyle)
+                return pill.showsClear ? 24 : 6;
+            switch (pill.trailing) {
+            case ChromeLogic.Clear:
+            case ChromeLogic.Reload:
+                return 32;
+            case ChromeLogic.Gap:
+                return 14;
+            default:
+                return 6;
+            }
+        }
+
+        GlassIconButton {
+            objectName: "clearAddressButton"
+            anchors.centerIn: parent
+            visible: pill.showsClear
+            size: pill.desktopStyle ? 24 : 30
+            iconSize: pill.desktopStyle ? 15 : 18
+            flat: true
+            icon: "close"
+            tooltip: pill.clearTooltip
+            onClicked: field.text = ""
+        }
+
+        GlassIconButton {
+            objectName: "reloadButton"
+            anchors.centerIn: parent
+            visible: !pill.desktopStyle && pill.trailing === ChromeLogic.Reload
+            size: 30
+            iconSize: 18
+            flat: true
+            icon: "refresh"
+            tooltip: pill.reloadTooltip
+            onClicked: pill.reloadRequested()
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// A dialog button: a quiet text button, or the emphasised one as a filled pill.
+//   text: label; emphasised: filled in the primary colour.
+//   signal clicked()
+Rectangle {
+    id: button
+
+    property string text
+    property bool emphasised: false
+
+    signal clicked()
+
+    readonly property var theme: Providers.themeProvider
+    readonly property var app: theme.app
+    readonly property var colors: theme.desktop
+
+    implicitWidth: label.implicitWidth + (emphasised ? 40 : 28)
+    implicitHeight: 40
+    radius: height / 2
+    color: emphasised ? (tap.pressed ? Qt.darker(app.primary, 1.12) : hover.hovered ? Qt.darker(app.primary, 1.06) : app.primary)
+                      : (tap.pressed ? colors.controlActive : hover.hovered ? colors.controlActive : "transparent")
+    border.width: activeFocus ? 2 : 0
+    border.color: app.inputFocusedBorder
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    Keys.onSpacePressed: clicked()
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: button.text
+        color: button.emphasised ? button.app.onPrimary : button.theme.ink
+        font: button.theme.ui(14, Font.Medium)
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    TapHandler {
+        id: tap
+        gesturePolicy: TapHandler.WithinBounds
+        onTapped: button.clicked()
+    }
+}

@@ -1,0 +1,299 @@
+#include "page_host.h"
+
+#include "ad_block_script.h"
+#include "bridge_payloads.h"
+#include "core/local_db.h"
+#include "core/navigation_input.h"
+#include "external_navigation.h"
+#include "page_decisions.h"
+#include "page_scripts.h"
+#include "page_signals.h"
+#include "providers/blacklist_controller.h"
+#include "providers/bool_setting_controller.h"
+#include "providers/dev_panel_sessions_controller.h"
+#include "providers/history_controller.h"
+#include "providers/tabs_controller.h"
+
+#include <QDesktopServices>
+#include <QTimer>
+#include <QWebEngineScript>
+
+namespace brindle {
+namespace {
+
+const QString kOverflowPurpose = QStringLiteral("overflow");
+
+QString consoleLevelName(int level)
+{
+    switch (level) {
+    case 1:
+        return QStringLiteral("WARNING");
+    case 2:
+        return QStringLiteral("ERROR");
+    default:
+        return QStringLiteral("LOG");
+    }
+}
+
+} // namespace
+
+QVariant PageHostBridge::callHandler(const QString& name, const QVariantList& arguments)
+{
+    emit called(name, arguments.value(0));
+    // The credential handlers answer "nothing saved, nothing to fill" until the vault exists.
+    if (name == QLatin1String("brindleBrowserCredentialCapture")) {
+        return false;
+    }
+    return {};
+}
+
+PageHost::PageHost(QObject* parent)
+    : QObject(parent),
+      m_chrome([this](bool visible) { emit chromeVisibilityChanged(visible); },
+               [this] {
+                   QTimer::singleShot(ChromeAutoHide::kProbeDelayMs, this, [this] {
+                       m_chrome.probeDue();
+                       measureOverflow();
+                   });
+               })
+{
+    connect(&m_bridge, &PageHostBridge::called, this, &PageHost::onBridgeCall);
+}
+
+bool PageHost::setting(const BoolSettingController* controller) const { return controller ? controller->state() : true; }
+
+bool PageHost::isBlacklisted(const QString& host) const { return LocalDb::isBlacklisted(host); }
+
+bool PageHost::allowNavigation(const QUrl& address, bool isMainFrame)
+{
+    const NavigationVerdict verdict = decideNavigation(address, isMainFrame, setting(m_adBlock),
+                                                       [this](const QString& host) { return isBlacklisted(host); });
+    if (verdict == NavigationVerdict::HandOff) {
+        if (const std::optional<QUrl> fallback = handOffExternally(address)) {
+            loadUrl(fallback->toString());
+        }
+        return false;
+    }
+    return verdict == NavigationVerdict::Allow;
+}
+
+void PageHost::handlePopup(const QUrl& requested)
+{
+    QUrl address = requested;
+    if (address.isEmpty()) {
+        return;
+    }
+    if (address.isValid() && !isWebViewScheme(address.scheme())) {
+        const std::optional<QUrl> fallback = handOffExternally(address);
+        if (!fallback) {
+            return;
+        }
+        address = *fallback;
+    }
+    const PopupVerdict verdict =
+        decidePopup(address.toString(), setting(m_adBlock), setting(m_popupBlock),
+                    [this](const QString& host) { return isBlacklisted(host); });
+    switch (verdict.kind) {
+    case PopupVerdict::Drop:
+        return;
+    case PopupVerdict::OpenTab:
+        if (m_tabs) {
+            m_tabs->newTab(address.toString());
+        }
+        return;
+    case PopupVerdict::Ask:
+        emit popupQuestion(address, verdict.host);
+        return;
+    }
+}
+
+void PageHost::answerPopup(const QUrl& address, const QString& host, const QVariant& answer)
+{
+    if (answer.isNull() || !answer.isValid()) {
+        return;
+    }
+    if (answer.toBool()) {
+        if (m_tabs) {
+            m_tabs->newTab(address.toString());
+        }
+    } else if (!host.isEmpty() && m_blacklist) {
+        m_blacklist->blockForever(host, address.toString());
+    }
+}
+
+std::optional<QUrl> PageHost::handOffExternally(const QUrl& address)
+{
+    const std::optional<ExternalNavigation> navigation = resolveExternalNavigation(address);
+    if (!navigation) {
+        return std::nullopt;
+    }
+    if (navigation->appUri && !navigation->fallbackUri) {
+        if (m_shown) {
+            emit externalAppQuestion(*navigation->appUri);
+        }
+        return std::nullopt;
+    }
+    // Launching an app by its package name is not available on the desktop, so a link with a
+    // web fallback always opens that fallback here.
+    return navigation->fallbackUri;
+}
+
+void PageHost::answerExternalApp(const QUrl& appUri, bool open)
+{
+    if (open) {
+        QDesktopServices::openUrl(appUri);
+    }
+}
+
+void PageHost::loadUrl(const QString& address)
+{
+    if (address == QLatin1String(kHomeAddress)) {
+        return;
+    }
+    setError({});
+    emit loadRequested(QUrl(address));
+}
+
+void PageHost::setError(const QString& error)
+{
+    if (error != m_error) {
+        m_error = error;
+        emit errorChanged();
+    }
+}
+
+void PageHost::loadStarted()
+{
+    setError({});
+    m_chrome.loadStarted();
+    m_loading = true;
+    m_progress = 0.02; // so the bar shows at once
+    emit progressChanged();
+}
+
+void PageHost::loadProgress(int percent)
+{
+    if (!m_shown) {
+        return;
+    }
+    const LoadProgress mapped = mapLoadProgress(percent);
+    m_loading = mapped.loading;
+    m_progress = mapped.progress;
+    emit progressChanged();
+    emit progressReported(mapped.progress, mapped.loading);
+}
+
+void PageHost::loadFailed(const QString& description)
+{
+    if (!m_shown) {
+        return;
+    }
+    setError(description);
+    m_loading = false;
+    m_progress = 0;
+    emit progressChanged();
+}
+
+void PageHost::loadFinished(const QUrl& address, const QString& title, bool canGoBack, bool canGoForward)
+{
+    if (m_shown) {
+        m_progress = 1;
+        m_loading = false;
+        emit progressChanged();
+        // The last progress event may come before the load is reported finished, or not at all.
+        emit progressReported(1.0, false);
+    }
+    const QString text = address.toString();
+    emit urlChanged(text);
+    if (!title.isEmpty()) {
+        emit titleReported(title);
+    }
+    if (!text.isEmpty() && m_history) {
+        m_history->record(text, title);
+    }
+    emit navigationState(canGoBack, canGoForward);
+    if (setting(m_adBlock)) {
+        emit scriptRequested(AdBlock::pageScriptSource(), QWebEngineScript::MainWorld, QString());
+    }
+    runScript(QStringLiteral("web_input_focus"), QWebEngineScript::ApplicationWorld);
+    measureOverflow();
+    runScript(QStringLiteral("frame_scroll_bridge"), QWebEngineScript::ApplicationWorld);
+    runScript(QStringLiteral("chrome_touch_bridge"), QWebEngineScript::ApplicationWorld);
+    m_chrome.reveal();
+}
+
+void PageHost::historyUpdated(const QUrl& address, bool canGoBack, bool canGoForward)
+{
+    if (!address.isEmpty()) {
+        emit urlChanged(address.toString());
+    }
+    emit navigationState(canGoBack, canGoForward);
+}
+
+void PageHost::titleChanged(const QString& title)
+{
+    if (!title.isEmpty()) {
+        emit titleReported(title);
+    }
+}
+
+void PageHost::scrollChanged(double y) { m_chrome.handleScroll(static_cast<int>(y)); }
+
+void PageHost::consoleMessage(int level, const QString& message)
+{
+    if (m_devSessions) {
+        m_devSessions->recordConsole(m_tabId, consoleLevelName(level), message);
+    }
+}
+
+void PageHost::downloadRequested(const QUrl& address, const QString& suggestedName)
+{
+    if (!address.isEmpty()) {
+        emit downloadOffered(address, suggestedName);
+    }
+}
+
+void PageHost::runScript(const QString& name, int worldId, const QString& purpose)
+{
+    emit scriptRequested(pageScript(name), worldId, purpose);
+}
+
+void PageHost::measureOverflow() { runScript(QStringLiteral("page_overflow"), QWebEngineScript::ApplicationWorld, kOverflowPurpose); }
+
+void PageHost::scriptFinished(const QString& purpose, const QVariant& result)
+{
+    if (purpose != kOverflowPurpose || !result.isValid() || result.isNull()) {
+        return;
+    }
+    if (const std::optional<int> overflow = parseOverflowResult(result.toString())) {
+        m_chrome.overflowMeasured(*overflow);
+    }
+}
+
+void PageHost::onBridgeCall(const QString& name, const QVariant& argument)
+{
+    if (name == QLatin1String("brindleBrowserWebInputFocus")) {
+        const InputFocus focus = readInputFocus(argument);
+        // After the current frame, so a report never changes the layout mid-frame.
+        QTimer::singleShot(0, this, [this, focus] {
+            if (m_shown) {
+                emit webEditableFocus(focus.active, focus.inputType);
+            }
+        });
+    } else if (name == QLatin1String("brindleBrowserChromeScroll")) {
+        const int delta = readScrollDelta(argument);
+        if (delta != 0) {
+            QTimer::singleShot(0, this, [this, delta] {
+                if (m_shown) {
+                    m_chrome.handleIframeScrollDelta(delta);
+                }
+            });
+        }
+    } else if (name == QLatin1String("brindleBrowserChromeTouch")) {
+        if (m_shown) {
+            m_chrome.setTouchActive(readTouch(argument));
+        }
+    }
+}
+
+} // namespace brindle

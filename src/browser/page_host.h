@@ -1,0 +1,125 @@
+#pragma once
+
+#include "chrome_auto_hide.h"
+#include "providers/blacklist_controller.h"
+#include "providers/bool_setting_controller.h"
+#include "providers/dev_panel_sessions_controller.h"
+#include "providers/history_controller.h"
+#include "providers/tabs_controller.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+
+namespace brindle {
+
+// Receives the calls of Brindle's page scripts through the web channel (as "brindleHost").
+class PageHostBridge : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    // name: one of the brindleBrowser* handlers; only the first argument is read.
+    Q_INVOKABLE QVariant callHandler(const QString& name, const QVariantList& arguments);
+
+signals:
+    void called(const QString& name, const QVariant& firstArgument);
+};
+
+// The brain of the page host: the one web view of the active tab lives in QML (BrowserView.qml),
+// which hands every event of the web view to this object and carries out what it asks for
+// (load an address, run a script). Decisions, the finished-load sequence, progress, errors and
+// the chrome auto-hide state live here.
+class PageHost : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(brindle::TabsController* tabs MEMBER m_tabs)
+    Q_PROPERTY(brindle::HistoryController* history MEMBER m_history)
+    Q_PROPERTY(brindle::DevPanelSessionsController* devSessions MEMBER m_devSessions)
+    Q_PROPERTY(brindle::BlacklistController* blacklist MEMBER m_blacklist)
+    Q_PROPERTY(brindle::BoolSettingController* adBlock MEMBER m_adBlock)
+    Q_PROPERTY(brindle::BoolSettingController* popupBlock MEMBER m_popupBlock)
+    Q_PROPERTY(qint64 tabId MEMBER m_tabId)
+    Q_PROPERTY(bool shown MEMBER m_shown)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
+    Q_PROPERTY(bool chromeVisible READ chromeVisible NOTIFY chromeVisibilityChanged)
+    Q_PROPERTY(brindle::PageHostBridge* bridge READ bridge CONSTANT)
+
+public:
+    explicit PageHost(QObject* parent = nullptr);
+
+    QString errorText() const { return m_error; }
+    double progress() const { return m_progress; }
+    bool loading() const { return m_loading; }
+    bool chromeVisible() const { return m_chrome.visible(); }
+    PageHostBridge* bridge() { return &m_bridge; }
+
+    // Events of the web view, in the order it reports them.
+    Q_INVOKABLE bool allowNavigation(const QUrl& address, bool isMainFrame);
+    Q_INVOKABLE void handlePopup(const QUrl& address);
+    Q_INVOKABLE void loadStarted();
+    Q_INVOKABLE void loadProgress(int percent);
+    Q_INVOKABLE void loadFailed(const QString& description);
+    Q_INVOKABLE void loadFinished(const QUrl& address, const QString& title, bool canGoBack, bool canGoForward);
+    Q_INVOKABLE void historyUpdated(const QUrl& address, bool canGoBack, bool canGoForward);
+    Q_INVOKABLE void titleChanged(const QString& title);
+    Q_INVOKABLE void scrollChanged(double y);
+    // level: 0 info, 1 warning, 2 error, as the web view numbers them.
+    Q_INVOKABLE void consoleMessage(int level, const QString& message);
+    Q_INVOKABLE void downloadRequested(const QUrl& address, const QString& suggestedName);
+    Q_INVOKABLE void scriptFinished(const QString& purpose, const QVariant& result);
+
+    // Operations for the shell.
+    Q_INVOKABLE void loadUrl(const QString& address);
+    Q_INVOKABLE void revealChrome() { m_chrome.reveal(); }
+    // The user's answer to a pop-up question: true allow once, false block the site, null nothing.
+    Q_INVOKABLE void answerPopup(const QUrl& address, const QString& host, const QVariant& answer);
+    // The user's answer to "Open another app?".
+    Q_INVOKABLE void answerExternalApp(const QUrl& appUri, bool open);
+
+    // Hands a non-web address to another application; gives the web fallback to load instead.
+    std::optional<QUrl> handOffExternally(const QUrl& address);
+
+signals:
+    // To the shell.
+    void urlChanged(const QString& address);
+    void titleReported(const QString& title);
+    void navigationState(bool canGoBack, bool canGoForward);
+    void progressReported(double progress, bool loading);
+    void webEditableFocus(bool active, const QString& inputType);
+    void chromeVisibilityChanged(bool visible);
+    void popupQuestion(const QUrl& address, const QString& host);
+    void externalAppQuestion(const QUrl& appUri);
+    void downloadOffered(const QUrl& address, const QString& suggestedName);
+    // To the web view.
+    void loadRequested(const QUrl& address);
+    void scriptRequested(const QString& source, int worldId, const QString& purpose);
+    void errorChanged();
+    void progressChanged();
+
+private:
+    bool isBlacklisted(const QString& host) const;
+    bool setting(const BoolSettingController* controller) const;
+    void runScript(const QString& name, int worldId, const QString& purpose = {});
+    void measureOverflow();
+    void onBridgeCall(const QString& name, const QVariant& argument);
+    void setError(const QString& error);
+
+    QPointer<TabsController> m_tabs;
+    QPointer<HistoryController> m_history;
+    QPointer<DevPanelSessionsController> m_devSessions;
+    QPointer<BlacklistController> m_blacklist;
+    QPointer<BoolSettingController> m_adBlock;
+    QPointer<BoolSettingController> m_popupBlock;
+    qint64 m_tabId = 0;
+    bool m_shown = true;
+    QString m_error;
+    double m_progress = 0;
+    bool m_loading = false;
+    PageHostBridge m_bridge;
+    ChromeAutoHide m_chrome;
+};
+
+} // namespace brindle

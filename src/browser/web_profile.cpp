@@ -1,0 +1,79 @@
+#include "web_profile.h"
+
+#include "ad_block_interceptor.h"
+#include "ad_block_script.h"
+#include "core/errors.h"
+#include "core/paths.h"
+#include "page_scripts.h"
+#include "providers/bool_setting_controller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickWebEngineProfile>
+#include <QWebEngineScript>
+
+namespace brindle {
+namespace {
+
+QString channelLibrary()
+{
+    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw StateError(QStringLiteral("Missing qwebchannel.js"));
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QWebEngineScript isolatedScript(const QString& name, const QString& source)
+{
+    QWebEngineScript script;
+    script.setName(name);
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
+void insertScript(QQuickWebEngineProfile* profile, const QWebEngineScript& script)
+{
+    // The script collection's class is not public API; its invokable methods are.
+    QMetaObject::invokeMethod(profile->property("userScripts").value<QObject*>(), "insert",
+                              Q_ARG(QWebEngineScript, script));
+}
+
+void removeScript(QQuickWebEngineProfile* profile, const QWebEngineScript& script)
+{
+    bool removed = false;
+    QMetaObject::invokeMethod(profile->property("userScripts").value<QObject*>(), "remove",
+                              Q_RETURN_ARG(bool, removed), Q_ARG(QWebEngineScript, script));
+}
+
+} // namespace
+
+WebProfile::WebProfile(BoolSettingController* adBlock, QObject* parent)
+    : QObject(parent), m_profile(new QQuickWebEngineProfile(this)), m_interceptor(new AdBlockInterceptor(this))
+{
+    m_profile->setStorageName(QStringLiteral("brindle"));
+    m_profile->setPersistentStoragePath(QDir(Paths::appSupportDir()).filePath(QStringLiteral("web")));
+    m_profile->setCachePath(QDir(Paths::cacheDir()).filePath(QStringLiteral("web")));
+    insertScript(m_profile, isolatedScript(QStringLiteral("brindle-host-channel"),
+                                           channelLibrary() + QLatin1Char('\n') + pageScript(QStringLiteral("host_channel"))));
+    insertScript(m_profile, isolatedScript(QStringLiteral("brindle-web-input-focus"),
+                                           pageScript(QStringLiteral("web_input_focus"))));
+    applyAdBlock(adBlock->state());
+    connect(adBlock, &BoolSettingController::stateChanged, this, &WebProfile::applyAdBlock);
+}
+
+WebProfile::~WebProfile() { m_profile->setUrlRequestInterceptor(nullptr); }
+
+void WebProfile::applyAdBlock(bool enabled)
+{
+    removeScript(m_profile, AdBlock::documentStartScript());
+    if (enabled) {
+        insertScript(m_profile, AdBlock::documentStartScript());
+    }
+    m_profile->setUrlRequestInterceptor(enabled ? m_interceptor : nullptr);
+}
+
+} // namespace brindle

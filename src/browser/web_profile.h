@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include "providers/bool_setting_controller.h"
+
+#include <QQuickWebEngineProfile>
+
+namespace brindle {
+
+class AdBlockInterceptor;
+
+// The one web profile of the browser: storage under the profile folder, Brindle's document-start
+// scripts (the host channel and web input focus bridge in the isolated world of every frame,
+// the ad-block guard in the page's world of the main frame when ad blocking is on) and the
+// ad-block request interceptor.
+class WebProfile : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QQuickWebEngineProfile* profile READ profile CONSTANT)
+
+public:
+    explicit WebProfile(BoolSettingController* adBlock, QObject* parent = nullptr);
+    ~WebProfile() override;
+
+    QQuickWebEngineProfile* profile() const { return m_profile; }
+
+private:
+    void applyAdBlock(bool enabled);
+
+    QQuickWebEngineProfile* m_profile;
+    AdBlockInterceptor* m_interceptor;
+};
+
+} // namespace brindle

@@ -1,0 +1,295 @@
+#include "shell_controller.h"
+
+#include "app/app_container.h"
+#include "app/window_title.h"
+#include "core/navigation_input.h"
+#include "services/os_browser_integration.h"
+
+namespace brindle {
+
+ShellController::ShellController(QObject* parent) : QObject(parent) {}
+
+void ShellController::setContainer(AppContainer* container)
+{
+    if (container == m_container) {
+        return;
+    }
+    m_container = container;
+    connect(m_container->tabs(), &TabsController::stateChanged, this, &ShellController::onTabsChanged);
+    connect(m_container->history(), &HistoryController::stateChanged, this, &ShellController::suggestionsChanged);
+    emit containerChanged();
+}
+
+std::optional<BrowserTab> ShellController::activeTab() const
+{
+    return m_container ? m_container->tabs()->state().active() : std::nullopt;
+}
+
+qint64 ShellController::activeTabId() const { return activeTab() ? activeTab()->id : 0; }
+QString ShellController::activeTabUrl() const { return activeTab() ? activeTab()->url : QString(); }
+QString ShellController::activeTabTitle() const { return activeTab() && !m_showHome ? activeTab()->title : QString(); }
+bool ShellController::activeTabAwake() const { return activeTab() && !activeTab()->asleep; }
+
+QString ShellController::searchTemplate() const { return m_container->searchEngine()->state(); }
+
+QVariantList ShellController::suggestions() const
+{
+    QVariantList list;
+    if (!m_container) {
+        return list;
+    }
+    for (const HistoryItem& item : historySuggestionsFor(m_container->history()->state(), m_addressQuery, m_addressFocused)) {
+        list.append(QVariant::fromValue(item));
+    }
+    return list;
+}
+
+void ShellController::setAddressText(const QString& text)
+{
+    if (text == m_addressText) {
+        return;
+    }
+    m_addressText = text;
+    emit addressTextChanged();
+    if (m_addressFocused) {
+        m_addressQuery = text;
+        emit suggestionsChanged();
+    }
+}
+
+void ShellController::setAddressFocused(bool focused)
+{
+    if (focused == m_addressFocused) {
+        return;
+    }
+    m_addressFocused = focused;
+    m_addressQuery = focused ? m_addressText : QString();
+    emit addressFocusChanged();
+    emit suggestionsChanged();
+}
+
+void ShellController::start()
+{
+    m_container->tabs()->load();
+    syncFromActive();
+    if (m_os) {
+        connect(m_os, &OsBrowserIntegration::incomingUri, this, [this](const QUrl& url) { go(url.toString()); });
+        if (const std::optional<QUrl> initial = m_os->getInitialUri()) {
+            go(initial->toString());
+        }
+    }
+}
+
+void ShellController::syncFromActive()
+{
+    const std::optional<BrowserTab> tab = activeTab();
+    if (!tab) {
+        return;
+    }
+    m_showHome = tab->isHome();
+    setAddressText(tab->isHome() ? QString() : tab->url);
+    emit stateChanged();
+    updateWindowTitle();
+}
+
+void ShellController::onTabsChanged()
+{
+    const std::optional<BrowserTab> tab = activeTab();
+    if (!tab) {
+        return;
+    }
+    const bool home = tab->isHome();
+    const QString text = home ? QString() : tab->url;
+    if (home != m_showHome || (!m_addressFocused && m_addressText != text)) {
+        m_showHome = home;
+        if (home || !m_addressFocused) {
+            setAddressText(text);
+        }
+    }
+    emit stateChanged();
+}
+
+void ShellController::showHomePanel()
+{
+    m_showHome = true;
+    setAddressText({});
+    emit stateChanged();
+    updateWindowTitle();
+}
+
+void ShellController::go(const QString& text)
+{
+    const QString target = resolveNavigationInput(text, searchTemplate());
+    if (target == QLatin1String(kHomeAddress)) {
+        m_container->tabs()->navigateActive(target, QString());
+        showHomePanel();
+        return;
+    }
+    m_container->tabs()->navigateActive(target);
+    m_showHome = false;
+    setAddressText(target);
+    emit stateChanged();
+    updateWindowTitle();
+    emit loadRequested(target);
+}
+
+void ShellController::back()
+{
+    if (m_showHome) {
+        return;
+    }
+    if (m_canGoBack) {
+        emit backRequested();
+        return;
+    }
+    m_container->tabs()->navigateActive(QString::fromLatin1(kHomeAddress));
+    showHomePanel();
+}
+
+void ShellController::forward()
+{
+    if (!m_showHome && m_canGoForward) {
+        emit forwardRequested();
+    }
+}
+
+void ShellController::newTab()
+{
+    m_container->tabs()->newTab();
+    m_canGoBack = m_canGoForward = false;
+    showHomePanel();
+    emit focusAddressRequested(true);
+}
+
+void ShellController::selectTab(qint64 id)
+{
+    m_container->tabs()->selectTab(id);
+    syncFromActive();
+}
+
+void ShellController::closeTab(qint64 id)
+{
+    m_container->tabs()->closeTab(id);
+    syncFromActive();
+}
+
+void ShellController::closeActiveTab()
+{
+    if (const std::optional<BrowserTab> tab = activeTab()) {
+        closeTab(tab->id);
+    }
+}
+
+void ShellController::selectNextTab(int step)
+{
+    const QList<BrowserTab>& tabs = m_container->tabs()->state().tabs;
+    const std::optional<BrowserTab> tab = activeTab();
+    if (!tab || tabs.size() < 2) {
+        return;
+    }
+    qsizetype index = 0;
+    while (index < tabs.size() && tabs[index].id != tab->id) {
+        ++index;
+    }
+    const qsizetype next = ((index + step) % tabs.size() + tabs.size()) % tabs.size();
+    selectTab(tabs[next].id);
+}
+
+void ShellController::reloadOrStop()
+{
+    if (m_showHome) {
+        return;
+    }
+    if (m_pageLoading) {
+        emit stopRequested();
+    } else {
+        emit reloadRequested();
+    }
+}
+
+void ShellController::openHistorySuggestion(const QString& url)
+{
+    setAddressText(url);
+    m_addressQuery.clear();
+    emit focusAddressRequested(false);
+    go(url);
+}
+
+template <typename Action> void ShellController::reportFailures(Action action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        emit errorReported(QString::fromUtf8(error.what()));
+    }
+}
+
+void ShellController::addFavorite(const QString& title, const QString& url)
+{
+    reportFailures([&] { m_container->favorites()->add(title, url); });
+}
+
+void ShellController::removeFavorite(qint64 id)
+{
+    reportFailures([&] { m_container->favorites()->remove(id); });
+}
+
+void ShellController::setRecentCollapsed(bool collapsed)
+{
+    reportFailures([&] { m_container->recentCollapsed()->set(collapsed); });
+}
+
+void ShellController::toggleVerticalTabsPinned()
+{
+    reportFailures([&] {
+        BoolSettingController* pinned = m_container->verticalTabsPinned();
+        pinned->set(!pinned->state());
+    });
+}
+
+void ShellController::resumed() { m_container->tabs()->sleepStale(); }
+
+void ShellController::pageUrlChanged(const QString& url)
+{
+    if (!m_addressFocused) {
+        setAddressText(url);
+    }
+    m_container->tabs()->navigateActive(url);
+}
+
+void ShellController::pageTitleChanged(const QString& title)
+{
+    if (const std::optional<BrowserTab> tab = activeTab()) {
+        m_container->tabs()->setTitle(tab->id, title);
+    }
+    updateWindowTitle(title);
+}
+
+void ShellController::pageNavigationState(bool canGoBack, bool canGoForward)
+{
+    m_canGoBack = canGoBack;
+    m_canGoForward = canGoForward;
+    emit stateChanged();
+}
+
+void ShellController::pageProgressChanged(double progress, bool loading)
+{
+    m_pageProgress = progress;
+    m_pageLoading = loading;
+    emit stateChanged();
+}
+
+void ShellController::updateWindowTitle(const std::optional<QString>& pageTitle)
+{
+    const QString title = windowTitleFor(activeTab(), m_showHome, pageTitle);
+    if (title == m_lastWindowTitle) {
+        return;
+    }
+    m_lastWindowTitle = title;
+    emit windowTitleChanged();
+    if (m_os) {
+        m_os->setWindowTitle(title);
+    }
+}
+
+} // namespace brindle

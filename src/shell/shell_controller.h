@@ -1,0 +1,131 @@
+#pragma once
+
+#include "app/app_container.h"
+#include "providers/browser_tab.h"
+#include "providers/history_controller.h"
+#include "services/os_browser_integration.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace brindle {
+
+// The browser shell's state and actions: which of home panel and page is shown, the address
+// field's text and focus, back and forward, tabs, the window title and addresses from the
+// operating system. BrowserShell.qml draws it and forwards the user's actions; it carries out
+// the requests aimed at the one page host (load, back, forward, reload, stop).
+class ShellController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(brindle::AppContainer* container READ container WRITE setContainer NOTIFY containerChanged)
+    Q_PROPERTY(brindle::OsBrowserIntegration* osIntegration MEMBER m_os)
+    Q_PROPERTY(bool showHome READ showHome NOTIFY stateChanged)
+    Q_PROPERTY(bool hasActiveTab READ hasActiveTab NOTIFY stateChanged)
+    Q_PROPERTY(QString addressText READ addressText WRITE setAddressText NOTIFY addressTextChanged)
+    Q_PROPERTY(bool addressFocused READ addressFocused WRITE setAddressFocused NOTIFY addressFocusChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY stateChanged)
+    Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY stateChanged)
+    Q_PROPERTY(bool backEnabled READ backEnabled NOTIFY stateChanged)
+    Q_PROPERTY(double pageProgress READ pageProgress NOTIFY stateChanged)
+    Q_PROPERTY(bool pageLoading READ pageLoading NOTIFY stateChanged)
+    Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY windowTitleChanged)
+    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY suggestionsChanged)
+    Q_PROPERTY(qint64 activeTabId READ activeTabId NOTIFY stateChanged)
+    Q_PROPERTY(QString activeTabUrl READ activeTabUrl NOTIFY stateChanged)
+    Q_PROPERTY(QString activeTabTitle READ activeTabTitle NOTIFY stateChanged)
+    Q_PROPERTY(bool activeTabAwake READ activeTabAwake NOTIFY stateChanged)
+
+public:
+    explicit ShellController(QObject* parent = nullptr);
+
+    AppContainer* container() const { return m_container; }
+    void setContainer(AppContainer* container);
+
+    bool showHome() const { return m_showHome; }
+    bool hasActiveTab() const { return activeTab().has_value(); }
+    QString addressText() const { return m_addressText; }
+    void setAddressText(const QString& text);
+    bool addressFocused() const { return m_addressFocused; }
+    void setAddressFocused(bool focused);
+    bool canGoBack() const { return m_canGoBack; }
+    bool canGoForward() const { return m_canGoForward; }
+    // The chrome's back button also leads from a page without history back to the home panel.
+    bool backEnabled() const { return m_canGoBack || !m_showHome; }
+    double pageProgress() const { return m_showHome ? 0 : m_pageProgress; }
+    bool pageLoading() const { return !m_showHome && m_pageLoading; }
+    QString windowTitle() const { return m_lastWindowTitle; }
+    QVariantList suggestions() const;
+    qint64 activeTabId() const;
+    QString activeTabUrl() const;
+    QString activeTabTitle() const;
+    bool activeTabAwake() const;
+
+    // After the first frame: restore or start the tabs, then open the start-up address.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void go(const QString& text);
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void forward();
+    Q_INVOKABLE void newTab();
+    Q_INVOKABLE void selectTab(qint64 id);
+    Q_INVOKABLE void closeTab(qint64 id);
+    Q_INVOKABLE void closeActiveTab();
+    Q_INVOKABLE void selectNextTab(int step);
+    Q_INVOKABLE void reloadOrStop();
+    Q_INVOKABLE void openHistorySuggestion(const QString& url);
+    // Actions of the home panel, the favourite dialog and the tab rail. Failures are reported
+    // through errorReported and leave the previous state.
+    Q_INVOKABLE void addFavorite(const QString& title, const QString& url);
+    Q_INVOKABLE void removeFavorite(qint64 id);
+    Q_INVOKABLE void setRecentCollapsed(bool collapsed);
+    Q_INVOKABLE void toggleVerticalTabsPinned();
+    // Application came back to the foreground.
+    Q_INVOKABLE void resumed();
+
+    // Reports of the page host.
+    Q_INVOKABLE void pageUrlChanged(const QString& url);
+    Q_INVOKABLE void pageTitleChanged(const QString& title);
+    Q_INVOKABLE void pageNavigationState(bool canGoBack, bool canGoForward);
+    Q_INVOKABLE void pageProgressChanged(double progress, bool loading);
+
+signals:
+    void containerChanged();
+    void stateChanged();
+    void addressTextChanged();
+    void addressFocusChanged();
+    void windowTitleChanged();
+    void suggestionsChanged();
+    // Requests for the page host, carried out by the view after the current frame.
+    void loadRequested(const QString& url);
+    void backRequested();
+    void forwardRequested();
+    void reloadRequested();
+    void stopRequested();
+    // A failed action's text, for a toast.
+    void errorReported(const QString& message);
+    // The address field should take (or give up) the keyboard focus.
+    void focusAddressRequested(bool focus);
+
+private:
+    std::optional<BrowserTab> activeTab() const;
+    void onTabsChanged();
+    void syncFromActive();
+    void showHomePanel();
+    void updateWindowTitle(const std::optional<QString>& pageTitle = std::nullopt);
+    QString searchTemplate() const;
+    template <typename Action> void reportFailures(Action action);
+
+    QPointer<AppContainer> m_container;
+    QPointer<OsBrowserIntegration> m_os;
+    bool m_showHome = true;
+    QString m_addressText;
+    bool m_addressFocused = false;
+    QString m_addressQuery;
+    bool m_canGoBack = false;
+    bool m_canGoForward = false;
+    double m_pageProgress = 0;
+    bool m_pageLoading = false;
+    QString m_lastWindowTitle;
+};
+
+} // namespace brindle
