@@ -195,6 +195,7 @@ FocusScope {
 
     PopupQuestionDialog {
         id: popupDialog
+        objectName: "popupQuestionDialog"
         property var pending: null
         function askFor(address, host) {
             pending = {address: address, host: host, page: root.pageView ? root.pageView.host : null}
@@ -209,6 +210,7 @@ FocusScope {
 
     ExternalAppDialog {
         id: externalDialog
+        objectName: "externalAppDialog"
         property var pending: null
         function askFor(appUri) {
             pending = {uri: appUri, page: root.pageView ? root.pageView.host : null}

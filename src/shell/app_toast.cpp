@@ -73,7 +73,7 @@ void AppToast::hide()
 
 void AppToast::cardClosed(quint64 serial)
 {
-    if (m_current) {
+    if (m_current && m_current->serial == serial) {
         hide();
     }
 }

@@ -74,6 +74,9 @@ void RailHoverState::menuOpened()
 void RailHoverState::menuClosed()
 {
     setMenuOpen(false);
+    if (!m_pinned && !m_pointerInside) {
+        armCollapse();
+    }
 }
 
 void RailHoverState::cancelTimers()

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brindle
 import Brindle.Core
@@ -12,7 +14,7 @@ Item {
     id: card
 
     property var groups: []
-    property real maxHeight: Number.POSITIVE_INFINITY
+    property real maxHeight: Infinity
 
     signal entryTriggered(int groupIndex, int entryIndex, string action)
 

@@ -16,6 +16,8 @@ Popup {
 
     signal tapped()
 
+    objectName: "appToastCard"
+
     readonly property var look: ({
         [AppToast.Success]: { icon: "check_circle", accent: "#2F9449" },
         [AppToast.Error]: { icon: "error", accent: "#E43837" },

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Brindle
 
@@ -32,12 +34,13 @@ Item {
             model: wells.rowCount
 
             Row {
+                id: wellRow
                 required property int index
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: wells.gap
 
                 Repeater {
-                    model: wells.entries.slice(index * wells.perRow, (index + 1) * wells.perRow)
+                    model: wells.entries.slice(wellRow.index * wells.perRow, (wellRow.index + 1) * wells.perRow)
 
                     FavoriteWell {
                         required property var modelData

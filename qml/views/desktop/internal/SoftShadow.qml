@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // A soft drop shadow for a rounded card, built from stacked translucent outlines so it needs

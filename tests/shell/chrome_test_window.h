@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app_container.h"
+#include "boot_gate.h"
+#include "support/temp_profile.h"
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <memory>
+
+namespace brindle::test {
+
+// The Providers singleton on a temporary profile, the embedded fonts, and an offscreen view
+// that shows one desktop chrome component from a QML snippet importing the Brindle module.
+class ChromeTestWindow {
+public:
+    ChromeTestWindow();
+    ~ChromeTestWindow();
+
+    AppContainer& container() { return m_container; }
+    void setDark(bool dark);
+
+    // Shows `qml` (its root an Item) in a fresh view of `size` and waits until it is exposed;
+    // the root item, or null when the snippet does not load (the errors are printed).
+    QQuickItem* show(const QByteArray& qml, QSize size);
+    QQuickView* view() const { return m_view.get(); }
+    QQuickItem* root() const { return m_view ? m_view->rootObject() : nullptr; }
+
+    // Items by object name, in the visual tree (list delegates are not QObject children).
+    QList<QQuickItem*> findAll(const QString& objectName) const;
+    QQuickItem* find(const QString& objectName) const;
+
+    // Waits until pending layout (positioners, anchors) has run, so positions are final.
+    void settle() const;
+
+    // Pointer input as the mouse would give it, at the centre of `item`, once layout has settled.
+    void hover(QQuickItem* item) const;
+    void click(QQuickItem* item) const;
+    void longPress(QQuickItem* item) const;
+    // One notch of a vertical mouse wheel (negative: towards the user).
+    void wheel(QQuickItem* item, int angleDeltaY) const;
+    // Moves the pointer off every item.
+    void leave() const;
+
+    QImage grab() const;
+
+private:
+    QPoint centreOf(QQuickItem* item) const;
+
+    TempProfile m_profile;
+    AppContainer m_container{{}};
+    BootGate m_gate{&m_container};
+    // One engine for every view: the Providers instance may only ever meet one engine.
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+} // namespace brindle::test

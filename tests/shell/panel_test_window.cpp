@@ -1,0 +1,45 @@
+#include "panel_test_window.h"
+
+#include "core/l10n_bundle.h"
+#include "qml_registration.h"
+
+#include <QQmlComponent>
+#include <QtTest>
+
+namespace brindle::test {
+
+PanelTestWindow::PanelTestWindow()
+{
+    m_profile.openDb();
+    m_container.installL10n(L10nBundle::loadAsset(QStringLiteral(":/assets/l10n/en.brl10n")));
+    registerQmlSingletons(&m_container, &m_gate);
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+PanelTestWindow::~PanelTestWindow() = default;
+
+QQuickWindow* PanelTestWindow::show(const QByteArray& qml)
+{
+    m_window.reset();
+    QQmlComponent component(&m_engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/panel_test_window.qml")));
+    m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
+    if (!m_window) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get()) ? m_window.get() : nullptr;
+}
+
+void PanelTestWindow::click(QQuickItem* item, Qt::MouseButton button) const
+{
+    clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)), button);
+}
+
+void PanelTestWindow::clickAt(QPointF scenePoint, Qt::MouseButton button) const
+{
+    QTest::mouseClick(m_window.get(), button, {}, scenePoint.toPoint());
+}
+
+} // namespace brindle::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app_container.h"
+#include "boot_gate.h"
+#include "support/temp_profile.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+namespace brindle::test {
+
+// The Providers singleton on a temporary profile with the English texts, and windows built from
+// QML snippets that import the Brindle module, so views are tested as the shell will use them.
+class PanelTestWindow {
+public:
+    PanelTestWindow();
+    ~PanelTestWindow();
+
+    AppContainer& container() { return m_container; }
+
+    // Loads QML whose root is a Window, shows it and waits until it is exposed. The window is
+    // replaced by the next call; all windows share one engine, as the Providers instance must.
+    QQuickWindow* show(const QByteArray& qml);
+    QQuickWindow* window() const { return m_window.get(); }
+
+    template <typename T = QObject> T* find(const QString& objectName) const
+    {
+        return m_window ? m_window->findChild<T*>(objectName) : nullptr;
+    }
+
+    // A left click in the middle of `item`, as the pointer would give it.
+    void click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) const;
+    void clickAt(QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton) const;
+
+private:
+    TempProfile m_profile;
+    AppContainer m_container{{}};
+    BootGate m_gate{&m_container};
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+} // namespace brindle::test

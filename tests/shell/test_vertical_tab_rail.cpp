@@ -1,0 +1,182 @@
+#include "panel_test_window.h"
+#include "providers/browser_tab.h"
+#include "providers/record_list_model.h"
+
+#include <QQmlContext>
+#include <QQmlEngineExtensionPlugin>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(BrindlePlugin)
+
+using namespace brindle;
+
+namespace {
+
+// A pinned rail (so that it is open without waiting for the hover) over three tabs, with every
+// action it reports recorded on the window.
+const QByteArray kWindow = R"(
+import QtQuick
+import QtQuick.Window
+import Brindle
+Window {
+    id: root
+    width: 600; height: 500
+    property var tabModel
+    property var actions: []
+    property bool pinned: true
+    VerticalTabRail {
+        objectName: "rail"
+        height: parent.height
+        tabs: tabModel
+        activeId: 2
+        pinned: root.pinned
+        homeLabel: "Start"
+        onSelectTab: id => actions.push("select " + id)
+        onCloseTab: id => actions.push("close " + id)
+        onNewTab: actions.push("new")
+        onTogglePin: actions.push("pin")
+    }
+}
+)";
+
+QList<BrowserTab> threeTabs()
+{
+    BrowserTab home;
+    home.id = 1;
+    home.url = QStringLiteral("about:home");
+    BrowserTab news;
+    news.id = 2;
+    news.url = QStringLiteral("https://news.example/");
+    news.title = QStringLiteral("News");
+    BrowserTab blank;
+    blank.id = 3;
+    blank.url = QStringLiteral("https://blank.example/page");
+    blank.title = QStringLiteral("   ");
+    return {home, news, blank};
+}
+
+} // namespace
+
+class TestVerticalTabRail : public QObject {
+    Q_OBJECT
+
+    test::PanelTestWindow m_env;
+    RecordListModel<BrowserTab> m_tabs;
+    QQuickItem* m_rail = nullptr;
+
+    QStringList actions() const { return m_env.window()->property("actions").toStringList(); }
+
+    // The rail's row for a tab, found by the text it shows. Rows belong to the list's visual
+    // tree, not to the rail's object tree.
+    static QQuickItem* row(QQuickItem* under, const QString& shown)
+    {
+        for (QQuickItem* item : under->childItems()) {
+            if (item->property("title").toString() == shown && item->property("active").isValid()) {
+                return item;
+            }
+            if (QQuickItem* found = row(item, shown)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    QQuickItem* row(const QString& shown) const { return row(m_rail, shown); }
+
+    // The items of the open tab menu, top to bottom.
+    QList<QQuickItem*> menuItems() const
+    {
+        QList<QQuickItem*> items;
+        for (QQuickItem* candidate : m_env.window()->findChildren<QQuickItem*>()) {
+            if (candidate->inherits("QQuickMenuItem") && candidate->isVisible()) {
+                items << candidate;
+            }
+        }
+        std::sort(items.begin(), items.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        return items;
+    }
+
+private slots:
+    void init()
+    {
+        m_tabs.reset(threeTabs());
+        QVERIFY(m_env.show(kWindow));
+        m_env.window()->setProperty("tabModel", QVariant::fromValue<QObject*>(&m_tabs));
+        m_rail = m_env.find<QQuickItem>(QStringLiteral("rail"));
+        QTRY_COMPARE(m_rail->width(), 260.0);
+    }
+
+    void showsTitlesAddressesAndTheHomeLabel()
+    {
+        QTRY_VERIFY(row(QStringLiteral("News")));
+        QVERIFY(row(QStringLiteral("Start")));
+        QVERIFY(row(QStringLiteral("https://blank.example/page")));
+        QVERIFY(row(QStringLiteral("News"))->property("active").toBool());
+        QVERIFY(!row(QStringLiteral("Start"))->property("active").toBool());
+    }
+
+    void clicksSelectAndClose()
+    {
+        QTRY_VERIFY(row(QStringLiteral("Start")));
+        m_env.click(row(QStringLiteral("Start")));
+        // The active tab shows its close button; closing must not also select it.
+        QQuickItem* close = nullptr;
+        for (QQuickItem* item : row(QStringLiteral("News"))->childItems()) {
+            if (item->objectName() == QLatin1String("railCloseButton")) {
+                close = item;
+            }
+        }
+        QVERIFY(close && close->isVisible());
+        m_env.click(close);
+        QCOMPARE(actions(), (QStringList{"select 1", "close 2"}));
+    }
+
+    void tabMenuRunsItsItemOnceClosed_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("close tab") << 0 << QStringList{"close 3"};
+        QTest::newRow("new tab") << 1 << QStringList{"new"};
+        QTest::newRow("dismissed") << -1 << QStringList{};
+    }
+
+    void tabMenuRunsItsItemOnceClosed()
+    {
+        QFETCH(int, item);
+        QFETCH(QStringList, expected);
+
+        QTRY_VERIFY(row(QStringLiteral("https://blank.example/page")));
+        m_env.click(row(QStringLiteral("https://blank.example/page")), Qt::RightButton);
+        QTRY_COMPARE(menuItems().size(), 2);
+        QVERIFY(actions().isEmpty());
+        if (item < 0) {
+            QTest::keyClick(m_env.window(), Qt::Key_Escape);
+        } else {
+            m_env.click(menuItems().at(item));
+        }
+        QTRY_COMPARE(actions(), expected);
+    }
+
+    void headButtonsOpenTabsAndTogglePin()
+    {
+        m_env.click(m_rail->findChild<QQuickItem*>(QStringLiteral("railNewTabButton")));
+        m_env.click(m_rail->findChild<QQuickItem*>(QStringLiteral("railPinButton")));
+        QCOMPARE(actions(), (QStringList{"new", "pin"}));
+    }
+
+    void unpinnedRailIsAStripThatOpensOnAClickOfItsEmptyArea()
+    {
+        m_env.window()->setProperty("pinned", false);
+        QTRY_COMPARE(m_rail->width(), 48.0);
+        QVERIFY(!m_rail->property("hoverExpanded").toBool());
+        // The foot of the collapsed rail is empty space.
+        m_env.clickAt(m_rail->mapToScene(QPointF(24, m_rail->height() - 20)));
+        QVERIFY(m_rail->property("hoverExpanded").toBool());
+        QTRY_COMPARE(m_rail->width(), 260.0);
+    }
+};
+
+QTEST_MAIN(TestVerticalTabRail)
+#include "test_vertical_tab_rail.moc"
