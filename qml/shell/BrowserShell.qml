@@ -91,7 +91,7 @@ FocusScope {
             Loader {
                 id: pageLoader
                 anchors.fill: parent
-                active: pageInset.visible
+                active: !shell.showHome && shell.hasActiveTab
                 sourceComponent: BrowserView {
                     tabId: shell.activeTabId
                     url: shell.activeTabUrl
@@ -197,9 +197,10 @@ FocusScope {
         id: popupDialog
         objectName: "popupQuestionDialog"
         property var pending: null
+        // ask() first: it answers a question still open as dismissed, against its own pending.
         function askFor(address, host) {
-            pending = {address: address, host: host, page: root.pageView ? root.pageView.host : null}
             ask(address.toString())
+            pending = {address: address, host: host, page: root.pageView ? root.pageView.host : null}
         }
         onAnswered: function (answer) {
             if (pending && pending.page)
@@ -213,8 +214,8 @@ FocusScope {
         objectName: "externalAppDialog"
         property var pending: null
         function askFor(appUri) {
-            pending = {uri: appUri, page: root.pageView ? root.pageView.host : null}
             ask(appUri.toString())
+            pending = {uri: appUri, page: root.pageView ? root.pageView.host : null}
         }
         onAnswered: function (consent) {
             if (pending && pending.page)

@@ -10,7 +10,7 @@ import Brindle.Core
 Item {
     id: view
 
-    property var tabId: 0
+    property double tabId: 0
     property string url
     property bool awake: true
     readonly property PageHost host: pageHost
@@ -51,7 +51,14 @@ Item {
             profile: Providers.webProfileProvider.profile
             webChannel: channel
             webChannelWorld: WebEngineScript.ApplicationWorld
-            url: view.url === "about:home" ? "" : view.url
+            // The tab's address is the initial request only: later changes of view.url echo the
+            // page's own navigation and must not load it again.
+            // Set once the view exists, so the load's first reports reach a finished shell.
+            Component.onCompleted: {
+                const initial = view.url
+                if (initial !== "about:home" && initial !== "")
+                    Qt.callLater(function () { web.url = initial })
+            }
 
             onNavigationRequested: function (request) {
                 if (!pageHost.allowNavigation(request.url, request.isMainFrame))

@@ -1,0 +1,247 @@
+// The whole browser in-process on a temporary profile, driven as a user would drive it, against
+// pages from a real HTTP server on 127.0.0.1. Every host name resolves to that server, so ad
+// hosts and pop-up sites are real requests that the server would see if they were sent.
+#include "app_container.h"
+#include "boot_gate.h"
+#include "core/local_db.h"
+#include "qml_registration.h"
+#include "services/desktop_native_side.h"
+#include "services/os_browser_integration.h"
+#include "support/local_http_server.h"
+#include "support/temp_profile.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <httplib.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(BrindlePlugin)
+
+using namespace brindle;
+
+namespace {
+
+constexpr int kTimeoutMs = 30000;
+
+void page(httplib::Server& routes, const char* path, std::string html)
+{
+    routes.Get(path, [html](const httplib::Request&, httplib::Response& response) {
+        response.set_content(html, "text/html; charset=utf-8");
+    });
+}
+
+// One run of the application: container, boot gate, OS integration and the QML engine.
+struct App {
+    AppContainer container{{}};
+    BootGate gate{&container};
+    DesktopNativeSide native{QString(), [](const QString&, const QStringList&) { return true; }};
+    OsBrowserIntegration os{&native};
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+
+    App()
+    {
+        container.setOsIntegration(&os);
+        registerQmlSingletons(&container, &gate);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath("qrc:/qt/qml");
+        engine->load(QUrl("qrc:/qt/qml/Brindle/qml/shell/Main.qml"));
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+        native.setWindow(window);
+        gate.boot();
+    }
+    ~App()
+    {
+        engine.reset();
+        LocalDb::close();
+    }
+
+    QObject* find(const char* name) const { return window->findChild<QObject*>(name); }
+    QObject* shell() const { return find("shell"); }
+    bool showingHome() const { return shell()->property("showHome").toBool(); }
+
+    void click(const char* name)
+    {
+        QQuickItem* item = qobject_cast<QQuickItem*>(find(name));
+        QVERIFY2(item, name);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void typeAddress(const QString& text)
+    {
+        QQuickItem* field = qobject_cast<QQuickItem*>(find("addressInput"));
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) {
+            QTest::keyClick(window, c.toLatin1());
+        }
+        QTest::keyClick(window, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::LocalHttpServer> m_server;
+    std::unique_ptr<test::TempProfile> m_profile;
+    std::unique_ptr<App> m_app;
+
+    QString at(const QString& host, const QString& path) const { return m_server->urlOnHost(host, path).toString(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<test::LocalHttpServer>([](httplib::Server& routes) {
+            page(routes, "/one", "<title>Page One</title><p>one</p>");
+            page(routes, "/two", "<title>Page Two</title><p>two</p>");
+            // The ad image names a listed host on this same server (the port comes from the request).
+            routes.Get("/ads", [](const httplib::Request& request, httplib::Response& response) {
+                const std::string host = request.get_header_value("Host");
+                const std::string port = host.substr(host.find(':') + 1);
+                response.set_content("<title>Ads</title><img src='http://doubleclick.net:" + port + "/pixel.png'>",
+                                     "text/html; charset=utf-8");
+            });
+            page(routes, "/popup", "<title>Popup</title><script>"
+                                   "window.open('http://pop.test:' + location.port + '/landing')</script>");
+            // One link over the whole page, so a click anywhere follows it.
+            page(routes, "/mail", "<title>Mail</title><a href='mailto:someone@example.org' "
+                                  "style='position:fixed;left:0;top:0;right:0;bottom:0'>mail</a>");
+            page(routes, "/landing", "<title>Landing</title>");
+            routes.Get("/pixel.png", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content("", "image/png");
+            });
+        });
+        m_profile = std::make_unique<test::TempProfile>();
+        m_app = std::make_unique<App>();
+        QVERIFY(m_app->window);
+        QCOMPARE(m_app->gate.phase(), BootGate::Phase::Ready);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->shell(), kTimeoutMs);
+        QTRY_VERIFY(m_app->shell()->property("hasActiveTab").toBool());
+    }
+
+    void typedAddressLoadsAndIsRemembered()
+    {
+        const QString one = at("127.0.0.1", "/one");
+        m_app->typeAddress(one);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page One"), kTimeoutMs);
+        QVERIFY(m_server->received("/one"));
+        QTRY_VERIFY(!LocalDb::listHistory().isEmpty());
+        QCOMPARE(LocalDb::listHistory().first().url, one);
+        QCOMPARE(LocalDb::listHistory().first().title, QString("Page One"));
+    }
+
+    void backAndForward()
+    {
+        m_app->typeAddress(at("127.0.0.1", "/two"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page Two"), kTimeoutMs);
+        QTRY_VERIFY(m_app->shell()->property("canGoBack").toBool());
+        m_app->click("backButton");
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page One"), kTimeoutMs);
+        QTRY_VERIFY(m_app->shell()->property("canGoForward").toBool());
+        m_app->click("forwardButton");
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page Two"), kTimeoutMs);
+    }
+
+    void newTabShowsHomeAndClosingSelectsTheFirst()
+    {
+        const qint64 pageTab = m_app->shell()->property("activeTabId").toLongLong();
+        QTest::keyClick(m_app->window, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(m_app->showingHome());
+        QVERIFY(qobject_cast<QQuickItem*>(m_app->find("homePanel"))->isVisible());
+        QCOMPARE(m_app->window->title(), QString("Vesk Browser"));
+        QCOMPARE(LocalDb::listTabs().size(), 2);
+        QTest::keyClick(m_app->window, Qt::Key_W, Qt::ControlModifier);
+        QTRY_COMPARE(LocalDb::listTabs().size(), 1);
+        QCOMPARE(m_app->shell()->property("activeTabId").toLongLong(), pageTab);
+        QTRY_VERIFY(!m_app->showingHome());
+    }
+
+    void adHostRequestsNeverLeave()
+    {
+        m_app->typeAddress(at("127.0.0.1", "/ads"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Ads"), kTimeoutMs);
+        QTest::qWait(500); // the image request, if it were sent, has had its time
+        QVERIFY(m_server->received("/ads"));
+        QVERIFY(!m_server->received("/pixel.png"));
+    }
+
+    void mailLinkAsksToOpenAnotherApp()
+    {
+        m_app->typeAddress(at("127.0.0.1", "/mail"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Mail"), kTimeoutMs);
+        QTest::qWait(300); // let the page be painted before the user clicks it
+        m_app->click("pageArea"); // the first click only takes the focus from the address field
+        QTRY_VERIFY(!m_app->shell()->property("addressFocused").toBool());
+        m_app->click("pageArea");
+        QObject* dialog = m_app->find("externalAppDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), kTimeoutMs);
+        QVERIFY(dialog->property("title").toString().contains("Open another app?"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(false)))); // "Cancel"
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(m_app->window->title(), QString("Vesk Browser - Mail")); // the page stays
+    }
+
+    void blockedPopupSiteIsRefusedForGood()
+    {
+        QCOMPARE(m_app->container.popupBlockEnabled()->state(), true);
+        m_app->typeAddress(at("127.0.0.1", "/popup"));
+        QObject* dialog = m_app->find("popupQuestionDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), kTimeoutMs);
+        QCOMPARE(dialog->property("address").toString(), at("pop.test", "/landing"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(false)))); // "Block forever"
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY(LocalDb::isBlacklisted("pop.test"));
+        QCOMPARE(LocalDb::listTabs().size(), 1); // no tab was opened
+
+        m_app->typeAddress(at("pop.test", "/landing"));
+        QTest::qWait(1000); // a navigation that were allowed would have reached the server by now
+        QVERIFY(!m_server->received("/landing"));
+    }
+
+    void restartRestoresTheTabs()
+    {
+        m_app->container.restoreLastSession()->set(true);
+        QTest::keyClick(m_app->window, Qt::Key_T, Qt::ControlModifier);
+        QTRY_COMPARE(LocalDb::listTabs().size(), 2);
+        const QList<TabRow> before = LocalDb::listTabs();
+        m_app.reset();
+        m_app = std::make_unique<App>();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->shell() && m_app->shell()->property("hasActiveTab").toBool(), kTimeoutMs);
+        const QList<TabRow> after = LocalDb::listTabs();
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            QCOMPARE(after[i].url, before[i].url);
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_profile.reset();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Every host name leads to the test server; the browser still sees the names it was given.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-resolver-rules=\"MAP * 127.0.0.1\"");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    TestEndToEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_end_to_end.moc"
