@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Renders the browser's main screens offscreen to PNG for a visual check:
+#   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
+# Each picture starts the real program on a fresh profile whose settings are written first,
+# with pages served from a local server on 127.0.0.1.
+set -euo pipefail
+build=${1:-build}
+out=${2:-screenshots}
+top=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+mkdir -p "$work/site"
+cat > "$work/site/index.html" <<'HTML'
+<!doctype html><meta charset="utf-8"><title>Brindle test page</title>
+<body style="font-family:sans-serif;margin:48px;line-height:1.5">
+<h1>A page from 127.0.0.1</h1><p>Served by a local server for the screenshots.</p>
+<p><a href="two.html">Another page</a></p></body>
+HTML
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$work/site" >/dev/null 2>&1 &
+server=$!
+sleep 1
+
+# shot NAME "key=value ..." [ADDRESS]
+shot() {
+  local name=$1 settings=$2 address=${3:-}
+  local profile="$work/profile-$name"
+  mkdir -p "$profile"
+  # A first start creates the database; the settings go in before the real run.
+  QTWEBENGINE_DISABLE_SANDBOX=1 "$top/$build/brindle" -platform offscreen --profile "$profile" \
+    --screenshot "$work/warmup.png" >/dev/null 2>&1
+  for pair in $settings; do
+    sqlite3 "$profile/brindlebrowser.db" "INSERT OR REPLACE INTO settings VALUES ('${pair%%=*}', '${pair#*=}')"
+  done
+  QTWEBENGINE_DISABLE_SANDBOX=1 "$top/$build/brindle" -platform offscreen --profile "$profile" \
+    --screenshot "$out/$name.png" --screenshot-delay 2500 $address >/dev/null 2>&1
+  echo "$out/$name.png"
+}
+
+page="http://127.0.0.1:$port/"
+shot home-light "theme_mode=light"
+shot home-dark "theme_mode=dark"
+shot page-horizontal-tabs "tab_layout=horizontal" "$page"
+shot page-rail-collapsed "tab_layout=vertical vertical_tabs_pinned=0" "$page"
+shot page-rail-pinned "tab_layout=vertical vertical_tabs_pinned=1" "$page"
+shot page-dark "theme_mode=dark tab_layout=horizontal" "$page"
+shot error-panel "tab_layout=horizontal" "http://127.0.0.1:9/"
