@@ -8,7 +8,7 @@
 
 #include "dev/html_pretty_print.h"
 #include "dev/internal/html_tokenizer.h"
-#include "dev/internal/js_whitespace.h"
+#include "core/js_text.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,7 +17,7 @@
 
 namespace {
 
-using brindle::internal::isJsWhitespace;
+using brindle::isJsWhitespace;
 
 void require(bool property)
 {

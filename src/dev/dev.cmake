@@ -6,7 +6,6 @@ target_sources(brindle_core PRIVATE
   dev/html_highlight_palette.cpp
   dev/html_highlight.h
   dev/html_highlight.cpp
-  dev/internal/js_whitespace.h
   dev/internal/html_tokenizer.h
   dev/internal/html_tokenizer.cpp
 )

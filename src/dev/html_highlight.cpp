@@ -1,7 +1,7 @@
 #include "html_highlight.h"
 
 #include "internal/html_tokenizer.h"
-#include "internal/js_whitespace.h"
+#include "core/js_text.h"
 
 namespace brindle {
 namespace {
@@ -148,7 +148,7 @@ HtmlHighlightedLine highlightHtmlLine(const QString& line, const HtmlHighlightPa
     const QStringView s(line);
     const qsizetype n = s.size();
     qsizetype b = 0;
-    while (b < n && internal::isJsWhitespace(s[b].unicode())) {
+    while (b < n && isJsWhitespace(s[b].unicode())) {
         ++b;
     }
     if (b > 0) {

@@ -1,7 +1,7 @@
 #include "html_pretty_print.h"
 
 #include "internal/html_tokenizer.h"
-#include "internal/js_whitespace.h"
+#include "core/js_text.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,6 @@ namespace {
 
 using internal::HtmlToken;
 using internal::HtmlTokenKind;
-using internal::isJsWhitespace;
 
 constexpr qsizetype kIndentUnitWidth = 2; // spaces
 // Deep nesting still has to fit on a screen, so indentation stops growing here.
@@ -57,7 +56,7 @@ bool isVoidElement(QStringView name)
 
 bool isSelfClosing(QStringView tagText)
 {
-    return internal::trimJsWhitespace(tagText).endsWith(u"/>");
+    return trimJsWhitespace(tagText).endsWith(u"/>");
 }
 
 // The listing under construction and the at-line-start flag of the layout rules. It writes
@@ -185,7 +184,7 @@ private:
 
 QString prettyPrintHtml(QStringView html)
 {
-    const QStringView source = internal::trimJsWhitespace(html);
+    const QStringView source = trimJsWhitespace(html);
     if (source.isEmpty()) {
         return {};
     }

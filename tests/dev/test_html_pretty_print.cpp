@@ -1,7 +1,7 @@
 #include "core/js_text.h"
 #include "dev/html_pretty_print.h"
 #include "dev/internal/html_tokenizer.h"
-#include "dev/internal/js_whitespace.h"
+#include "core/js_text.h"
 
 #include <QRegularExpression>
 #include <QtConcurrent>
@@ -235,11 +235,11 @@ private slots:
         QVERIFY(whitespace.isValid());
         for (char32_t c = 0; c <= 0xFFFF; ++c) {
             if (QChar::isSurrogate(c)) {
-                QVERIFY(!internal::isJsWhitespace(char16_t(c)));
+                QVERIFY(!isJsWhitespace(char16_t(c)));
                 continue;
             }
             const char16_t unit = char16_t(c);
-            QVERIFY2(internal::isJsWhitespace(unit) == whitespace.match(QString(QChar(unit))).hasMatch(),
+            QVERIFY2(isJsWhitespace(unit) == whitespace.match(QString(QChar(unit))).hasMatch(),
                      qPrintable(QString::number(c, 16)));
         }
     }

@@ -1,6 +1,6 @@
 #include "html_tokenizer.h"
 
-#include "js_whitespace.h"
+#include "core/js_text.h"
 
 #include <algorithm>
 
