@@ -46,7 +46,7 @@ class TestCredentialCrypto : public QObject {
     Q_OBJECT
 
 private slots:
-    // Test Cases 13-16 (AES-256, 96-bit IV) of the GCM specification: D. McGrew and J. Viega,
+    // Test Cases 13-16 (AES-256, 96-bit IV) of the GCM paper: D. McGrew and J. Viega,
     // "The Galois/Counter Mode of Operation (GCM)", revised submission to NIST, 2005, Appendix B.
     void aesGcmMatchesPublishedVectors_data()
     {
