@@ -1,6 +1,7 @@
 // Resolving hand-off links from arbitrary text: no crash, no undefined behaviour, and every
 // answer keeps the resolver's promises.
 #include "browser/external_navigation.h"
+#include "fuzz_support.h"
 
 #include <QUrl>
 #include <array>
@@ -18,12 +19,7 @@ bool isOneOf(const QString& scheme, std::initializer_list<const char*> schemes)
     return std::any_of(schemes.begin(), schemes.end(), [&](const char* s) { return scheme == QLatin1String(s); });
 }
 
-void require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
+using brindle::fuzz::require;
 
 } // namespace
 

@@ -5,10 +5,10 @@
 
 #include "dev/html_highlight.h"
 
+#include "fuzz_support.h"
+
 #include <QString>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -16,12 +16,7 @@ using brindle::HtmlHighlightedLine;
 using brindle::HtmlHighlightPalette;
 using brindle::HtmlHighlightSpan;
 
-void require(bool property)
-{
-    if (!property) {
-        std::abort();
-    }
-}
+using brindle::fuzz::require;
 
 void checkLine(const QString& line, const HtmlHighlightPalette& palette)
 {
@@ -45,18 +40,11 @@ void checkText(const QString& text)
     }
 }
 
-QString asUtf16(const uint8_t* data, size_t size)
-{
-    QString units(qsizetype(size / 2), Qt::Uninitialized);
-    std::memcpy(units.data(), data, units.size() * sizeof(QChar));
-    return units;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    checkText(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
-    checkText(asUtf16(data, size));
+    checkText(brindle::fuzz::asUtf8(data, size));
+    checkText(brindle::fuzz::asUtf16(data, size));
     return 0;
 }

@@ -10,21 +10,16 @@
 #include "dev/internal/html_tokenizer.h"
 #include "core/js_text.h"
 
+#include "fuzz_support.h"
+
 #include <QString>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
 using brindle::isJsWhitespace;
 
-void require(bool property)
-{
-    if (!property) {
-        std::abort();
-    }
-}
+using brindle::fuzz::require;
 
 QString withoutWhitespace(QStringView text)
 {
@@ -55,18 +50,11 @@ void checkMarkup(const QString& html)
     require(withoutWhitespace(listing) == withoutWhitespace(html));
 }
 
-QString asUtf16(const uint8_t* data, size_t size)
-{
-    QString units(qsizetype(size / 2), Qt::Uninitialized);
-    std::memcpy(units.data(), data, units.size() * sizeof(QChar));
-    return units;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    checkMarkup(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
-    checkMarkup(asUtf16(data, size));
+    checkMarkup(brindle::fuzz::asUtf8(data, size));
+    checkMarkup(brindle::fuzz::asUtf16(data, size));
     return 0;
 }

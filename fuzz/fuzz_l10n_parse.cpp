@@ -3,6 +3,7 @@
 // bundle that breaks the file format's limits is a finding.
 #include "core/errors.h"
 #include "core/l10n_bundle.h"
+#include "fuzz_support.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +19,7 @@ void requireWithinLimits(const brindle::L10nBundle& bundle)
         ok = it.key().size() <= L10nBundle::kMaxKeyLength && it.value().size() <= L10nBundle::kMaxValueLength
             && bundle.t(it.key()) == it.value();
     }
-    if (!ok) {
-        std::abort();
-    }
+    brindle::fuzz::require(ok);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "browser/media/page_media_json.h"
 #include "core/errors.h"
 #include "core/js_text.h"
+#include "fuzz_support.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,12 +12,7 @@
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
+using brindle::fuzz::require;
 
 bool sameLists(const brindle::PageMedia& a, const brindle::PageMedia& b)
 {
@@ -27,7 +23,7 @@ bool sameLists(const brindle::PageMedia& a, const brindle::PageMedia& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = brindle::fuzz::asUtf8(data, size);
     brindle::PageMedia media;
     try {
         media = brindle::decodePageMediaText(text);

@@ -22,6 +22,9 @@ import sys
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from bench_args import non_negative_int, positive_int  # noqa: E402
+
 # Kept equal to kPassword and kSalt in bench_credential_crypto.cpp.
 PASSWORD = "brindle-bench-password"
 SALT = "brindle-salt-16b"
@@ -42,20 +45,6 @@ def parse_args() -> argparse.Namespace:
     parser.add_argument("--runs", type=positive_int, default=9, help="measured rounds (default: 9)")
     parser.add_argument("--warmup", type=non_negative_int, default=1, help="discarded rounds (default: 1)")
     return parser.parse_args()
-
-
-def positive_int(text: str) -> int:
-    value = int(text)
-    if value < 1:
-        raise argparse.ArgumentTypeError("must be at least 1")
-    return value
-
-
-def non_negative_int(text: str) -> int:
-    value = int(text)
-    if value < 0:
-        raise argparse.ArgumentTypeError("must not be negative")
-    return value
 
 
 def find_bench_program(build_dir: Path) -> Path:

@@ -32,6 +32,9 @@ import time
 from dataclasses import dataclass
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from bench_args import non_negative_int, positive_int  # noqa: E402
+
 READY_TIMEOUT_S = 60.0
 TERMINATE_GRACE_S = 5.0
 STDERR_TAIL_LINES = 15
@@ -61,20 +64,6 @@ def parse_args() -> argparse.Namespace:
     parser.add_argument("--runs", type=positive_int, default=15, help="measured runs per program (default: 15)")
     parser.add_argument("--warmup", type=non_negative_int, default=2, help="discarded runs per program (default: 2)")
     return parser.parse_args()
-
-
-def positive_int(text: str) -> int:
-    value = int(text)
-    if value < 1:
-        raise argparse.ArgumentTypeError("must be at least 1")
-    return value
-
-
-def non_negative_int(text: str) -> int:
-    value = int(text)
-    if value < 0:
-        raise argparse.ArgumentTypeError("must not be negative")
-    return value
 
 
 def find_executable(build_dir: Path, expected: str) -> Path:
