@@ -19,6 +19,9 @@ FocusScope {
 
     focus: true
 
+    // Takes the focus back if the page took it, and selects the whole address again.
+    function retainAddressFocus() { chrome.focusAddress() }
+
     ShellController {
         id: shell
         objectName: "shell"
@@ -105,6 +108,10 @@ FocusScope {
                         function onProgressReported(progress, loading) { shell.pageProgressChanged(progress, loading) }
                         function onPopupQuestion(address, host) { popupDialog.askFor(address, host) }
                         function onExternalAppQuestion(appUri) { externalDialog.askFor(appUri) }
+                        function onFocusCleared() {
+                            root.retainAddressFocus()
+                            Qt.callLater(root.retainAddressFocus)
+                        }
                     }
                 }
             }
@@ -159,7 +166,13 @@ FocusScope {
         isHome: shell.showHome
         pageTitle: shell.activeTabTitle
         onAddressTextChanged: shell.addressText = addressText
-        onAddressFocusedChanged: shell.addressFocused = addressFocused
+        onAddressFocusedChanged: {
+            const gained = addressFocused && !shell.addressFocused
+            shell.addressFocused = addressFocused
+            // The page's focused field would take the keyboard focus straight back.
+            if (gained && root.pageView)
+                root.pageView.host.clearFocus()
+        }
         onSubmitted: function (text) { shell.go(text) }
         onSelectTab: function (tabId) { shell.selectTab(tabId) }
         onCloseTab: function (tabId) { shell.closeTab(tabId) }

@@ -27,6 +27,7 @@ Item {
 
     PageHost {
         id: pageHost
+        objectName: "pageHost"
         tabs: Providers.tabsProvider
         history: Providers.historyProvider
         devSessions: Providers.devPanelSessionsProvider
@@ -55,10 +56,13 @@ Item {
             // page's own navigation and must not load it again.
             // Set once the view exists, so the load's first reports reach a finished shell.
             Component.onCompleted: {
+                pageHost.attachView()
                 const initial = view.url
                 if (initial !== "about:home" && initial !== "")
                     Qt.callLater(function () { web.url = initial })
             }
+
+            Component.onDestruction: pageHost.detachView()
 
             onNavigationRequested: function (request) {
                 if (!pageHost.allowNavigation(request.url, request.isMainFrame))
@@ -85,9 +89,13 @@ Item {
             Connections {
                 target: pageHost
                 function onLoadRequested(address) { web.url = address }
-                function onScriptRequested(source, worldId, purpose) {
-                    web.runJavaScript(source, worldId, function (result) { pageHost.scriptFinished(purpose, result) })
+                function onScriptRequested(source, worldId, ticket) {
+                    if (ticket === 0)
+                        web.runJavaScript(source, worldId)
+                    else
+                        web.runJavaScript(source, worldId, function (result) { pageHost.scriptFinished(ticket, result) })
                 }
+                function onKeyboardFocusReleaseRequested() { web.focus = false }
             }
             Connections {
                 target: web.profile

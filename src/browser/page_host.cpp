@@ -21,8 +21,6 @@
 namespace brindle {
 namespace {
 
-const QString kOverflowPurpose = QStringLiteral("overflow");
-
 QString consoleLevelName(int level)
 {
     switch (level) {
@@ -213,13 +211,20 @@ void PageHost::loadFinished(const QUrl& address, const QString& title, bool canG
     }
     emit navigationState(canGoBack, canGoForward);
     if (setting(m_adBlock)) {
-        emit scriptRequested(AdBlock::pageScriptSource(), QWebEngineScript::MainWorld, QString());
+        runSource(AdBlock::pageScriptSource(), QWebEngineScript::MainWorld, {});
     }
     runScript(QStringLiteral("web_input_focus"), QWebEngineScript::ApplicationWorld);
     measureOverflow();
     runScript(QStringLiteral("frame_scroll_bridge"), QWebEngineScript::ApplicationWorld);
     runScript(QStringLiteral("chrome_touch_bridge"), QWebEngineScript::ApplicationWorld);
     m_chrome.reveal();
+    if (m_sampleTopEdgeColor) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_shown) {
+                sampleTopEdgeColor();
+            }
+        });
+    }
 }
 
 void PageHost::historyUpdated(const QUrl& address, bool canGoBack, bool canGoForward)
@@ -253,21 +258,68 @@ void PageHost::downloadRequested(const QUrl& address, const QString& suggestedNa
     }
 }
 
-void PageHost::runScript(const QString& name, int worldId, const QString& purpose)
+void PageHost::runScript(const QString& name, int worldId, ScriptDone done)
 {
-    emit scriptRequested(pageScript(name), worldId, purpose);
+    runSource(pageScript(name), worldId, std::move(done));
 }
 
-void PageHost::measureOverflow() { runScript(QStringLiteral("page_overflow"), QWebEngineScript::ApplicationWorld, kOverflowPurpose); }
-
-void PageHost::scriptFinished(const QString& purpose, const QVariant& result)
+void PageHost::runSource(const QString& source, int worldId, ScriptDone done)
 {
-    if (purpose != kOverflowPurpose || !result.isValid() || result.isNull()) {
+    if (!m_viewAttached) {
+        if (done) {
+            done(QVariant());
+        }
         return;
     }
-    if (const std::optional<int> overflow = parseOverflowResult(result.toString())) {
-        m_chrome.overflowMeasured(*overflow);
+    int ticket = 0;
+    if (done) {
+        ticket = ++m_lastTicket;
+        m_pendingScripts.emplace(ticket, std::move(done));
     }
+    emit scriptRequested(source, worldId, ticket);
+}
+
+void PageHost::scriptFinished(int ticket, const QVariant& result)
+{
+    const auto pending = m_pendingScripts.find(ticket);
+    if (pending == m_pendingScripts.end()) {
+        return;
+    }
+    const ScriptDone done = std::move(pending->second);
+    m_pendingScripts.erase(pending);
+    done(result);
+}
+
+void PageHost::detachView()
+{
+    m_viewAttached = false;
+    // Nobody will answer these any more; their callers must not wait for ever.
+    std::map<int, ScriptDone> orphaned;
+    orphaned.swap(m_pendingScripts);
+    for (auto& [ticket, done] : orphaned) {
+        done(QVariant());
+    }
+}
+
+void PageHost::measureOverflow()
+{
+    runScript(QStringLiteral("page_overflow"), QWebEngineScript::ApplicationWorld, [this](const QVariant& result) {
+        if (result.isValid() && !result.isNull()) {
+            if (const std::optional<int> overflow = parseOverflowResult(result.toString())) {
+                m_chrome.overflowMeasured(*overflow);
+            }
+        }
+    });
+}
+
+void PageHost::sampleTopEdgeColor()
+{
+    runScript(QStringLiteral("top_edge_color"), QWebEngineScript::ApplicationWorld, [this](const QVariant& result) {
+        const std::optional<QColor> colour = parseCssColor(result);
+        if (colour && m_shown) {
+            emit topEdgeColor(*colour);
+        }
+    });
 }
 
 void PageHost::onBridgeCall(const QString& name, const QVariant& argument)

@@ -7,10 +7,13 @@
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
 #include <QVariant>
+#include <functional>
+#include <map>
 
 namespace brindle {
 
@@ -41,6 +44,8 @@ class PageHost : public QObject {
     Q_PROPERTY(brindle::BoolSettingController* popupBlock MEMBER m_popupBlock)
     Q_PROPERTY(qint64 tabId MEMBER m_tabId)
     Q_PROPERTY(bool shown MEMBER m_shown)
+    // Only the phone layout colours its status area after the page; the desktop leaves it off.
+    Q_PROPERTY(bool sampleTopEdgeColor MEMBER m_sampleTopEdgeColor)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
@@ -69,7 +74,12 @@ public:
     // level: 0 info, 1 warning, 2 error, as the web view numbers them.
     Q_INVOKABLE void consoleMessage(int level, const QString& message);
     Q_INVOKABLE void downloadRequested(const QUrl& address, const QString& suggestedName);
-    Q_INVOKABLE void scriptFinished(const QString& purpose, const QVariant& result);
+    // The answer to scriptRequested with the same ticket.
+    Q_INVOKABLE void scriptFinished(int ticket, const QVariant& result);
+    // The web view exists / is going away. Without one, page operations give false at once and
+    // scripts still waiting for an answer get none.
+    Q_INVOKABLE void attachView() { m_viewAttached = true; }
+    Q_INVOKABLE void detachView();
 
     // Operations for the shell.
     Q_INVOKABLE void loadUrl(const QString& address);
@@ -82,6 +92,20 @@ public:
     // Hands a non-web address to another application; gives the web fallback to load instead.
     std::optional<QUrl> handOffExternally(const QUrl& address);
 
+    // Editing of the page field the in-app keyboard types into. The callbacks get whether the
+    // page changed (false without a web view or when the script fails).
+    using Done = std::function<void(bool)>;
+    void insertTextIntoPage(const QString& text, Done done);
+    void backspaceInPage(Done done);
+    Q_INVOKABLE void insertTextIntoPage(const QString& text) { insertTextIntoPage(text, Done()); }
+    Q_INVOKABLE void backspaceInPage() { backspaceInPage(Done()); }
+    Q_INVOKABLE void enterInPage();
+    Q_INVOKABLE void revealPageEditable();
+    Q_INVOKABLE void blurPageEditable();
+    // Blurs the page's focused element and takes the keyboard focus from the web view, so that
+    // a field of the shell keeps it; focusCleared follows, also without a web view.
+    Q_INVOKABLE void clearFocus();
+
 signals:
     // To the shell.
     void urlChanged(const QString& address);
@@ -93,17 +117,24 @@ signals:
     void popupQuestion(const QUrl& address, const QString& host);
     void externalAppQuestion(const QUrl& appUri);
     void downloadOffered(const QUrl& address, const QString& suggestedName);
-    // To the web view.
+    void topEdgeColor(const QColor& colour);
+    void focusCleared();
+    // To the web view. ticket 0 wants no answer.
     void loadRequested(const QUrl& address);
-    void scriptRequested(const QString& source, int worldId, const QString& purpose);
+    void scriptRequested(const QString& source, int worldId, int ticket);
+    void keyboardFocusReleaseRequested();
     void errorChanged();
     void progressChanged();
 
 private:
     bool isBlacklisted(const QString& host) const;
     bool setting(const BoolSettingController* controller) const;
-    void runScript(const QString& name, int worldId, const QString& purpose = {});
+    using ScriptDone = std::function<void(const QVariant&)>;
+    void runScript(const QString& name, int worldId, ScriptDone done = {});
+    void runSource(const QString& source, int worldId, ScriptDone done);
+    void runEditing(const QString& operation, const QString& text, ScriptDone done);
     void measureOverflow();
+    void sampleTopEdgeColor();
     void onBridgeCall(const QString& name, const QVariant& argument);
     void setError(const QString& error);
 
@@ -115,6 +146,10 @@ private:
     QPointer<BoolSettingController> m_popupBlock;
     qint64 m_tabId = 0;
     bool m_shown = true;
+    bool m_sampleTopEdgeColor = false;
+    bool m_viewAttached = false;
+    int m_lastTicket = 0;
+    std::map<int, ScriptDone> m_pendingScripts;
     QString m_error;
     double m_progress = 0;
     bool m_loading = false;

@@ -11,6 +11,7 @@
 #include "support/temp_profile.h"
 
 #include <QQmlApplicationEngine>
+#include <QSignalSpy>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -117,6 +118,7 @@ private slots:
             page(routes, "/mail", "<title>Mail</title><a href='mailto:someone@example.org' "
                                   "style='position:fixed;left:0;top:0;right:0;bottom:0'>mail</a>");
             page(routes, "/landing", "<title>Landing</title>");
+            page(routes, "/field", "<title>Field</title><input id='q' autofocus>");
             routes.Get("/pixel.png", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content("", "image/png");
             });
@@ -150,6 +152,23 @@ private slots:
         QTRY_VERIFY(m_app->shell()->property("canGoForward").toBool());
         m_app->click("forwardButton");
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page Two"), kTimeoutMs);
+    }
+
+    void addressFieldKeepsTheFocusFromAFocusedPageField()
+    {
+        const QString address = at("127.0.0.1", "/field");
+        m_app->typeAddress(address);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Field"), kTimeoutMs);
+        QQuickItem* field = qobject_cast<QQuickItem*>(m_app->find("addressInput"));
+        QQuickItem* page = qobject_cast<QQuickItem*>(m_app->find("pageArea"));
+        page->forceActiveFocus();
+        QTRY_VERIFY(!field->hasActiveFocus());
+
+        QSignalSpy cleared(m_app->find("pageHost"), SIGNAL(focusCleared()));
+        QTest::keyClick(m_app->window, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(cleared.wait(kTimeoutMs));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTRY_COMPARE(field->property("selectedText").toString(), address);
     }
 
     void newTabShowsHomeAndClosingSelectsTheFirst()

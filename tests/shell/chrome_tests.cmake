@@ -5,7 +5,7 @@ brindle_add_test(test_desktop_home_model SOURCES shell/test_desktop_home_model.c
 
 add_library(brindle_chrome_test_window STATIC shell/chrome_test_window.cpp)
 target_link_libraries(brindle_chrome_test_window PUBLIC brindle_test_support brindle_ui Qt6::Test Qt6::QuickTest Qt6::Quick)
-foreach(name desktop_chrome_view desktop_home_view)
+foreach(name desktop_chrome_view desktop_home_view in_app_keyboard)
   brindle_add_test(test_${name} SOURCES shell/test_${name}.cpp
     LIBS brindle_chrome_test_window brindle_ui brindle_uiplugin)
 endforeach()

@@ -4,8 +4,8 @@ import Brindle.Core
 
 // The address field, in two styles: the desktop omnibox (desktopStyle, the default) and the
 // rounded pill of the phone layout, with a status gem and, while not focused, the page's host
-// over a subtitle. The field is a plain text input: focusing it selects the whole text, Enter
-// submits it.
+// over a subtitle. The field is the browser's own text field: focusing it selects the whole text,
+// Enter submits it.
 //   text: the address text (read and write).
 //   hintText: shown while the text is empty (searchHint); on the phone pill's home panel too.
 //   clearTooltip, reloadTooltip: tooltips of the clear and reload glyphs.
@@ -108,26 +108,23 @@ FocusScope {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
 
-        TextInput {
+        InAppTextField {
             id: field
             objectName: "addressInput"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             focus: true
-            clip: true
-            selectByMouse: true
             font: pill.theme.ui(pill.desktopStyle ? 14 : 15, pill.desktopStyle ? 500 : 600)
             color: pill.colors.ink
             selectionColor: Qt.rgba(pill.colors.accent.r, pill.colors.accent.g, pill.colors.accent.b, 0.35)
             selectedTextColor: pill.colors.ink
-            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             opacity: pill.desktopStyle || pill.fieldFocused ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: pill.fadeMs } }
 
             // A click that focuses the field selects everything after the click placed the cursor.
             onActiveFocusChanged: if (activeFocus) Qt.callLater(field.selectAll)
-            onAccepted: pill.submitted(text)
+            onSubmitted: function (text) { pill.submitted(text) }
         }
 
         Text {

@@ -1,0 +1,69 @@
+// The page host's operations on the page field the in-app keyboard types into, and clearFocus.
+
+#include "page_host.h"
+#include "page_scripts.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEngineScript>
+
+namespace brindle {
+namespace {
+
+// The script's answer to "did the page change": true, or the text "true" where a page hands
+// its value back as a string.
+bool changedThePage(const QVariant& result)
+{
+    if (result.typeId() == QMetaType::Bool) {
+        return result.toBool();
+    }
+    return result.typeId() == QMetaType::QString && result.toString() == QLatin1String("true");
+}
+
+} // namespace
+
+void PageHost::runEditing(const QString& operation, const QString& text, ScriptDone done)
+{
+    // The arguments travel as JSON literals, so nothing the user types can change the script.
+    const QByteArray arguments = QJsonDocument(QJsonArray{operation, text}).toJson(QJsonDocument::Compact);
+    const QString call = pageScript(QStringLiteral("page_editing")) + QStringLiteral(".apply(null, ") +
+                         QString::fromUtf8(arguments) + QStringLiteral(");");
+    // The application world: the input focus bridge keeps its field there.
+    runSource(call, QWebEngineScript::ApplicationWorld, std::move(done));
+}
+
+void PageHost::insertTextIntoPage(const QString& text, Done done)
+{
+    runEditing(QStringLiteral("insert"), text, [done = std::move(done)](const QVariant& result) {
+        if (done) {
+            done(changedThePage(result));
+        }
+    });
+}
+
+void PageHost::backspaceInPage(Done done)
+{
+    runEditing(QStringLiteral("backspace"), QString(), [done = std::move(done)](const QVariant& result) {
+        if (done) {
+            done(changedThePage(result));
+        }
+    });
+}
+
+void PageHost::enterInPage() { runEditing(QStringLiteral("enter"), QString(), {}); }
+
+void PageHost::revealPageEditable() { runEditing(QStringLiteral("reveal"), QString(), {}); }
+
+void PageHost::blurPageEditable() { runEditing(QStringLiteral("blur"), QString(), {}); }
+
+void PageHost::clearFocus()
+{
+    runScript(QStringLiteral("clear_focus"), QWebEngineScript::MainWorld, [this](const QVariant&) {
+        if (m_viewAttached) {
+            emit keyboardFocusReleaseRequested();
+        }
+        emit focusCleared();
+    });
+}
+
+} // namespace brindle
