@@ -19,8 +19,14 @@ FocusScope {
 
     focus: true
 
-    // Takes the focus back if the page took it, and selects the whole address again.
-    function retainAddressFocus() { chrome.focusAddress() }
+    property string addressTextAtFocus
+
+    // Takes the focus back if the page took it, and selects the whole address again; not once
+    // the user has started typing, whose text would otherwise be selected and typed over.
+    function retainAddressFocus() {
+        if (chrome.addressText === root.addressTextAtFocus)
+            chrome.focusAddress()
+    }
 
     ShellController {
         id: shell
@@ -125,6 +131,24 @@ FocusScope {
         }
     }
 
+    HistorySuggestions {
+        id: suggestions
+        objectName: "historySuggestions"
+        x: 134
+        y: root.chromeHeight
+        width: root.width - 134 - 72
+        z: 10
+        items: shell.suggestions
+        removeTooltip: root.l10n.t("delete", "Delete")
+        // Empty, it must let the pointer through to the page.
+        visible: opacity > 0
+        enabled: items.length > 0
+        opacity: items.length > 0 ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+        onChoose: function (url) { shell.openHistorySuggestion(url) }
+        onRemove: function (id) { shell.removeHistoryEntry(id) }
+    }
+
     VerticalTabRail {
         id: rail
         objectName: "tabRail"
@@ -170,8 +194,10 @@ FocusScope {
             const gained = addressFocused && !shell.addressFocused
             shell.addressFocused = addressFocused
             // The page's focused field would take the keyboard focus straight back.
-            if (gained && root.pageView)
+            if (gained && root.pageView) {
+                root.addressTextAtFocus = addressText
                 root.pageView.host.clearFocus()
+            }
         }
         onSubmitted: function (text) { shell.go(text) }
         onSelectTab: function (tabId) { shell.selectTab(tabId) }

@@ -185,6 +185,13 @@ QString ChromeLogic::displayHost(const QString& text)
     return host.startsWith(QLatin1String("www.")) ? host.mid(4) : host;
 }
 
+QString ChromeLogic::hostOrAddress(const QString& address)
+{
+    const QUrl url(address);
+    const QString host = url.isValid() ? url.host() : QString();
+    return host.isEmpty() ? address : host;
+}
+
 QString ChromeLogic::pillSubtitle(const QString& text, const QString& pageTitle, bool compact)
 {
     if (compact) {

@@ -83,6 +83,8 @@ public:
     Q_INVOKABLE static brindle::ChromeLogic::GemKind gemKind(const QString& text, bool focused, bool isHome);
     Q_INVOKABLE static brindle::GemStyle gemStyle(brindle::ChromeLogic::GemKind kind);
     Q_INVOKABLE static QString displayHost(const QString& text);
+    // The second line of a history row: the address's host, or the whole address without one.
+    Q_INVOKABLE static QString hostOrAddress(const QString& address);
     // Empty when there is nothing to show under the host.
     Q_INVOKABLE static QString pillSubtitle(const QString& text, const QString& pageTitle, bool compact);
     // The desktop omnibox only ever shows the clear button of these.

@@ -215,6 +215,11 @@ void ShellController::openHistorySuggestion(const QString& url)
     go(url);
 }
 
+void ShellController::removeHistoryEntry(qint64 id)
+{
+    reportFailures([this, id] { m_container->history()->remove(id); });
+}
+
 template <typename Action> void ShellController::reportFailures(Action action)
 {
     try {

@@ -73,6 +73,7 @@ public:
     Q_INVOKABLE void selectNextTab(int step);
     Q_INVOKABLE void reloadOrStop();
     Q_INVOKABLE void openHistorySuggestion(const QString& url);
+    Q_INVOKABLE void removeHistoryEntry(qint64 id);
     // Actions of the home panel, the favourite dialog and the tab rail. Failures are reported
     // through errorReported and leave the previous state.
     Q_INVOKABLE void addFavorite(const QString& title, const QString& url);

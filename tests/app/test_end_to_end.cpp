@@ -11,10 +11,10 @@
 #include "support/temp_profile.h"
 
 #include <QQmlApplicationEngine>
-#include <QSignalSpy>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -74,7 +74,8 @@ struct App {
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
 
-    void typeAddress(const QString& text)
+    // Types into the focused address field, replacing its text, without submitting it.
+    void typeIntoAddressField(const QString& text)
     {
         QQuickItem* field = qobject_cast<QQuickItem*>(find("addressInput"));
         QVERIFY(field);
@@ -84,7 +85,28 @@ struct App {
         for (const QChar c : text) {
             QTest::keyClick(window, c.toLatin1());
         }
+    }
+
+    void typeAddress(const QString& text)
+    {
+        typeIntoAddressField(text);
         QTest::keyClick(window, Qt::Key_Return);
+    }
+
+    // The rows of the suggestion card, found in the visual tree (list delegates are no QObject
+    // children of the card).
+    QList<QQuickItem*> suggestionRows() const
+    {
+        QList<QQuickItem*> rows;
+        QList<QQuickItem*> pending{qobject_cast<QQuickItem*>(find("historySuggestions"))};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->objectName() == QLatin1String("suggestionRow")) {
+                rows << item;
+            }
+            pending << item->childItems();
+        }
+        return rows;
     }
 };
 
@@ -152,6 +174,36 @@ private slots:
         QTRY_VERIFY(m_app->shell()->property("canGoForward").toBool());
         m_app->click("forwardButton");
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page Two"), kTimeoutMs);
+    }
+
+    void typingSuggestsVisitedPages()
+    {
+        m_app->typeIntoAddressField("page o");
+        QTRY_COMPARE(m_app->suggestionRows().size(), 1);
+        QTRY_COMPARE(m_app->find("historySuggestions")->property("opacity").toDouble(), 1.0);
+        m_app->typeIntoAddressField("two");
+        QTRY_COMPARE(m_app->suggestionRows().size(), 1);
+        QQuickItem* row = m_app->suggestionRows().first();
+        const QPointF centre = row->mapToScene(QPointF(row->width() / 3, row->height() / 2));
+        QTest::mouseClick(m_app->window, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_VERIFY(!qobject_cast<QQuickItem*>(m_app->find("addressInput"))->hasActiveFocus());
+        QTRY_VERIFY(m_app->suggestionRows().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page Two"), kTimeoutMs);
+
+        // The remove button deletes the entry from the history, and its row goes with it.
+        m_app->typeIntoAddressField("page o");
+        QTRY_COMPARE(m_app->suggestionRows().size(), 1);
+        QQuickItem* remove = m_app->suggestionRows().first()->findChild<QQuickItem*>("suggestionRemoveButton");
+        QVERIFY(remove);
+        const QPointF button = remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2));
+        QTest::mouseClick(m_app->window, Qt::LeftButton, {}, button.toPoint());
+        QTRY_VERIFY(m_app->suggestionRows().isEmpty());
+        for (const HistoryRow& item : LocalDb::listHistory()) {
+            QVERIFY(item.url != at("127.0.0.1", "/one"));
+        }
+        QVERIFY(qobject_cast<QQuickItem*>(m_app->find("addressInput"))->hasActiveFocus());
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        m_app->click("pageArea");
     }
 
     void addressFieldKeepsTheFocusFromAFocusedPageField()

@@ -251,6 +251,22 @@ private slots:
         QCOMPARE(ChromeLogic::pillSubtitle(text, pageTitle, compact), subtitle);
     }
 
+    void historyRowSecondLine_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("host kept whole") << "https://www.a.example/x?y=1" << "www.a.example";
+        QTest::newRow("no host") << "about:blank" << "about:blank";
+        QTest::newRow("does not parse") << "http://exa mple.com/" << "http://exa mple.com/";
+    }
+
+    void historyRowSecondLine()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, line);
+        QCOMPARE(ChromeLogic::hostOrAddress(address), line);
+    }
+
     void pillTrailingItem_data()
     {
         QTest::addColumn<bool>("focused");
