@@ -24,7 +24,8 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
                                              QStringLiteral("With --screenshot: wait MS milliseconds after ready."),
                                              QStringLiteral("MS"), QStringLiteral("0"));
     const QCommandLineOption printReady(QStringLiteral("print-ready"),
-                                        QStringLiteral("Print a line when the browser is ready (for benchmarks)."));
+                                        QStringLiteral("Print a line when the browser is ready (for benchmarks); with "
+                                                       "an address, also one when that page has loaded."));
     parser.addOptions({help, profile, serviceBase, screenshot, screenshotDelay, printReady});
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("Address to open."), QStringLiteral("[url]"));
 

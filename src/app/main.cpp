@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
         window->requestActivate();
     });
 
-    ReadyWatcher watcher(&gate, window, options.screenshot, options.screenshotDelayMs, options.printReady);
+    ReadyWatcher watcher(&gate, window, options);
     gate.start();
     UtRemoteDebug::instance().start();
     const int code = BrindleApplication::exec();

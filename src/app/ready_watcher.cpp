@@ -1,6 +1,8 @@
 #include "ready_watcher.h"
 
 #include "boot_gate.h"
+#include "command_line.h"
+#include "startup_page_reporter.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -17,13 +19,15 @@ constexpr int kSettleFrames = 2;
 
 } // namespace
 
-ReadyWatcher::ReadyWatcher(BootGate* gate, QQuickWindow* window, QString screenshotPath, int screenshotDelayMs,
-                           bool printReady, QObject* parent)
-    : QObject(parent), m_gate(gate), m_window(window), m_screenshotPath(std::move(screenshotPath)),
-      m_screenshotDelayMs(screenshotDelayMs), m_printReady(printReady)
+ReadyWatcher::ReadyWatcher(BootGate* gate, QQuickWindow* window, const CommandLine& options, QObject* parent)
+    : QObject(parent), m_gate(gate), m_window(window), m_screenshotPath(options.screenshot),
+      m_screenshotDelayMs(options.screenshotDelayMs), m_printReady(options.printReady)
 {
     connect(m_window, &QQuickWindow::frameSwapped, this, &ReadyWatcher::onFrame, Qt::QueuedConnection);
     connect(m_gate, &BootGate::phaseChanged, m_window, &QQuickWindow::update);
+    if (m_printReady && !options.startupUrl.isEmpty()) {
+        new StartupPageReporter(m_gate, m_window, this);
+    }
 }
 
 void ReadyWatcher::onFrame()

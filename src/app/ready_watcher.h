@@ -9,6 +9,7 @@ class QQuickWindow;
 namespace brindle {
 
 class BootGate;
+struct CommandLine;
 
 // Waits until the window has drawn the outcome of the boot (the root application or the
 // gate's error), then prints the ready line and/or writes the screenshot and quits.
@@ -16,8 +17,7 @@ class ReadyWatcher : public QObject {
     Q_OBJECT
 
 public:
-    ReadyWatcher(BootGate* gate, QQuickWindow* window, QString screenshotPath, int screenshotDelayMs, bool printReady,
-                 QObject* parent = nullptr);
+    ReadyWatcher(BootGate* gate, QQuickWindow* window, const CommandLine& options, QObject* parent = nullptr);
 
     // Exit code for the screenshot run: 0 when the picture was written.
     int exitCode() const { return m_exitCode; }

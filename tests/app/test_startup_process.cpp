@@ -1,4 +1,5 @@
 // Starts the real brindle executable, as a user or a script would, and checks what it leaves behind.
+#include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QProcess>
 #include <QtTest>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <httplib.h>
 
 namespace {
 
@@ -15,21 +17,53 @@ struct Run {
     QString err;
 };
 
-Run runBrindle(const QStringList& arguments)
+void startBrindle(QProcess& process, const QStringList& arguments)
 {
     const QString binary = QDir(qEnvironmentVariable("BRINDLE_TEST_BINARY_DIR")).filePath("brindle");
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
     process.setProcessEnvironment(environment);
     process.start(binary, arguments);
+}
+
+Run runBrindle(const QStringList& arguments)
+{
+    QProcess process;
+    startBrindle(process, arguments);
     if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// Runs brindle until it prints a line starting with `prefix`; that line, or empty when none came.
+QString firstLineStarting(const QStringList& arguments, const QString& prefix)
+{
+    QProcess process;
+    startBrindle(process, arguments);
+    QString found;
+    QDeadlineTimer deadline(120000);
+    while (found.isEmpty() && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
+        if (!process.canReadLine() && !process.waitForReadyRead(int(deadline.remainingTime()))) {
+            continue;
+        }
+        while (process.canReadLine()) {
+            const QString line = QString::fromLocal8Bit(process.readLine()).trimmed();
+            if (line.startsWith(prefix)) {
+                found = line;
+                break;
+            }
+        }
+    }
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return found;
 }
 
 int distinctColours(const QImage& image)
@@ -92,6 +126,25 @@ private slots:
         const QRect centre(image.width() / 4, image.height() / 2 - 30, image.width() / 2, 60);
         QVERIFY2(darkPixels(image, centre) > 100, "no error text in the middle of the gate");
         QCOMPARE(darkPixels(image, QRect(0, 0, image.width(), image.height())), darkPixels(image, centre));
+    }
+
+    void printsHowLongTheStartUpPageTook()
+    {
+        brindle::test::LocalHttpServer server([](httplib::Server& routes) {
+            routes.Get("/start", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content("<title>Start</title>", "text/html");
+            });
+        });
+        QTemporaryDir profile;
+        const QString loaded = firstLineStarting({"--profile", profile.path(), "--print-ready", server.url("/start").toString()},
+                                                 "brindle: page");
+        static const QRegularExpression kLoaded("^brindle: page loaded \\d+\\.\\d$");
+        QVERIFY2(kLoaded.match(loaded).hasMatch(), qPrintable(loaded));
+
+        QTemporaryDir other;
+        const QString failed = firstLineStarting({"--profile", other.path(), "--print-ready", "http://127.0.0.1:1/"},
+                                                 "brindle: page");
+        QVERIFY2(failed.startsWith("brindle: page error"), qPrintable(failed));
     }
 
     void optionsAreChecked()

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Page-load benchmark: a heavy local page in brindle, against the bare WebEngineView window.
+
+Each run starts a program on a fresh profile with the address of one heavy, news-like page
+(see heavy_page.py) served from loopback by this script, and reads two figures from it:
+
+- first page: the wall time from just before the process is spawned to the moment the page
+  has loaded, start-up included. `brindle --print-ready URL` prints `brindle: page loaded <ms>`
+  when the start-up address has loaded in its page host; the bare window prints
+  `bare: page loaded <ms>`.
+- page load: the <ms> of that line, taken inside the program from the web view's load start to
+  its load success, so start-up is left out. In brindle the page goes through the whole page
+  host: request interceptor, document-start scripts, page bridges, the finished-load work.
+
+The bare window (bench/startup/bare_webengine_window.cpp) is a Qt Quick window with one
+WebEngineView and nothing else, built with the same toolchain: the ratios brindle / bare are
+the cost of brindle's own work, comparable from machine to machine where milliseconds are not.
+Both start cold: brindle on a fresh, empty profile folder, the bare window on the engine's
+default in-memory profile.
+
+The page comes from 127.0.0.1 and its embedded frames from 127.0.0.2 (a second site, as a news
+page's embeds are), both served by Python's http.server on ephemeral ports; nothing leaves the
+machine. A run counts only if the program fetched every file of the page. Runs alternate
+between the programs (see process_timing.py). The last lines follow the shared bench format.
+"""
+
+import argparse
+import functools
+import http.server
+import statistics
+import sys
+import tempfile
+import threading
+from contextlib import ExitStack
+from dataclasses import dataclass
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from bench_args import non_negative_int, positive_int  # noqa: E402
+from heavy_page import write_heavy_page  # noqa: E402
+from process_timing import (  # noqa: E402
+    BenchError,
+    alternate,
+    find_executable,
+    print_table,
+    run_environment,
+    time_to_line,
+)
+
+PAGE_HOST = "127.0.0.1"
+EMBED_HOST = "127.0.0.2"
+ANCHOR = "bare-webengine-window"
+
+
+@dataclass(frozen=True)
+class Program:
+    label: str
+    executable: Path
+    loaded_prefix: str
+    failure_prefixes: tuple[str, ...]
+    takes_profile: bool
+
+    def argv(self, url: str, profile: Path) -> list[str]:
+        if self.takes_profile:
+            return [str(self.executable), "--profile", str(profile), "--print-ready", url]
+        return [str(self.executable), url]
+
+
+@dataclass(frozen=True)
+class PageRun:
+    first_page_ms: float  # spawn to page loaded, seen from here
+    page_load_ms: float  # load start to load success, taken in the program
+
+
+class RequestLog:
+    """The paths the servers were asked for, across both of them."""
+
+    def __init__(self) -> None:
+        self._lock = threading.Lock()
+        self._paths: set[str] = set()
+
+    def add(self, path: str) -> None:
+        with self._lock:
+            self._paths.add(path)
+
+    def take(self) -> set[str]:
+        with self._lock:
+            paths, self._paths = self._paths, set()
+            return paths
+
+
+class PageFilesHandler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"  # keep-alive, as any real server
+
+    def __init__(self, *args, log: RequestLog, **kwargs) -> None:
+        self._log = log
+        super().__init__(*args, **kwargs)
+
+    def do_GET(self) -> None:
+        self._log.add(self.path.split("?", 1)[0])
+        super().do_GET()
+
+    def log_message(self, *args) -> None:
+        pass
+
+
+def serve(stack: ExitStack, host: str, folder: Path, log: RequestLog) -> str:
+    """Serves folder on host at an ephemeral port until stack closes; returns the origin."""
+    handler = functools.partial(PageFilesHandler, directory=str(folder), log=log)
+    server = http.server.ThreadingHTTPServer((host, 0), handler)
+    server.daemon_threads = True
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    stack.callback(server.server_close)
+    stack.callback(server.shutdown)
+    return f"http://{host}:{server.server_address[1]}"
+
+
+def parse_args() -> argparse.Namespace:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", type=Path, default=Path("build"), help="build directory (default: build)")
+    parser.add_argument("--runs", type=positive_int, default=5, help="measured runs per program (default: 5)")
+    parser.add_argument("--warmup", type=non_negative_int, default=1, help="discarded runs per program (default: 1)")
+    return parser.parse_args()
+
+
+def programs(build_dir: Path) -> tuple[Program, Program]:
+    brindle = Program(
+        "brindle",
+        find_executable(build_dir, "brindle"),
+        "brindle: page loaded ",
+        ("brindle: page error", "brindle: ready error"),
+        True,
+    )
+    bare = Program(
+        ANCHOR,
+        find_executable(build_dir, "bench/bare_webengine_window"),
+        "bare: page loaded ",
+        ("bare: page error",),
+        False,
+    )
+    return brindle, bare
+
+
+def measure(pair: tuple[Program, Program], runs: int, warmup: int) -> dict[str, list[PageRun]]:
+    env = run_environment()
+    by_label = {program.label: program for program in pair}
+    with tempfile.TemporaryDirectory(prefix="brindle-page-load-") as scratch, ExitStack() as servers:
+        folder = Path(scratch)
+        log = RequestLog()
+        page_origin = serve(servers, PAGE_HOST, folder, log)
+        embed_origin = serve(servers, EMBED_HOST, folder, log)
+        url = page_origin + write_heavy_page(folder, embed_origin)
+        page_files = {"/" + path.relative_to(folder).as_posix() for path in folder.rglob("*") if path.is_file()}
+
+        def run_one(label: str) -> PageRun:
+            program = by_label[label]
+            log.take()
+            sighting = time_to_line(
+                label, functools.partial(program.argv, url), env, program.loaded_prefix, program.failure_prefixes
+            )
+            missing = page_files - log.take()
+            if missing:
+                raise BenchError(f"{label} reported the page loaded without fetching {len(missing)} of its files")
+            return PageRun(sighting.elapsed_ms, float(sighting.line.removeprefix(program.loaded_prefix)))
+
+        return alternate(list(by_label), runs, warmup, run_one)
+
+
+def print_report(brindle: Program, bare: Program, samples: dict[str, list[PageRun]]) -> None:
+    first_page = {label: [run.first_page_ms for run in runs] for label, runs in samples.items()}
+    page_load = {label: [run.page_load_ms for run in runs] for label, runs in samples.items()}
+    print_table("first page (spawn to loaded)", first_page)
+    print_table("page load (load start to loaded)", page_load)
+    for name, figures in (("startup-first-page", first_page), ("page-load-heavy", page_load)):
+        brindle_ms = statistics.median(figures[brindle.label])
+        bare_ms = statistics.median(figures[bare.label])
+        print(f"bench: {name} {brindle_ms:.1f} ms {brindle_ms / bare_ms:.2f}x {bare.label}")
+        print(f"bench: {name}-{bare.label} {bare_ms:.1f} ms")
+
+
+def main() -> int:
+    args = parse_args()
+    try:
+        brindle, bare = programs(args.build)
+        samples = measure((brindle, bare), args.runs, args.warmup)
+    except BenchError as error:
+        print(f"page_load_bench: error: {error}", file=sys.stderr)
+        return 1
+    except KeyboardInterrupt:
+        return 130
+    print_report(brindle, bare, samples)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,180 @@
+"""Timing whole programs: spawn one on a fresh profile, wait for a line it prints, stop it.
+
+Shared by the benchmarks that compare brindle with the bare WebEngineView window. Both run
+under the offscreen platform; the Chromium sandbox is switched off only when running as root
+(where it cannot start). Runs alternate between the programs so that machine noise hits all
+of them alike.
+"""
+
+import math
+import os
+import selectors
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from collections.abc import Callable, Sequence
+from dataclasses import dataclass
+from pathlib import Path
+from typing import TypeVar
+
+LINE_TIMEOUT_S = 60.0
+TERMINATE_GRACE_S = 5.0
+STDERR_TAIL_LINES = 15
+
+Sample = TypeVar("Sample")
+
+
+class BenchError(Exception):
+    """A run that failed; the message says which program and why."""
+
+
+@dataclass(frozen=True)
+class Sighting:
+    """A line the program printed, and when it arrived, in ms after the spawn."""
+
+    line: str
+    elapsed_ms: float
+
+
+def find_executable(build_dir: Path, expected: str) -> Path:
+    """The executable at its usual place under build_dir, or else anywhere below it."""
+    path = build_dir / expected
+    if path.is_file() and os.access(path, os.X_OK):
+        return path
+    for candidate in sorted(build_dir.rglob(Path(expected).name)):
+        if candidate.is_file() and os.access(candidate, os.X_OK):
+            return candidate
+    raise BenchError(f"{Path(expected).name} not found under {build_dir} (build it with: cmake --build {build_dir})")
+
+
+def run_environment() -> dict[str, str]:
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    if os.geteuid() == 0:
+        # The Chromium sandbox cannot start as root; nowhere else is it switched off.
+        env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+    return env
+
+
+def time_to_line(
+    label: str,
+    argv: Callable[[Path], list[str]],
+    env: dict[str, str],
+    done_prefix: str,
+    fail_prefixes: Sequence[str] = (),
+) -> Sighting:
+    """Spawns argv(fresh empty profile directory) and waits for a line starting with done_prefix.
+
+    Lines starting with one of fail_prefixes, an early exit or no such line within
+    LINE_TIMEOUT_S fail the run. The program is stopped in every case.
+    """
+    with tempfile.TemporaryDirectory(prefix="brindle-bench-") as scratch:
+        scratch_dir = Path(scratch)
+        profile = scratch_dir / "profile"
+        profile.mkdir()
+        with open(scratch_dir / "stderr.log", "w+b") as stderr_log:
+            start = time.perf_counter()
+            process = subprocess.Popen(
+                argv(profile),
+                stdin=subprocess.DEVNULL,
+                stdout=subprocess.PIPE,
+                stderr=stderr_log,
+                env=env,
+                start_new_session=True,  # its own group, so a forced kill takes its helpers too
+            )
+            try:
+                line = wait_for_line(process, label, (done_prefix, *fail_prefixes), start + LINE_TIMEOUT_S)
+                elapsed_ms = (time.perf_counter() - start) * 1000.0
+                if not line.startswith(done_prefix):
+                    raise BenchError(f"{label} reported a failure ({line!r})")
+            except BenchError as error:
+                stop(process)
+                raise BenchError(f"{error}{stderr_tail(stderr_log)}") from None
+            stop(process)
+            return Sighting(line, elapsed_ms)
+
+
+def wait_for_line(process: subprocess.Popen, label: str, prefixes: Sequence[str], deadline: float) -> str:
+    """Reads stdout until a line starting with one of prefixes; other lines are ignored."""
+    pending = b""
+    with selectors.DefaultSelector() as selector:
+        selector.register(process.stdout, selectors.EVENT_READ)
+        while True:
+            remaining = deadline - time.perf_counter()
+            if remaining <= 0:
+                raise BenchError(f"{label} printed no {prefixes[0]!r} line within {LINE_TIMEOUT_S:.0f} s")
+            if not selector.select(remaining):
+                continue
+            chunk = os.read(process.stdout.fileno(), 4096)
+            if not chunk:
+                try:
+                    code = process.wait(max(0.0, deadline - time.perf_counter()))
+                except subprocess.TimeoutExpired:
+                    raise BenchError(f"{label} closed its stdout before its {prefixes[0]!r} line") from None
+                raise BenchError(f"{label} exited with status {code} before its {prefixes[0]!r} line")
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            for raw in lines:
+                line = raw.decode(errors="replace").strip()
+                if line.startswith(tuple(prefixes)):
+                    return line
+
+
+def stop(process: subprocess.Popen) -> None:
+    """SIGTERM, then SIGKILL to the whole group if it has not gone within the grace time."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(TERMINATE_GRACE_S)
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.wait()
+    process.stdout.close()
+
+
+def stderr_tail(stderr_log) -> str:
+    stderr_log.flush()
+    stderr_log.seek(0)
+    lines = stderr_log.read().decode(errors="replace").splitlines()[-STDERR_TAIL_LINES:]
+    if not lines:
+        return ""
+    return "\n--- last lines of its stderr ---\n" + "\n".join(lines)
+
+
+def alternate(
+    labels: Sequence[str], runs: int, warmup: int, run_one: Callable[[str], Sample]
+) -> dict[str, list[Sample]]:
+    """Runs each label in turn (A B A B ...); the results of the warm-up rounds are discarded."""
+    samples: dict[str, list[Sample]] = {label: [] for label in labels}
+    for round_index in range(warmup + runs):
+        for label in labels:
+            sample = run_one(label)
+            if round_index >= warmup:
+                samples[label].append(sample)
+        if round_index < warmup:
+            print(f"warm-up {round_index + 1}/{warmup} done", file=sys.stderr, flush=True)
+        else:
+            print(f"run {round_index - warmup + 1}/{runs} done", file=sys.stderr, flush=True)
+    return samples
+
+
+def percentile(values: Sequence[float], fraction: float) -> float:
+    """Nearest-rank percentile: the smallest value with at least `fraction` of the values at or below it."""
+    ordered = sorted(values)
+    return ordered[max(0, math.ceil(fraction * len(ordered)) - 1)]
+
+
+def print_table(title: str, rows: dict[str, Sequence[float]]) -> None:
+    """One line per program: min, median and p90 in ms, and the number of runs."""
+    width = max(len(title), *(len(label) for label in rows))
+    print(f"{title:<{width}}  {'min ms':>8}  {'median ms':>9}  {'p90 ms':>8}  runs")
+    for label, values in rows.items():
+        print(
+            f"{label:<{width}}  {min(values):8.1f}  {statistics.median(values):9.1f}  "
+            f"{percentile(values, 0.9):8.1f}  {len(values)}"
+        )

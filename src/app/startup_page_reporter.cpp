@@ -1,0 +1,96 @@
+#include "startup_page_reporter.h"
+
+#include "boot_gate.h"
+#include "shell_controller.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWebEngineLoadingInfo>
+#include <algorithm>
+#include <cstdio>
+
+namespace brindle {
+namespace {
+
+constexpr double kNanosecondsPerMillisecond = 1e6;
+
+} // namespace
+
+StartupPageReporter::StartupPageReporter(BootGate* gate, QQuickWindow* window, QObject* parent)
+    : QObject(parent), m_gate(gate), m_window(window)
+{
+    connect(m_gate, &BootGate::phaseChanged, this, &StartupPageReporter::watchShell);
+}
+
+void StartupPageReporter::watchShell()
+{
+    if (m_gate->phase() != BootGate::Phase::Ready) {
+        return;
+    }
+    // QML bindings react to the phase before this slot runs, so the shell already exists; it
+    // opens the start-up address only on a later turn of the event loop.
+    auto* shell = m_window->findChild<ShellController*>();
+    if (!shell) {
+        report(QStringLiteral("error no shell"));
+        return;
+    }
+    m_shellWatch = connect(shell, &ShellController::stateChanged, this, &StartupPageReporter::watchWebView);
+}
+
+void StartupPageReporter::watchWebView()
+{
+    // The shell creates the page host (and its web view) while it announces the new state, and
+    // the web view is handed its address only after that; so no load can start unseen.
+    const QList<QQuickItem*> items = m_window->findChildren<QQuickItem*>();
+    const auto found = std::find_if(items.cbegin(), items.cend(),
+                                    [](const QQuickItem* item) { return item->inherits("QQuickWebEngineView"); });
+    if (found == items.cend()) {
+        return;
+    }
+    disconnect(m_shellWatch);
+    m_webView = *found;
+    // The web view's class is private to Qt; its signal is reached by name.
+    connect(m_webView, SIGNAL(loadingChanged(QWebEngineLoadingInfo)), this,
+            SLOT(onLoadingChanged(QWebEngineLoadingInfo)));
+}
+
+void StartupPageReporter::onLoadingChanged(const QWebEngineLoadingInfo& info)
+{
+    if (m_done) {
+        return;
+    }
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        // A load that replaces an unfinished one keeps the first start: that is when the user
+        // began to wait.
+        if (!m_loadTime.isValid()) {
+            m_loadTime.start();
+        }
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        if (m_loadTime.isValid()) {
+            const double milliseconds = double(m_loadTime.nsecsElapsed()) / kNanosecondsPerMillisecond;
+            report(QStringLiteral("loaded %1").arg(milliseconds, 0, 'f', 1));
+        } else {
+            report(QStringLiteral("error load start not seen"));
+        }
+        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        report(QStringLiteral("error %1").arg(info.errorString()));
+        break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        break;
+    }
+}
+
+void StartupPageReporter::report(const QString& outcome)
+{
+    m_done = true;
+    if (m_webView) {
+        disconnect(m_webView, nullptr, this, nullptr);
+    }
+    std::printf("brindle: page %s\n", qPrintable(outcome));
+    std::fflush(stdout);
+}
+
+} // namespace brindle
