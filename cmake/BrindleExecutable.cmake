@@ -24,7 +24,8 @@ qt_add_qml_module(brindle_ui
     ${BRINDLE_SHELL_SOURCES}
 )
 target_include_directories(brindle_ui PUBLIC src/app src/shell src)
-target_link_libraries(brindle_ui PUBLIC brindle_app Qt6::Qml Qt6::Quick Qt6::QuickControls2)
+# Qt Test drives the key presses of scripted screenshots (--screenshot-keys).
+target_link_libraries(brindle_ui PUBLIC brindle_app Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Test)
 qt_add_resources(brindle_ui brindle_artwork PREFIX "/" FILES ${BRINDLE_ARTWORK})
 brindle_embed_fonts(brindle_ui)
 

@@ -23,9 +23,9 @@ python3 -m http.server "$port" --bind 127.0.0.1 --directory "$work/site" >/dev/n
 server=$!
 sleep 1
 
-# shot NAME "key=value ..." [ADDRESS]
+# shot NAME "key=value ..." [ADDRESS] [KEYS pressed before the picture]
 shot() {
-  local name=$1 settings=$2 address=${3:-}
+  local name=$1 settings=$2 address=${3:-} keys=${4:-}
   local profile="$work/profile-$name"
   mkdir -p "$profile"
   # A first start creates the database; the settings go in before the real run.
@@ -35,7 +35,7 @@ shot() {
     sqlite3 "$profile/brindlebrowser.db" "INSERT OR REPLACE INTO settings VALUES ('${pair%%=*}', '${pair#*=}')"
   done
   QTWEBENGINE_DISABLE_SANDBOX=1 "$top/$build/brindle" -platform offscreen --profile "$profile" \
-    --screenshot "$out/$name.png" --screenshot-delay 2500 $address >/dev/null 2>&1
+    --screenshot "$out/$name.png" --screenshot-delay 2500 ${keys:+--screenshot-keys "$keys"} $address >/dev/null 2>&1
   echo "$out/$name.png"
 }
 
@@ -47,3 +47,7 @@ shot page-rail-collapsed "tab_layout=vertical vertical_tabs_pinned=0" "$page"
 shot page-rail-pinned "tab_layout=vertical vertical_tabs_pinned=1" "$page"
 shot page-dark "theme_mode=dark tab_layout=horizontal" "$page"
 shot error-panel "tab_layout=horizontal" "http://127.0.0.1:9/"
+shot menu-open "tab_layout=horizontal" "$page" "Alt+F"
+shot menu-open-home "theme_mode=dark tab_layout=horizontal" "" "Alt+F"
+# Typing into the address field after a visit: the history suggestions drop down.
+shot history-suggestions "tab_layout=horizontal" "$page" "Ctrl+L 1 2 7"

@@ -272,5 +272,6 @@ FocusScope {
     Shortcut { sequence: "Alt+Right"; onActivated: shell.forward() }
     Shortcut { sequences: ["F5", "Ctrl+R"]; onActivated: shell.reloadOrStop() }
     Shortcut { sequence: "Esc"; onActivated: if (shell.pageLoading) shell.reloadOrStop() }
+    Shortcut { sequences: ["Alt+F", "Alt+E"]; onActivated: menu.isOpen ? menu.close() : menu.open() }
     Shortcut { sequence: "Ctrl+Shift+,"; onActivated: if (root.vertical) shell.toggleVerticalTabsPinned() }
 }

@@ -3,6 +3,7 @@
 #include "core/service_endpoint.h"
 
 #include <QCommandLineParser>
+#include <QKeySequence>
 
 namespace brindle {
 
@@ -23,10 +24,15 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
     const QCommandLineOption screenshotDelay(QStringLiteral("screenshot-delay"),
                                              QStringLiteral("With --screenshot: wait MS milliseconds after ready."),
                                              QStringLiteral("MS"), QStringLiteral("0"));
+    const QCommandLineOption screenshotKeys(
+        QStringLiteral("screenshot-keys"),
+        QStringLiteral("With --screenshot: press these keys (space-separated, such as \"Ctrl+L a\") after the "
+                       "delay, then take the picture."),
+        QStringLiteral("KEYS"));
     const QCommandLineOption printReady(QStringLiteral("print-ready"),
                                         QStringLiteral("Print a line when the browser is ready (for benchmarks); with "
                                                        "an address, also one when that page has loaded."));
-    parser.addOptions({help, profile, serviceBase, screenshot, screenshotDelay, printReady});
+    parser.addOptions({help, profile, serviceBase, screenshot, screenshotDelay, screenshotKeys, printReady});
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("Address to open."), QStringLiteral("[url]"));
 
     CommandLineResult result;
@@ -58,6 +64,12 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
     options.screenshotDelayMs = parser.value(screenshotDelay).toInt(&delayOk);
     if (!delayOk || options.screenshotDelayMs < 0) {
         return fail(QStringLiteral("Invalid screenshot delay: ") + parser.value(screenshotDelay));
+    }
+    options.screenshotKeys = parser.value(screenshotKeys).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& key : std::as_const(options.screenshotKeys)) {
+        if (QKeySequence(key).count() != 1) {
+            return fail(QStringLiteral("Invalid key: ") + key);
+        }
     }
     options.printReady = parser.isSet(printReady);
 

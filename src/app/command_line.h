@@ -11,6 +11,7 @@ struct CommandLine {
     QUrl serviceBase;      // --service-base URL or BRINDLE_SERVICE_BASE; empty = built-in
     QString screenshot;    // --screenshot FILE: write a PNG once ready, then exit
     int screenshotDelayMs = 0; // --screenshot-delay MS: wait this long after ready (pages loading)
+    QStringList screenshotKeys; // --screenshot-keys "Ctrl+L a b": key presses sent before the picture
     bool printReady = false; // --print-ready: print one line when the root application is ready
     QUrl startupUrl;       // the optional address to open
 };

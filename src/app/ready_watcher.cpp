@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,11 +19,15 @@ namespace {
 // builds the new page, the second shows its pictures.
 constexpr int kSettleFrames = 2;
 
+// Time for what the keys opened to finish animating before the picture.
+constexpr int kAfterKeysMs = 600;
+
 } // namespace
 
 ReadyWatcher::ReadyWatcher(BootGate* gate, QQuickWindow* window, const CommandLine& options, QObject* parent)
     : QObject(parent), m_gate(gate), m_window(window), m_screenshotPath(options.screenshot),
-      m_screenshotDelayMs(options.screenshotDelayMs), m_printReady(options.printReady)
+      m_screenshotDelayMs(options.screenshotDelayMs), m_screenshotKeys(options.screenshotKeys),
+      m_printReady(options.printReady)
 {
     connect(m_window, &QQuickWindow::frameSwapped, this, &ReadyWatcher::onFrame, Qt::QueuedConnection);
     connect(m_gate, &BootGate::phaseChanged, m_window, &QQuickWindow::update);
@@ -47,11 +53,28 @@ void ReadyWatcher::onFrame()
     if (m_screenshotPath.isEmpty()) {
         return;
     }
-    if (m_screenshotDelayMs > 0) {
+    if (!m_screenshotKeys.isEmpty()) {
+        QTimer::singleShot(m_screenshotDelayMs, this, &ReadyWatcher::pressScreenshotKeys);
+    } else if (m_screenshotDelayMs > 0) {
         QTimer::singleShot(m_screenshotDelayMs, this, &ReadyWatcher::writeScreenshot);
     } else {
         writeScreenshot();
     }
+}
+
+void ReadyWatcher::pressScreenshotKeys()
+{
+    // Through the test library's key presses: they reach shortcuts as a keyboard's would, which
+    // events sent to the window straight do not.
+    for (const QString& key : std::as_const(m_screenshotKeys)) {
+        const QKeyCombination combination = QKeySequence(key)[0];
+        if (key.size() == 1) {
+            QTest::keyClick(m_window, key.at(0).toLatin1());
+        } else {
+            QTest::keyClick(m_window, combination.key(), combination.keyboardModifiers());
+        }
+    }
+    QTimer::singleShot(kAfterKeysMs, this, &ReadyWatcher::writeScreenshot);
 }
 
 void ReadyWatcher::writeScreenshot()

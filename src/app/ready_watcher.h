@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QQuickWindow;
 
@@ -24,12 +25,14 @@ public:
 
 private:
     void onFrame();
+    void pressScreenshotKeys();
     void writeScreenshot();
 
     BootGate* m_gate;
     QQuickWindow* m_window;
     QString m_screenshotPath;
     int m_screenshotDelayMs;
+    QStringList m_screenshotKeys;
     bool m_printReady;
     int m_framesSinceBoot = 0;
     bool m_done = false;

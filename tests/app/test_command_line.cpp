@@ -33,6 +33,15 @@ private slots:
         QTest::newRow("two addresses") << QStringList({"a.example", "b.example"}) << Action::Fail << "" << "" << "";
         QTest::newRow("ftp service base") << QStringList({"--service-base", "ftp://x.example"}) << Action::Fail << ""
                                           << "" << "";
+        QTest::newRow("chord as one key") << QStringList({"--screenshot-keys", "Ctrl+L,Ctrl+K"}) << Action::Fail << ""
+                                          << "" << "";
+    }
+
+    void screenshotKeysAreSplitAtSpaces()
+    {
+        const CommandLineResult result = parseCommandLine({"brindle", "--screenshot-keys", " Ctrl+L  a Alt+F "});
+        QCOMPARE(result.action, Action::Run);
+        QCOMPARE(result.options.screenshotKeys, QStringList({"Ctrl+L", "a", "Alt+F"}));
     }
 
     void parses()
