@@ -21,6 +21,16 @@ FocusScope {
 
     property string addressTextAtFocus
 
+    // The tabs sheet shows each tab by its last picture, taken as the user leaves the page.
+    function captureActiveTabPreview(then) {
+        if (root.pageView && !shell.showHome)
+            root.pageView.takeTabPreview(then)
+        else
+            then()
+    }
+
+    function openNewTab() { captureActiveTabPreview(shell.newTab) }
+
     // Takes the focus back if the page took it, and selects the whole address again; not once
     // the user has started typing, whose text would otherwise be selected and typed over.
     function retainAddressFocus() {
@@ -166,7 +176,7 @@ FocusScope {
         unpinLabel: root.l10n.t("unpinTabs", "Unpin tab bar")
         onSelectTab: function (id) { shell.selectTab(id) }
         onCloseTab: function (id) { shell.closeTab(id) }
-        onNewTab: shell.newTab()
+        onNewTab: root.openNewTab()
         onTogglePin: shell.toggleVerticalTabsPinned()
     }
 
@@ -202,7 +212,7 @@ FocusScope {
         onSubmitted: function (text) { shell.go(text) }
         onSelectTab: function (tabId) { shell.selectTab(tabId) }
         onCloseTab: function (tabId) { shell.closeTab(tabId) }
-        onNewTab: shell.newTab()
+        onNewTab: root.openNewTab()
         onBack: shell.back()
         onForward: shell.forward()
         onReloadOrStop: shell.reloadOrStop()
@@ -264,7 +274,7 @@ FocusScope {
     }
 
     Shortcut { sequences: ["Ctrl+L", "F6"]; onActivated: chrome.focusAddress() }
-    Shortcut { sequence: "Ctrl+T"; onActivated: shell.newTab() }
+    Shortcut { sequence: "Ctrl+T"; onActivated: root.openNewTab() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
     Shortcut { sequence: "Ctrl+Tab"; onActivated: shell.selectNextTab(1) }
     Shortcut { sequences: ["Ctrl+Shift+Tab", "Ctrl+Backtab"]; onActivated: shell.selectNextTab(-1) }

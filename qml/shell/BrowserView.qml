@@ -21,6 +21,38 @@ Item {
     function reload() { if (webView) webView.reload() }
     function stop() { if (webView) webView.stop() }
 
+    // Stores a picture of the visible page for the tabs sheet, then calls done: once, also when
+    // there is no picture to take, and after a short wait at the latest (a window that draws no
+    // frames never delivers its picture, and the user's action must not wait for it).
+    function takeTabPreview(done) {
+        let finished = false
+        const finish = function () {
+            if (finished)
+                return
+            finished = true
+            previewDeadline.stop()
+            done()
+        }
+        const grabbing = webView && webView.grabToImage(function (result) {
+            if (!finished)
+                pageHost.saveTabPreview(result.image)
+            finish()
+        })
+        if (!grabbing) {
+            finish()
+            return
+        }
+        previewDeadline.onExpired = finish
+        previewDeadline.restart()
+    }
+
+    Timer {
+        id: previewDeadline
+        property var onExpired: null
+        interval: 400
+        onTriggered: if (onExpired) onExpired()
+    }
+
     // A new tab in the same web view: load its address once this frame is done.
     onTabIdChanged: if (awake && url !== "about:home") Qt.callLater(() => pageHost.loadUrl(view.url))
     onAwakeChanged: if (awake && url !== "about:home") Qt.callLater(() => pageHost.loadUrl(view.url))

@@ -13,7 +13,9 @@
 #include "providers/dev_panel_sessions_controller.h"
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
+#include "services/tab_preview_store.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QTimer>
 #include <QWebEngineScript>
@@ -140,6 +142,26 @@ void PageHost::answerExternalApp(const QUrl& appUri, bool open)
 {
     if (open) {
         QDesktopServices::openUrl(appUri);
+    }
+}
+
+void PageHost::saveTabPreview(const QImage& picture)
+{
+    if (picture.isNull() || m_tabId <= 0) {
+        return;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    constexpr int kPreviewQuality = 70;
+    if (!picture.save(&buffer, "PNG", kPreviewQuality)) {
+        return;
+    }
+    try {
+        TabPreviewStore::save(m_tabId, png);
+    } catch (const std::exception& error) {
+        // A missing picture only leaves the tabs sheet with its placeholder.
+        qWarning("Could not store the picture of tab %lld: %s", static_cast<long long>(m_tabId), error.what());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "providers/tabs_controller.h"
 
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -102,6 +103,9 @@ public:
     Q_INVOKABLE void enterInPage();
     Q_INVOKABLE void revealPageEditable();
     Q_INVOKABLE void blurPageEditable();
+    // Stores a picture of the page for the tabs sheet (PNG); a null picture stores nothing.
+    Q_INVOKABLE void saveTabPreview(const QImage& picture);
+
     // Blurs the page's focused element and takes the keyboard focus from the web view, so that
     // a field of the shell keeps it; focusCleared follows, also without a web view.
     Q_INVOKABLE void clearFocus();

@@ -7,6 +7,7 @@
 #include "qml_registration.h"
 #include "services/desktop_native_side.h"
 #include "services/os_browser_integration.h"
+#include "services/tab_preview_store.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
@@ -229,6 +230,10 @@ private slots:
         QTest::keyClick(m_app->window, Qt::Key_T, Qt::ControlModifier);
         QTRY_VERIFY(m_app->showingHome());
         QVERIFY(qobject_cast<QQuickItem*>(m_app->find("homePanel"))->isVisible());
+        // The page left behind keeps a picture for the tabs sheet.
+        const std::optional<QString> picture = TabPreviewStore::pathFor(pageTab);
+        QVERIFY(picture);
+        QVERIFY(!QImage(*picture).isNull());
         QCOMPARE(m_app->window->title(), QString("Vesk Browser"));
         QCOMPARE(LocalDb::listTabs().size(), 2);
         QTest::keyClick(m_app->window, Qt::Key_W, Qt::ControlModifier);
