@@ -6,6 +6,7 @@
 #include "core/platform/reduced_motion.h"
 #include "core/service_endpoint.h"
 #include "qml_registration.h"
+#include "quit_on_signal.h"
 #include "ready_watcher.h"
 #include "services/desktop_native_side.h"
 #include "services/os_browser_integration.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     BrindleApplication::setOrganizationName(QStringLiteral("Pell"));
     BrindleApplication::setApplicationVersion(QStringLiteral(BRINDLE_VERSION));
     UtRemoteDebug::installGlobalErrorHandlers();
+    quitOnTerminationSignals();
     // The browser ships one formatting locale, whatever the interface language.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 

@@ -39,10 +39,10 @@ Run runBrindle(const QStringList& arguments)
             QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-// Runs brindle until it prints a line starting with `prefix`; that line, or empty when none came.
-QString firstLineStarting(const QStringList& arguments, const QString& prefix)
+// Runs brindle until it prints a line starting with `prefix`, then asks it to end; that line, or
+// empty when none came.
+QString firstLineStarting(const QStringList& arguments, const QString& prefix, QProcess& process)
 {
-    QProcess process;
     startBrindle(process, arguments);
     QString found;
     QDeadlineTimer deadline(120000);
@@ -59,11 +59,17 @@ QString firstLineStarting(const QStringList& arguments, const QString& prefix)
         }
     }
     process.terminate();
-    if (!process.waitForFinished(10000)) {
+    if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
     }
     return found;
+}
+
+QString firstLineStarting(const QStringList& arguments, const QString& prefix)
+{
+    QProcess process;
+    return firstLineStarting(arguments, prefix, process);
 }
 
 int distinctColours(const QImage& image)
@@ -145,6 +151,15 @@ private slots:
         const QString failed = firstLineStarting({"--profile", other.path(), "--print-ready", "http://127.0.0.1:1/"},
                                                  "brindle: page");
         QVERIFY2(failed.startsWith("brindle: page error"), qPrintable(failed));
+    }
+
+    void terminationSignalEndsTheProgramNormally()
+    {
+        QTemporaryDir profile;
+        QProcess process;
+        QVERIFY(!firstLineStarting({"--profile", profile.path(), "--print-ready"}, "brindle: ready", process).isEmpty());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
     }
 
     void optionsAreChecked()
