@@ -223,6 +223,7 @@ FocusScope {
 
     BrowserMenu {
         id: menu
+        objectName: "browserMenu"
         anchors.fill: parent
         topOffset: root.chromeHeight + 6
         hasPage: !shell.showHome
@@ -281,7 +282,15 @@ FocusScope {
     Shortcut { sequence: "Alt+Left"; onActivated: shell.back() }
     Shortcut { sequence: "Alt+Right"; onActivated: shell.forward() }
     Shortcut { sequences: ["F5", "Ctrl+R"]; onActivated: shell.reloadOrStop() }
-    Shortcut { sequence: "Esc"; onActivated: if (shell.pageLoading) shell.reloadOrStop() }
+    Shortcut {
+        sequence: "Esc"
+        onActivated: {
+            if (menu.isOpen)
+                menu.close()
+            else if (shell.pageLoading)
+                shell.reloadOrStop()
+        }
+    }
     Shortcut { sequences: ["Alt+F", "Alt+E"]; onActivated: menu.isOpen ? menu.close() : menu.open() }
     Shortcut { sequence: "Ctrl+Shift+,"; onActivated: if (root.vertical) shell.toggleVerticalTabsPinned() }
 }

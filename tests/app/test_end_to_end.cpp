@@ -242,6 +242,16 @@ private slots:
         QTRY_VERIFY(!m_app->showingHome());
     }
 
+    void menuOpensFromTheKeyboardAndEscapeClosesIt()
+    {
+        QObject* menu = m_app->find("browserMenu");
+        QVERIFY(menu);
+        QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(menu->property("visible").toBool());
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+    }
+
     void adHostRequestsNeverLeave()
     {
         m_app->typeAddress(at("127.0.0.1", "/ads"));
