@@ -5,7 +5,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimer>
 #include <QWebEngineScript>
+#include <memory>
 
 namespace brindle {
 namespace {
@@ -58,12 +60,24 @@ void PageHost::blurPageEditable() { runEditing(QStringLiteral("blur"), QString()
 
 void PageHost::clearFocus()
 {
-    runScript(QStringLiteral("clear_focus"), QWebEngineScript::MainWorld, [this](const QVariant&) {
+    // The engine now and then never answers a script (seen around navigations); the shell waits
+    // for this to put its own focus back, so a late or lost answer must not hold it up.
+    constexpr int kAnswerDeadlineMs = 300;
+    auto finished = std::make_shared<bool>(false);
+    auto finish = [this, finished] {
+        if (*finished) {
+            return;
+        }
+        *finished = true;
         if (m_viewAttached) {
             emit keyboardFocusReleaseRequested();
         }
         emit focusCleared();
-    });
+    };
+    runScript(QStringLiteral("clear_focus"), QWebEngineScript::MainWorld, [finish](const QVariant&) { finish(); });
+    if (!*finished) {
+        QTimer::singleShot(kAnswerDeadlineMs, this, finish);
+    }
 }
 
 } // namespace brindle

@@ -4,6 +4,7 @@
 #include "app_container.h"
 #include "boot_gate.h"
 #include "core/local_db.h"
+#include "providers/history_controller.h"
 #include "qml_registration.h"
 #include "services/desktop_native_side.h"
 #include "services/os_browser_integration.h"
@@ -92,6 +93,13 @@ struct App {
     {
         typeIntoAddressField(text);
         QTest::keyClick(window, Qt::Key_Return);
+    }
+
+    // Waits until the page host has finished the page's load (history, bridges and all).
+    void waitForPageLoaded() const
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(shell()->property("pageProgress").toDouble() == 1.0, kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shell()->property("pageLoading").toBool(), kTimeoutMs);
     }
 
     // The rows of the suggestion card, found in the visual tree (list delegates are no QObject
@@ -189,21 +197,25 @@ private slots:
         QTest::mouseClick(m_app->window, Qt::LeftButton, {}, centre.toPoint());
         QTRY_VERIFY(!qobject_cast<QQuickItem*>(m_app->find("addressInput"))->hasActiveFocus());
         QTRY_VERIFY(m_app->suggestionRows().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page Two"), kTimeoutMs);
+        m_app->waitForPageLoaded();
+        QCOMPARE(LocalDb::listHistory().first().url, at("127.0.0.1", "/two"));
 
-        // The remove button deletes the entry from the history, and its row goes with it.
+        // The remove button deletes the entry from the history, and its row goes with it; the
+        // address field keeps the focus.
+        const QString one = at("127.0.0.1", "/one");
         m_app->typeIntoAddressField("page o");
         QTRY_COMPARE(m_app->suggestionRows().size(), 1);
+        QCOMPARE(m_app->shell()->property("suggestions").toList().first().value<HistoryItem>().url, one);
+        QTRY_COMPARE(m_app->find("historySuggestions")->property("opacity").toDouble(), 1.0);
         QQuickItem* remove = m_app->suggestionRows().first()->findChild<QQuickItem*>("suggestionRemoveButton");
         QVERIFY(remove);
         const QPointF button = remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2));
         QTest::mouseClick(m_app->window, Qt::LeftButton, {}, button.toPoint());
         QTRY_VERIFY(m_app->suggestionRows().isEmpty());
-        for (const HistoryRow& item : LocalDb::listHistory()) {
-            QVERIFY(item.url != at("127.0.0.1", "/one"));
-        }
         QVERIFY(qobject_cast<QQuickItem*>(m_app->find("addressInput"))->hasActiveFocus());
-        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        for (const HistoryRow& item : LocalDb::listHistory()) {
+            QVERIFY(item.url != one);
+        }
         m_app->click("pageArea");
     }
 
@@ -212,10 +224,14 @@ private slots:
         const QString address = at("127.0.0.1", "/field");
         m_app->typeAddress(address);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Field"), kTimeoutMs);
+        m_app->waitForPageLoaded();
         QQuickItem* field = qobject_cast<QQuickItem*>(m_app->find("addressInput"));
         QQuickItem* page = qobject_cast<QQuickItem*>(m_app->find("pageArea"));
         page->forceActiveFocus();
         QTRY_VERIFY(!field->hasActiveFocus());
+        // Lets the hand-over started when the address was typed end (it ends within 300 ms), so
+        // the spy sees only the one of Ctrl+L.
+        QTest::qWait(600);
 
         QSignalSpy cleared(m_app->find("pageHost"), SIGNAL(focusCleared()));
         QTest::keyClick(m_app->window, Qt::Key_L, Qt::ControlModifier);
