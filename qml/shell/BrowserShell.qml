@@ -109,6 +109,7 @@ FocusScope {
 
             Loader {
                 id: pageLoader
+                objectName: "pageLoader"
                 anchors.fill: parent
                 active: !shell.showHome && shell.hasActiveTab
                 sourceComponent: BrowserView {

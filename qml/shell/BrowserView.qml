@@ -59,7 +59,6 @@ Item {
 
     PageHost {
         id: pageHost
-        objectName: "pageHost"
         tabs: Providers.tabsProvider
         history: Providers.historyProvider
         devSessions: Providers.devPanelSessionsProvider

@@ -15,6 +15,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
+#include <QtQuickTest/quicktest.h>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,8 +73,16 @@ struct App {
     {
         QQuickItem* item = qobject_cast<QQuickItem*>(find(name));
         QVERIFY2(item, name);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        clickAt(item, 0.5);
+    }
+
+    // Clicks `item` at `across` of its width, half-way down, once pending layout has run (a
+    // list that just changed may still have its rows at their old places).
+    void clickAt(QQuickItem* item, qreal across)
+    {
+        QVERIFY(QQuickTest::qWaitForPolish(window));
+        const QPointF point = item->mapToScene(QPointF(item->width() * across, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, point.toPoint());
     }
 
     // Types into the focused address field, replacing its text, without submitting it.
@@ -192,9 +201,7 @@ private slots:
         QTRY_COMPARE(m_app->find("historySuggestions")->property("opacity").toDouble(), 1.0);
         m_app->typeIntoAddressField("two");
         QTRY_COMPARE(m_app->suggestionRows().size(), 1);
-        QQuickItem* row = m_app->suggestionRows().first();
-        const QPointF centre = row->mapToScene(QPointF(row->width() / 3, row->height() / 2));
-        QTest::mouseClick(m_app->window, Qt::LeftButton, {}, centre.toPoint());
+        m_app->clickAt(m_app->suggestionRows().first(), 1.0 / 3);
         QTRY_VERIFY(!qobject_cast<QQuickItem*>(m_app->find("addressInput"))->hasActiveFocus());
         QTRY_VERIFY(m_app->suggestionRows().isEmpty());
         m_app->waitForPageLoaded();
@@ -209,8 +216,7 @@ private slots:
         QTRY_COMPARE(m_app->find("historySuggestions")->property("opacity").toDouble(), 1.0);
         QQuickItem* remove = m_app->suggestionRows().first()->findChild<QQuickItem*>("suggestionRemoveButton");
         QVERIFY(remove);
-        const QPointF button = remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2));
-        QTest::mouseClick(m_app->window, Qt::LeftButton, {}, button.toPoint());
+        m_app->clickAt(remove, 0.5);
         QTRY_VERIFY(m_app->suggestionRows().isEmpty());
         QVERIFY(qobject_cast<QQuickItem*>(m_app->find("addressInput"))->hasActiveFocus());
         for (const HistoryRow& item : LocalDb::listHistory()) {
@@ -233,7 +239,9 @@ private slots:
         // the spy sees only the one of Ctrl+L.
         QTest::qWait(600);
 
-        QSignalSpy cleared(m_app->find("pageHost"), SIGNAL(focusCleared()));
+        QObject* pageView = m_app->find("pageLoader")->property("item").value<QObject*>();
+        QVERIFY(pageView);
+        QSignalSpy cleared(pageView->property("host").value<QObject*>(), SIGNAL(focusCleared()));
         QTest::keyClick(m_app->window, Qt::Key_L, Qt::ControlModifier);
         QVERIFY(cleared.wait(kTimeoutMs));
         QTRY_VERIFY(field->hasActiveFocus());
