@@ -6,6 +6,7 @@ under the offscreen platform; the Chromium sandbox is switched off only when run
 of them alike.
 """
 
+import argparse
 import math
 import os
 import selectors
@@ -19,6 +20,8 @@ from collections.abc import Callable, Sequence
 from dataclasses import dataclass
 from pathlib import Path
 from typing import TypeVar
+
+from bench_args import non_negative_int, positive_int
 
 LINE_TIMEOUT_S = 60.0
 TERMINATE_GRACE_S = 5.0
@@ -178,3 +181,34 @@ def print_table(title: str, rows: dict[str, Sequence[float]]) -> None:
             f"{label:<{width}}  {min(values):8.1f}  {statistics.median(values):9.1f}  "
             f"{percentile(values, 0.9):8.1f}  {len(values)}"
         )
+
+
+def parse_run_args(description: str, runs: int, warmup: int) -> argparse.Namespace:
+    """--build, --runs and --warmup, with this benchmark's defaults."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--build", type=Path, default=Path("build"), help="build directory (default: build)")
+    parser.add_argument("--runs", type=positive_int, default=runs, help=f"measured runs per program (default: {runs})")
+    parser.add_argument(
+        "--warmup", type=non_negative_int, default=warmup, help=f"discarded runs per program (default: {warmup})"
+    )
+    return parser.parse_args()
+
+
+def print_ratio(name: str, rows: dict[str, Sequence[float]], subject: str, anchor: str) -> None:
+    """The two bench lines of one figure: the subject's median with its ratio, and the anchor's."""
+    subject_ms = statistics.median(rows[subject])
+    anchor_ms = statistics.median(rows[anchor])
+    print(f"bench: {name} {subject_ms:.1f} ms {subject_ms / anchor_ms:.2f}x {anchor}")
+    print(f"bench: {name}-{anchor} {anchor_ms:.1f} ms")
+
+
+def run_bench(tool: str, body: Callable[[], None]) -> int:
+    """Runs body as a script's main: a failed run is one line on stderr and exit status 1."""
+    try:
+        body()
+    except BenchError as error:
+        print(f"{tool}: error: {error}", file=sys.stderr)
+        return 1
+    except KeyboardInterrupt:
+        return 130
+    return 0

@@ -24,10 +24,8 @@ machine. A run counts only if the program fetched every file of the page. Runs a
 between the programs (see process_timing.py). The last lines follow the shared bench format.
 """
 
-import argparse
 import functools
 import http.server
-import statistics
 import sys
 import tempfile
 import threading
@@ -36,13 +34,15 @@ from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from bench_args import non_negative_int, positive_int  # noqa: E402
 from heavy_page import write_heavy_page  # noqa: E402
 from process_timing import (  # noqa: E402
     BenchError,
     alternate,
     find_executable,
+    parse_run_args,
+    print_ratio,
     print_table,
+    run_bench,
     run_environment,
     time_to_line,
 )
@@ -115,14 +115,6 @@ def serve(stack: ExitStack, host: str, folder: Path, log: RequestLog) -> str:
     return f"http://{host}:{server.server_address[1]}"
 
 
-def parse_args() -> argparse.Namespace:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", type=Path, default=Path("build"), help="build directory (default: build)")
-    parser.add_argument("--runs", type=positive_int, default=5, help="measured runs per program (default: 5)")
-    parser.add_argument("--warmup", type=non_negative_int, default=1, help="discarded runs per program (default: 1)")
-    return parser.parse_args()
-
-
 def programs(build_dir: Path) -> tuple[Program, Program]:
     brindle = Program(
         "brindle",
@@ -171,26 +163,15 @@ def print_report(brindle: Program, bare: Program, samples: dict[str, list[PageRu
     page_load = {label: [run.page_load_ms for run in runs] for label, runs in samples.items()}
     print_table("first page (spawn to loaded)", first_page)
     print_table("page load (load start to loaded)", page_load)
-    for name, figures in (("startup-first-page", first_page), ("page-load-heavy", page_load)):
-        brindle_ms = statistics.median(figures[brindle.label])
-        bare_ms = statistics.median(figures[bare.label])
-        print(f"bench: {name} {brindle_ms:.1f} ms {brindle_ms / bare_ms:.2f}x {bare.label}")
-        print(f"bench: {name}-{bare.label} {bare_ms:.1f} ms")
+    print_ratio("startup-first-page", first_page, brindle.label, bare.label)
+    print_ratio("page-load-heavy", page_load, brindle.label, bare.label)
 
 
-def main() -> int:
-    args = parse_args()
-    try:
-        brindle, bare = programs(args.build)
-        samples = measure((brindle, bare), args.runs, args.warmup)
-    except BenchError as error:
-        print(f"page_load_bench: error: {error}", file=sys.stderr)
-        return 1
-    except KeyboardInterrupt:
-        return 130
-    print_report(brindle, bare, samples)
-    return 0
+def main() -> None:
+    args = parse_run_args(__doc__.splitlines()[0], runs=5, warmup=1)
+    brindle, bare = programs(args.build)
+    print_report(brindle, bare, measure((brindle, bare), args.runs, args.warmup))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_bench("page_load_bench", main))

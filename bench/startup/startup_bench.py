@@ -18,19 +18,18 @@ Both programs run under the offscreen platform, alternately (see process_timing.
 two lines follow the shared bench line format.
 """
 
-import argparse
-import statistics
 import sys
 from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from bench_args import non_negative_int, positive_int  # noqa: E402
 from process_timing import (  # noqa: E402
-    BenchError,
     alternate,
     find_executable,
+    parse_run_args,
+    print_ratio,
     print_table,
+    run_bench,
     run_environment,
     time_to_line,
 )
@@ -48,14 +47,6 @@ class Program:
         if self.takes_profile:
             return [str(self.executable), "--profile", str(profile), "--print-ready"]
         return [str(self.executable)]
-
-
-def parse_args() -> argparse.Namespace:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", type=Path, default=Path("build"), help="build directory (default: build)")
-    parser.add_argument("--runs", type=positive_int, default=15, help="measured runs per program (default: 15)")
-    parser.add_argument("--warmup", type=non_negative_int, default=2, help="discarded runs per program (default: 2)")
-    return parser.parse_args()
 
 
 def programs(build_dir: Path) -> tuple[Program, Program]:
@@ -85,25 +76,14 @@ def measure(pair: tuple[Program, Program], runs: int, warmup: int) -> dict[str, 
 
 def print_report(brindle: Program, bare: Program, samples: dict[str, list[float]]) -> None:
     print_table("program", samples)
-    brindle_ms = statistics.median(samples[brindle.label])
-    bare_ms = statistics.median(samples[bare.label])
-    print(f"bench: startup-ready {brindle_ms:.1f} ms {brindle_ms / bare_ms:.2f}x {bare.label}")
-    print(f"bench: startup-{bare.label} {bare_ms:.1f} ms")
+    print_ratio("startup-ready", samples, brindle.label, bare.label)
 
 
-def main() -> int:
-    args = parse_args()
-    try:
-        brindle, bare = programs(args.build)
-        samples = measure((brindle, bare), args.runs, args.warmup)
-    except BenchError as error:
-        print(f"startup_bench: error: {error}", file=sys.stderr)
-        return 1
-    except KeyboardInterrupt:
-        return 130
-    print_report(brindle, bare, samples)
-    return 0
+def main() -> None:
+    args = parse_run_args(__doc__.splitlines()[0], runs=15, warmup=2)
+    brindle, bare = programs(args.build)
+    print_report(brindle, bare, measure((brindle, bare), args.runs, args.warmup))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_bench("startup_bench", main))
