@@ -2,7 +2,7 @@ import QtQuick
 
 // One Material Design icon, by its ligature name ("arrow_back", "refresh", ...), drawn from the
 // embedded icon font.
-Text {
+PlainText {
     property string name
     property real size: 20
 

@@ -16,7 +16,7 @@ Column {
         label: "BrindleBrowser"
     }
     Item { width: 1; height: 14 }
-    Text {
+    PlainText {
         anchors.horizontalCenter: parent.horizontalCenter
         text: hero.title
         color: hero.theme.ink
@@ -26,7 +26,7 @@ Column {
         font.letterSpacing: -0.3
     }
     Item { width: 1; height: 4 }
-    Text {
+    PlainText {
         anchors.horizontalCenter: parent.horizontalCenter
         text: hero.subtitle
         color: hero.theme.muted

@@ -14,7 +14,7 @@ Rectangle {
         label: "Loading"
     }
 
-    Text {
+    PlainText {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 560)
         visible: Boot.phase === Boot.Failed
@@ -24,6 +24,5 @@ Rectangle {
         font.pixelSize: 15
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        textFormat: Text.PlainText
     }
 }

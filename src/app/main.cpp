@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
     registerQmlSingletons(&container, &gate);
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    prepareChromeEngine(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brindle/qml/shell/Main.qml")));
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {

@@ -3,6 +3,7 @@
 #include "app_container.h"
 #include "boot_gate.h"
 #include "browser/page_host.h"
+#include "chrome_network_guard.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -38,6 +39,12 @@ void registerQmlSingletons(AppContainer* container, BootGate* gate)
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+void prepareChromeEngine(QQmlEngine* engine)
+{
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    installChromeNetworkGuard(engine);
 }
 
 } // namespace brindle

@@ -51,7 +51,7 @@ private slots:
         QFETCH(int, layers);
         QFETCH(bool, moves);
         QQuickView view;
-        view.engine()->addImportPath("qrc:/qt/qml");
+        prepareChromeEngine(view.engine());
         view.setInitialProperties({{"reduceMotion", reduceMotion}});
         view.setSource(QUrl("qrc:/qt/qml/Brindle/qml/pell_ui/BirdLoader.qml"));
         QCOMPARE(view.status(), QQuickView::Ready);

@@ -33,7 +33,7 @@ ChromeTestWindow::ChromeTestWindow()
     m_profile.openDb();
     registerEmbeddedFonts();
     registerQmlSingletons(&m_container, &m_gate);
-    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    prepareChromeEngine(&m_engine);
 }
 
 ChromeTestWindow::~ChromeTestWindow() = default;

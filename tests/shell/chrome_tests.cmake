@@ -9,3 +9,9 @@ foreach(name desktop_chrome_view desktop_home_view in_app_keyboard)
   brindle_add_test(test_${name} SOURCES shell/test_${name}.cpp
     LIBS brindle_chrome_test_window brindle_ui brindle_uiplugin)
 endforeach()
+
+# Outside text is never markup in the chrome, and the chrome never fetches from the network.
+brindle_add_test(test_qml_plain_text_rule SOURCES shell/test_qml_plain_text_rule.cpp)
+target_compile_definitions(test_qml_plain_text_rule PRIVATE BRINDLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+brindle_add_test(test_plain_text_views SOURCES shell/test_plain_text_views.cpp
+  LIBS brindle_chrome_test_window brindle_ui brindle_uiplugin brindle_web_test_support)

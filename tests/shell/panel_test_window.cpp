@@ -13,7 +13,7 @@ PanelTestWindow::PanelTestWindow()
     m_profile.openDb();
     m_container.installL10n(L10nBundle::loadAsset(QStringLiteral(":/assets/l10n/en.brl10n")));
     registerQmlSingletons(&m_container, &m_gate);
-    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    prepareChromeEngine(&m_engine);
 }
 
 PanelTestWindow::~PanelTestWindow() = default;

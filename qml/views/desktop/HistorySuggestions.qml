@@ -103,7 +103,7 @@ Item {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 1
-                        Text {
+                        PlainText {
                             width: parent.width
                             text: row.modelData.displayTitle
                             font: card.theme.ui(13.5, 500)
@@ -111,7 +111,7 @@ Item {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
-                        Text {
+                        PlainText {
                             width: parent.width
                             text: ChromeLogic.hostOrAddress(row.modelData.url)
                             font: card.theme.ui(11.5, 400)

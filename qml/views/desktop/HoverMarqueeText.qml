@@ -29,7 +29,7 @@ Item {
         text: marquee.text
     }
 
-    Text {
+    PlainText {
         id: label
         anchors.verticalCenter: parent.verticalCenter
         x: marquee.scrolling ? -marquee.phase * ChromeLogic.marqueeShift(marquee.overflow) : 0
@@ -39,7 +39,6 @@ Item {
         color: marquee.color
         maximumLineCount: 1
         elide: marquee.scrolling ? Text.ElideNone : Text.ElideRight
-        textFormat: Text.PlainText
     }
 
     SequentialAnimation {

@@ -18,11 +18,10 @@ ThemedDialog {
     title: PanelRules.externalAppPromptTitle
     dismissAnswer: false
 
-    Text {
+    PlainText {
         objectName: "externalAppPrompt"
         width: parent.width
         text: PanelRules.externalAppPromptText(dialog.address)
-        textFormat: Text.PlainText
         color: dialog.theme.ink
         font: dialog.theme.ui(14)
         wrapMode: Text.Wrap

@@ -21,7 +21,7 @@ ThemedDialog {
     title: l10n.t("popupTitle", "Allow pop-up?")
     dismissAnswer: null
 
-    Text {
+    PlainText {
         width: parent.width
         text: dialog.l10n.t("popupBody", "This page wants to open a new tab:")
         color: dialog.theme.ink
@@ -36,14 +36,13 @@ ThemedDialog {
         radius: 12
         color: dialog.colors.controlActive
 
-        Text {
+        PlainText {
             id: addressText
             objectName: "popupAddress"
             x: 12
             width: parent.width - 24
             anchors.verticalCenter: parent.verticalCenter
             text: dialog.address
-            textFormat: Text.PlainText
             color: dialog.theme.muted
             font: dialog.theme.ui(13)
             wrapMode: Text.WrapAnywhere

@@ -96,7 +96,7 @@ Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.title
 
-        Text {
+        PlainText {
             width: parent.width
             text: dialog.title
             color: dialog.theme.ink

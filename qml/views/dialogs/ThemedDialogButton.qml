@@ -33,7 +33,7 @@ Rectangle {
     Keys.onEnterPressed: clicked()
     Keys.onSpacePressed: clicked()
 
-    Text {
+    PlainText {
         id: label
         anchors.centerIn: parent
         text: button.text

@@ -20,7 +20,7 @@ Column {
 
     spacing: 6
 
-    Text {
+    PlainText {
         x: 18
         text: root.label
         color: root.theme.muted

@@ -38,7 +38,7 @@ Rectangle {
 
         Item { width: 1; height: 14 }
 
-        Text {
+        PlainText {
             width: parent.width
             text: "This page could not be loaded"
             color: panel.theme.ink
@@ -49,11 +49,10 @@ Rectangle {
 
         Item { width: 1; height: 8 }
 
-        Text {
+        PlainText {
             width: parent.width
             visible: text.length > 0
             text: panel.description
-            textFormat: Text.PlainText
             color: panel.theme.muted
             font: panel.theme.ui(13)
             horizontalAlignment: Text.AlignHCenter
@@ -90,7 +89,7 @@ Rectangle {
                     size: 18
                     color: panel.theme.ink
                 }
-                Text {
+                PlainText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Try again"
                     color: panel.theme.ink

@@ -241,7 +241,7 @@ Item {
         delegate: MenuItem {
             id: menuItem
             implicitHeight: 36
-            contentItem: Text {
+            contentItem: PlainText {
                 leftPadding: 8
                 text: menuItem.text
                 color: rail.theme.ink
@@ -309,7 +309,7 @@ Item {
                 size: button.iconSize
                 color: button.iconColor
             }
-            Text {
+            PlainText {
                 visible: button.label.length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.label
@@ -329,9 +329,11 @@ Item {
             onTapped: button.clicked()
         }
 
-        ToolTip.visible: tooltip.length > 0 && buttonHover.hovered
-        ToolTip.delay: 500
-        ToolTip.text: tooltip
+        PlainToolTip {
+            visible: button.tooltip.length > 0 && buttonHover.hovered
+            delay: 500
+            text: button.tooltip
+        }
     }
 
     component RailTab: Item {
@@ -392,7 +394,7 @@ Item {
             }
         }
 
-        Text {
+        PlainText {
             visible: rail.expanded
             anchors.left: iconSquare.right
             anchors.leftMargin: 8
@@ -400,7 +402,6 @@ Item {
             anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             text: tab.title
-            textFormat: Text.PlainText
             color: rail.colors.ink
             font: rail.theme.ui(12, tab.active ? Font.Medium : Font.Normal)
             elide: Text.ElideRight

@@ -102,12 +102,11 @@ Popup {
                 color: card.accent
             }
 
-            Text {
+            PlainText {
                 id: label
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, card.maxTextWidth)
                 text: card.message
-                textFormat: Text.PlainText
                 color: "white"
                 font: Providers.themeProvider.ui(14, Font.Medium)
                 lineHeight: 1.35

@@ -47,7 +47,7 @@ Item {
         color: row.enabled && row.hovered ? row.colors.ink : row.colors.muted
     }
 
-    Text {
+    PlainText {
         anchors.left: glyph.right
         anchors.leftMargin: 12
         anchors.right: parent.right

@@ -73,7 +73,7 @@ Item {
                 }
             }
 
-            Text {
+            PlainText {
                 anchors.centerIn: parent
                 visible: !well.isAdd
                 text: well.monogram
@@ -90,7 +90,7 @@ Item {
             }
         }
 
-        Text {
+        PlainText {
             objectName: "favoriteLabel"
             anchors.top: tile.bottom
             anchors.topMargin: 8

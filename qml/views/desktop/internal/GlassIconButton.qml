@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Brindle
 import Brindle.Core
 
@@ -74,7 +73,9 @@ Item {
         onClicked: button.clicked()
     }
 
-    ToolTip.visible: tooltip.length > 0 && hovered
-    ToolTip.text: tooltip
-    ToolTip.delay: 600
+    PlainToolTip {
+        visible: button.tooltip.length > 0 && button.hovered
+        text: button.tooltip
+        delay: 600
+    }
 }

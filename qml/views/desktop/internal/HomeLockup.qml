@@ -38,7 +38,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
 
-            Text {
+            PlainText {
                 text: lockup.appName
                 font: lockup.theme.ui(34, 600)
                 color: lockup.colors.ink
@@ -85,7 +85,7 @@ Column {
                 size: 20
                 color: lockup.colors.muted
             }
-            Text {
+            PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 width: prompt.width - 70
                 text: lockup.searchHint

@@ -41,7 +41,7 @@ Item {
             anchors.centerIn: parent
             spacing: 8
             MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "history"; size: 18; color: block.colors.muted }
-            Text {
+            PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: block.label
                 font: block.theme.ui(13.5, 600)
@@ -94,7 +94,7 @@ Item {
                     size: 17
                     color: block.colors.accent
                 }
-                Text {
+                PlainText {
                     anchors.left: headerIcon.right
                     anchors.leftMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
@@ -166,7 +166,7 @@ Item {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        Text {
+                        PlainText {
                             width: parent.width
                             text: recentRow.modelData.displayTitle
                             font: block.theme.ui(13.5, 500)
@@ -174,7 +174,7 @@ Item {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
-                        Text {
+                        PlainText {
                             width: parent.width
                             text: recentRow.modelData.url
                             font: block.theme.ui(11.5, 400)

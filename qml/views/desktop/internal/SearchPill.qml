@@ -127,7 +127,7 @@ FocusScope {
             onSubmitted: function (text) { pill.submitted(text) }
         }
 
-        Text {
+        PlainText {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
@@ -152,7 +152,7 @@ FocusScope {
 
             readonly property string subtitle: ChromeLogic.pillSubtitle(pill.text, pill.pageTitle, pill.compact)
 
-            Text {
+            PlainText {
                 width: parent.width
                 text: pill.isHome ? pill.hintText : ChromeLogic.displayHost(pill.text)
                 font: pill.isHome ? pill.theme.ui(15, 500) : pill.theme.ui(pill.compact ? 14 : 15.5, pill.compact ? 700 : 800)
@@ -160,7 +160,7 @@ FocusScope {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            Text {
+            PlainText {
                 width: parent.width
                 visible: !pill.isHome && overlay.subtitle.length > 0
                 text: overlay.subtitle
