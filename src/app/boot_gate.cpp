@@ -1,6 +1,7 @@
 #include "boot_gate.h"
 
 #include "app_container.h"
+#include "core/errors.h"
 #include "core/l10n_bootstrap.h"
 #include "core/local_db.h"
 #include "ut_remote_debug.h"
@@ -45,7 +46,7 @@ void BootGate::boot()
         m_container->installL10n(bundle);
         m_phase = Phase::Ready;
     } catch (const std::exception& error) {
-        m_errorText = QString::fromUtf8(error.what());
+        m_errorText = failureText(error);
         reportPhase(QStringLiteral("error"), m_errorText);
         UtRemoteDebug::instance().flush();
         m_phase = Phase::Failed;

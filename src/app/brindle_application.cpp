@@ -1,5 +1,6 @@
 #include "brindle_application.h"
 
+#include "core/errors.h"
 #include "ut_remote_debug.h"
 
 #include <QPalette>
@@ -14,7 +15,7 @@ bool BrindleApplication::notify(QObject* receiver, QEvent* event)
         return QGuiApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         UtRemoteDebug::instance().report(
-            {{QStringLiteral("message"), QString::fromUtf8(error.what())}, {QStringLiteral("stack"), QString()}});
+            {{QStringLiteral("message"), failureText(error)}, {QStringLiteral("stack"), QString()}});
     } catch (...) {
         UtRemoteDebug::instance().report(
             {{QStringLiteral("message"), QStringLiteral("unknown exception")}, {QStringLiteral("stack"), QString()}});

@@ -1,5 +1,7 @@
 #include "ut_remote_debug.h"
 
+#include "core/errors.h"
+
 #include <QtGlobal>
 #include <cstdio>
 #include <exception>
@@ -36,7 +38,7 @@ void terminateHook()
         try {
             std::rethrow_exception(current);
         } catch (const std::exception& error) {
-            message = QString::fromUtf8(error.what());
+            message = failureText(error);
         } catch (...) {
             message = QStringLiteral("unknown exception");
         }

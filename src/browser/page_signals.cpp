@@ -53,7 +53,8 @@ std::optional<QColor> parseRgbFunction(const QString& text)
         if (!valid) {
             return std::nullopt;
         }
-        return std::clamp(static_cast<int>(std::lround(value)), 0, 255);
+        // Clamped as a double: a channel past the range of int must still read as 255.
+        return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
     };
     const auto red = channel(1), green = channel(2), blue = channel(3);
     if (!red || !green || !blue) {

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <stdexcept>
 
-// Failures carry the exact user-facing text; screens show what() as it stands.
+// Failures carry the exact user-facing text; screens show message() as it stands.
 namespace brindle {
 
 class BrindleError : public std::runtime_error {
 public:
-    explicit BrindleError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromUtf8(what()); }
+    explicit BrindleError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    // Every character, a NUL from outside text included (what() would stop at it).
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
 };
 
 // Bad input from outside: locale files, vault values, backups, downloads.
@@ -34,5 +39,14 @@ class HttpError : public BrindleError {
 public:
     using BrindleError::BrindleError;
 };
+
+// The text of any caught failure: ours whole, a library's as it reports it.
+inline QString failureText(const std::exception& error)
+{
+    if (const auto* ours = dynamic_cast<const BrindleError*>(&error)) {
+        return ours->message();
+    }
+    return QString::fromUtf8(error.what());
+}
 
 } // namespace brindle

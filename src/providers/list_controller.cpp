@@ -1,5 +1,7 @@
 #include "list_controller.h"
 
+#include "core/errors.h"
+
 #include <QTimer>
 
 namespace brindle {
@@ -12,7 +14,7 @@ void ListController::reloadLater()
         try {
             reload();
         } catch (const std::exception& error) {
-            qWarning("Loading %s failed: %s", metaObject()->className(), error.what());
+            qWarning("Loading %s failed: %s", metaObject()->className(), qPrintable(failureText(error)));
         }
     });
 }

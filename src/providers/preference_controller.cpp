@@ -1,5 +1,6 @@
 #include "preference_controller.h"
 
+#include "core/errors.h"
 #include "core/local_db.h"
 
 #include <QTimer>
@@ -18,7 +19,7 @@ void PreferenceController::runLoad()
     try {
         load();
     } catch (const std::exception& error) {
-        qWarning("Loading setting %s failed: %s", qPrintable(m_key), error.what());
+        qWarning("Loading setting %s failed: %s", qPrintable(m_key), qPrintable(failureText(error)));
     }
 }
 

@@ -74,6 +74,8 @@ private slots:
                                  << "Invalid string key: " + longKey;
         QTest::newRow("key constructorTitle")
             << localeFile(R"({"constructorTitle": "x"})") << "Invalid string key: constructorTitle";
+        QTest::newRow("key with NUL") << localeFile(R"({"a\u0000b": "x"})")
+                                      << QStringLiteral("Invalid string key: a") + QChar(0) + QStringLiteral("b");
         QTest::newRow("key __proto__") << localeFile(R"({"__proto__": "x"})") << "Invalid string key: __proto__";
         QTest::newRow("value 2001") << localeFile(R"({"k": )" + jsonString(QString(2001, u'v')) + "}")
                                     << "String too long for key k";
