@@ -20,6 +20,11 @@ FocusScope {
     focus: true
 
     property string addressTextAtFocus
+    // From the address field gaining the focus until the page has let go of its own: the page
+    // may take the focus in between and is then made to give it back. A deliberate move away
+    // (Enter, a chosen suggestion, a click on the page) ends it, so a late answer of the page
+    // cannot pull the focus back into the field.
+    property bool addressHandOverPending: false
 
     // The tabs sheet shows each tab by its last picture, taken as the user leaves the page.
     function captureActiveTabPreview(then) {
@@ -34,8 +39,24 @@ FocusScope {
     // Takes the focus back if the page took it, and selects the whole address again; not once
     // the user has started typing, whose text would otherwise be selected and typed over.
     function retainAddressFocus() {
-        if (chrome.addressText === root.addressTextAtFocus)
+        if (root.addressHandOverPending && chrome.addressText === root.addressTextAtFocus)
             chrome.focusAddress()
+    }
+
+    function finishAddressHandOver() {
+        root.retainAddressFocus()
+        Qt.callLater(function () {
+            root.retainAddressFocus()
+            root.addressHandOverPending = false
+        })
+    }
+
+    // The keyboard goes to the page (or, on the home panel, nowhere in particular).
+    function leaveAddressField() {
+        root.addressHandOverPending = false
+        chrome.clearAddressFocus()
+        if (root.pageView)
+            root.pageView.focusPage()
     }
 
     ShellController {
@@ -56,7 +77,7 @@ FocusScope {
             if (focus)
                 chrome.focusAddress()
             else
-                chrome.clearAddressFocus()
+                root.leaveAddressField()
         }
         onAddressTextChanged: if (chrome.addressText !== addressText) chrome.addressText = addressText
         onErrorReported: function (message) { AppToast.error(root, message) }
@@ -125,10 +146,8 @@ FocusScope {
                         function onProgressReported(progress, loading) { shell.pageProgressChanged(progress, loading) }
                         function onPopupQuestion(address, host) { popupDialog.askFor(address, host) }
                         function onExternalAppQuestion(appUri) { externalDialog.askFor(appUri) }
-                        function onFocusCleared() {
-                            root.retainAddressFocus()
-                            Qt.callLater(root.retainAddressFocus)
-                        }
+                        function onFocusCleared() { root.finishAddressHandOver() }
+                        function onStorageFailed(message) { AppToast.error(root, message) }
                     }
                 }
             }
@@ -137,7 +156,7 @@ FocusScope {
             MouseArea {
                 anchors.fill: parent
                 visible: shell.addressFocused
-                onPressed: chrome.clearAddressFocus()
+                onPressed: root.leaveAddressField()
             }
         }
     }
@@ -207,10 +226,11 @@ FocusScope {
             // The page's focused field would take the keyboard focus straight back.
             if (gained && root.pageView) {
                 root.addressTextAtFocus = addressText
+                root.addressHandOverPending = true
                 root.pageView.host.clearFocus()
             }
         }
-        onSubmitted: function (text) { shell.go(text) }
+        onSubmitted: function (text) { shell.submitAddress(text) }
         onSelectTab: function (tabId) { shell.selectTab(tabId) }
         onCloseTab: function (tabId) { shell.closeTab(tabId) }
         onNewTab: root.openNewTab()
@@ -279,7 +299,8 @@ FocusScope {
     Shortcut { sequence: "Ctrl+T"; onActivated: root.openNewTab() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
     Shortcut { sequence: "Ctrl+Tab"; onActivated: shell.selectNextTab(1) }
-    Shortcut { sequences: ["Ctrl+Shift+Tab", "Ctrl+Backtab"]; onActivated: shell.selectNextTab(-1) }
+    // X delivers Shift+Tab as Backtab with Shift still held.
+    Shortcut { sequences: ["Ctrl+Shift+Tab", "Ctrl+Backtab", "Ctrl+Shift+Backtab"]; onActivated: shell.selectNextTab(-1) }
     Shortcut { sequence: "Alt+Left"; onActivated: shell.back() }
     Shortcut { sequence: "Alt+Right"; onActivated: shell.forward() }
     Shortcut { sequences: ["F5", "Ctrl+R"]; onActivated: shell.reloadOrStop() }

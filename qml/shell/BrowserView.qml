@@ -7,7 +7,7 @@ import Brindle.Core
 // The page host: the one web view of the active tab. Every event of the web view goes to the
 // PageHost object, which decides and reports; this file only wires the two together and draws
 // the sleeping placeholder and the error panel.
-Item {
+FocusScope {
     id: view
 
     property double tabId: 0
@@ -20,6 +20,13 @@ Item {
     function goForward() { if (webView) webView.goForward() }
     function reload() { if (webView) webView.reload() }
     function stop() { if (webView) webView.stop() }
+    // Gives the page the keyboard; a web view still to be created takes it when it comes.
+    function focusPage() {
+        if (webView)
+            webView.forceActiveFocus()
+        else
+            view.forceActiveFocus()
+    }
 
     // Stores a picture of the visible page for the tabs sheet, then calls done: once, also when
     // there is no picture to take, and after a short wait at the latest (a window that draws no
@@ -78,8 +85,10 @@ Item {
         id: webLoader
         anchors.fill: parent
         active: view.awake
+        focus: true
         sourceComponent: WebEngineView {
             id: web
+            focus: true
             profile: Providers.webProfileProvider.profile
             webChannel: channel
             webChannelWorld: WebEngineScript.ApplicationWorld

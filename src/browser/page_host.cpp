@@ -2,6 +2,7 @@
 
 #include "ad_block_script.h"
 #include "bridge_payloads.h"
+#include "core/errors.h"
 #include "core/local_db.h"
 #include "core/navigation_input.h"
 #include "external_navigation.h"
@@ -77,6 +78,17 @@ bool PageHost::allowNavigation(const QUrl& address, bool isMainFrame)
     return verdict == NavigationVerdict::Allow;
 }
 
+template <typename Write> void PageHost::guardStorage(Write write)
+{
+    // A failed write (a full disk, a read-only profile) is told to the user; it never unwinds
+    // into the web view's event handling, and the page goes on working.
+    try {
+        write();
+    } catch (const std::exception& error) {
+        emit storageFailed(failureText(error));
+    }
+}
+
 void PageHost::handlePopup(const QUrl& requested)
 {
     QUrl address = requested;
@@ -98,7 +110,7 @@ void PageHost::handlePopup(const QUrl& requested)
         return;
     case PopupVerdict::OpenTab:
         if (m_tabs) {
-            m_tabs->newTab(address.toString());
+            guardStorage([&] { m_tabs->newTab(address.toString()); });
         }
         return;
     case PopupVerdict::Ask:
@@ -114,10 +126,10 @@ void PageHost::answerPopup(const QUrl& address, const QString& host, const QVari
     }
     if (answer.toBool()) {
         if (m_tabs) {
-            m_tabs->newTab(address.toString());
+            guardStorage([&] { m_tabs->newTab(address.toString()); });
         }
     } else if (!host.isEmpty() && m_blacklist) {
-        m_blacklist->blockForever(host, address.toString());
+        guardStorage([&] { m_blacklist->blockForever(host, address.toString()); });
     }
 }
 
@@ -161,7 +173,7 @@ void PageHost::saveTabPreview(const QImage& picture)
         TabPreviewStore::save(m_tabId, png);
     } catch (const std::exception& error) {
         // A missing picture only leaves the tabs sheet with its placeholder.
-        qWarning("Could not store the picture of tab %lld: %s", static_cast<long long>(m_tabId), error.what());
+        qWarning("Could not store the picture of tab %lld: %s", static_cast<long long>(m_tabId), qPrintable(failureText(error)));
     }
 }
 
@@ -229,7 +241,7 @@ void PageHost::loadFinished(const QUrl& address, const QString& title, bool canG
         emit titleReported(title);
     }
     if (!text.isEmpty() && m_history) {
-        m_history->record(text, title);
+        guardStorage([&] { m_history->record(text, title); });
     }
     emit navigationState(canGoBack, canGoForward);
     if (setting(m_adBlock)) {

@@ -123,6 +123,8 @@ signals:
     void downloadOffered(const QUrl& address, const QString& suggestedName);
     void topEdgeColor(const QColor& colour);
     void focusCleared();
+    // A write of history, tabs or the block list failed; the text says why.
+    void storageFailed(const QString& message);
     // To the web view. ticket 0 wants no answer.
     void loadRequested(const QUrl& address);
     void scriptRequested(const QString& source, int worldId, int ticket);
@@ -141,6 +143,7 @@ private:
     void sampleTopEdgeColor();
     void onBridgeCall(const QString& name, const QVariant& argument);
     void setError(const QString& error);
+    template <typename Write> void guardStorage(Write write);
 
     QPointer<TabsController> m_tabs;
     QPointer<HistoryController> m_history;

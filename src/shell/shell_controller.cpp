@@ -2,12 +2,23 @@
 
 #include "app/app_container.h"
 #include "app/window_title.h"
+#include "core/errors.h"
 #include "core/navigation_input.h"
 #include "services/os_browser_integration.h"
 
 namespace brindle {
 
 ShellController::ShellController(QObject* parent) : QObject(parent) {}
+
+// Storage failures become a message for the user; nothing unwinds into the QML engine.
+template <typename Action> void ShellController::reportFailures(Action action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        emit errorReported(failureText(error));
+    }
+}
 
 void ShellController::setContainer(AppContainer* container)
 {
@@ -70,8 +81,10 @@ void ShellController::setAddressFocused(bool focused)
 
 void ShellController::start()
 {
-    m_container->tabs()->load();
-    syncFromActive();
+    reportFailures([this] {
+        m_container->tabs()->load();
+        syncFromActive();
+    });
     if (m_os) {
         connect(m_os, &OsBrowserIntegration::incomingUri, this, [this](const QUrl& url) { go(url.toString()); });
         if (const std::optional<QUrl> initial = m_os->getInitialUri()) {
@@ -119,6 +132,11 @@ void ShellController::showHomePanel()
 
 void ShellController::go(const QString& text)
 {
+    reportFailures([&] { openAddress(text); });
+}
+
+void ShellController::openAddress(const QString& text)
+{
     const QString target = resolveNavigationInput(text, searchTemplate());
     if (target == QLatin1String(kHomeAddress)) {
         m_container->tabs()->navigateActive(target, QString());
@@ -142,8 +160,10 @@ void ShellController::back()
         emit backRequested();
         return;
     }
-    m_container->tabs()->navigateActive(QString::fromLatin1(kHomeAddress));
-    showHomePanel();
+    reportFailures([this] {
+        m_container->tabs()->navigateActive(QString::fromLatin1(kHomeAddress));
+        showHomePanel();
+    });
 }
 
 void ShellController::forward()
@@ -155,22 +175,28 @@ void ShellController::forward()
 
 void ShellController::newTab()
 {
-    m_container->tabs()->newTab();
-    m_canGoBack = m_canGoForward = false;
-    showHomePanel();
-    emit focusAddressRequested(true);
+    reportFailures([this] {
+        m_container->tabs()->newTab();
+        m_canGoBack = m_canGoForward = false;
+        showHomePanel();
+        emit focusAddressRequested(true);
+    });
 }
 
 void ShellController::selectTab(qint64 id)
 {
-    m_container->tabs()->selectTab(id);
-    syncFromActive();
+    reportFailures([this, id] {
+        m_container->tabs()->selectTab(id);
+        syncFromActive();
+    });
 }
 
 void ShellController::closeTab(qint64 id)
 {
-    m_container->tabs()->closeTab(id);
-    syncFromActive();
+    reportFailures([this, id] {
+        m_container->tabs()->closeTab(id);
+        syncFromActive();
+    });
 }
 
 void ShellController::closeActiveTab()
@@ -207,26 +233,23 @@ void ShellController::reloadOrStop()
     }
 }
 
+void ShellController::submitAddress(const QString& text)
+{
+    m_addressQuery.clear();
+    go(text);
+    // After go: the page view the address needs exists now and can take the keyboard.
+    emit focusAddressRequested(false);
+}
+
 void ShellController::openHistorySuggestion(const QString& url)
 {
     setAddressText(url);
-    m_addressQuery.clear();
-    emit focusAddressRequested(false);
-    go(url);
+    submitAddress(url);
 }
 
 void ShellController::removeHistoryEntry(qint64 id)
 {
     reportFailures([this, id] { m_container->history()->remove(id); });
-}
-
-template <typename Action> void ShellController::reportFailures(Action action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        emit errorReported(QString::fromUtf8(error.what()));
-    }
 }
 
 void ShellController::addFavorite(const QString& title, const QString& url)
@@ -252,20 +275,23 @@ void ShellController::toggleVerticalTabsPinned()
     });
 }
 
-void ShellController::resumed() { m_container->tabs()->sleepStale(); }
+void ShellController::resumed()
+{
+    reportFailures([this] { m_container->tabs()->sleepStale(); });
+}
 
 void ShellController::pageUrlChanged(const QString& url)
 {
     if (!m_addressFocused) {
         setAddressText(url);
     }
-    m_container->tabs()->navigateActive(url);
+    reportFailures([&] { m_container->tabs()->navigateActive(url); });
 }
 
 void ShellController::pageTitleChanged(const QString& title)
 {
     if (const std::optional<BrowserTab> tab = activeTab()) {
-        m_container->tabs()->setTitle(tab->id, title);
+        reportFailures([&] { m_container->tabs()->setTitle(tab->id, title); });
     }
     updateWindowTitle(title);
 }

@@ -72,6 +72,9 @@ public:
     Q_INVOKABLE void closeActiveTab();
     Q_INVOKABLE void selectNextTab(int step);
     Q_INVOKABLE void reloadOrStop();
+    // What the user typed or chose in the address field: the address is opened and the field
+    // lets go of the focus, so the suggestions close and the page takes the keyboard.
+    Q_INVOKABLE void submitAddress(const QString& text);
     Q_INVOKABLE void openHistorySuggestion(const QString& url);
     Q_INVOKABLE void removeHistoryEntry(qint64 id);
     // Actions of the home panel, the favourite dialog and the tab rail. Failures are reported
@@ -115,6 +118,7 @@ private:
     void updateWindowTitle(const std::optional<QString>& pageTitle = std::nullopt);
     QString searchTemplate() const;
     template <typename Action> void reportFailures(Action action);
+    void openAddress(const QString& text);
 
     QPointer<AppContainer> m_container;
     QPointer<OsBrowserIntegration> m_os;

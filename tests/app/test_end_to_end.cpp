@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <httplib.h>
 #include <memory>
 
@@ -53,7 +54,7 @@ struct App {
         container.setOsIntegration(&os);
         registerQmlSingletons(&container, &gate);
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath("qrc:/qt/qml");
+        prepareChromeEngine(engine.get());
         engine->load(QUrl("qrc:/qt/qml/Brindle/qml/shell/Main.qml"));
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
         native.setWindow(window);
@@ -110,6 +111,10 @@ struct App {
         QTRY_VERIFY_WITH_TIMEOUT(shell()->property("pageProgress").toDouble() == 1.0, kTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!shell()->property("pageLoading").toBool(), kTimeoutMs);
     }
+
+    QObject* pageView() const { return find("pageLoader")->property("item").value<QObject*>(); }
+    QObject* pageHost() const { return pageView() ? pageView()->property("host").value<QObject*>() : nullptr; }
+    QQuickItem* webView() const { return pageView() ? pageView()->property("webView").value<QQuickItem*>() : nullptr; }
 
     // The rows of the suggestion card, found in the visual tree (list delegates are no QObject
     // children of the card).
@@ -225,23 +230,36 @@ private slots:
         m_app->click("pageArea");
     }
 
+    // Enter lets go of the address field: the suggestions close, the page takes the keyboard,
+    // and the field shows the page's address.
+    void enterGivesThePageTheKeyboard()
+    {
+        const QString two = at("127.0.0.1", "/two");
+        m_app->typeIntoAddressField(two);
+        QTRY_COMPARE(m_app->suggestionRows().size(), 1);
+        QTest::keyClick(m_app->window, Qt::Key_Return);
+        QQuickItem* field = qobject_cast<QQuickItem*>(m_app->find("addressInput"));
+        QTRY_VERIFY(!field->hasActiveFocus());
+        QTRY_VERIFY(m_app->suggestionRows().isEmpty());
+        m_app->waitForPageLoaded();
+        QCOMPARE(field->property("text").toString(), two);
+        QQuickItem* web = m_app->webView();
+        QVERIFY(web);
+        QTRY_VERIFY(web->hasActiveFocus());
+    }
+
+    // Ctrl+L over a page whose field has the focus: the page lets go, the address field keeps
+    // the focus with the whole address selected.
     void addressFieldKeepsTheFocusFromAFocusedPageField()
     {
         const QString address = at("127.0.0.1", "/field");
         m_app->typeAddress(address);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Field"), kTimeoutMs);
         m_app->waitForPageLoaded();
-        QQuickItem* field = qobject_cast<QQuickItem*>(m_app->find("addressInput"));
-        QQuickItem* page = qobject_cast<QQuickItem*>(m_app->find("pageArea"));
-        page->forceActiveFocus();
-        QTRY_VERIFY(!field->hasActiveFocus());
-        // Lets the hand-over started when the address was typed end (it ends within 300 ms), so
-        // the spy sees only the one of Ctrl+L.
-        QTest::qWait(600);
+        QTRY_VERIFY(m_app->webView()->hasActiveFocus());
 
-        QObject* pageView = m_app->find("pageLoader")->property("item").value<QObject*>();
-        QVERIFY(pageView);
-        QSignalSpy cleared(pageView->property("host").value<QObject*>(), SIGNAL(focusCleared()));
+        QQuickItem* field = qobject_cast<QQuickItem*>(m_app->find("addressInput"));
+        QSignalSpy cleared(m_app->pageHost(), SIGNAL(focusCleared()));
         QTest::keyClick(m_app->window, Qt::Key_L, Qt::ControlModifier);
         QVERIFY(cleared.wait(kTimeoutMs));
         QTRY_VERIFY(field->hasActiveFocus());
@@ -260,6 +278,16 @@ private slots:
         QVERIFY(!QImage(*picture).isNull());
         QCOMPARE(m_app->window->title(), QString("Vesk Browser"));
         QCOMPARE(LocalDb::listTabs().size(), 2);
+        // Shift+Tab arrives as X delivers it: Backtab with Shift still held. It wraps.
+        const qint64 homeTab = m_app->shell()->property("activeTabId").toLongLong();
+        QTest::keyClick(m_app->window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(m_app->shell()->property("activeTabId").toLongLong(), pageTab);
+        QTest::keyClick(m_app->window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(m_app->shell()->property("activeTabId").toLongLong(), homeTab);
+        QTest::keyClick(m_app->window, Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_COMPARE(m_app->shell()->property("activeTabId").toLongLong(), pageTab);
+        QTest::keyClick(m_app->window, Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_COMPARE(m_app->shell()->property("activeTabId").toLongLong(), homeTab);
         QTest::keyClick(m_app->window, Qt::Key_W, Qt::ControlModifier);
         QTRY_COMPARE(LocalDb::listTabs().size(), 1);
         QCOMPARE(m_app->shell()->property("activeTabId").toLongLong(), pageTab);
@@ -317,6 +345,30 @@ private slots:
 
         m_app->typeAddress(at("pop.test", "/landing"));
         QTest::qWait(1000); // a navigation that were allowed would have reached the server by now
+        QVERIFY(!m_server->received("/landing"));
+    }
+
+    // A database that refuses writes under the running shell: typing an address tells the user
+    // why it failed, and nothing stored before is lost.
+    void refusedWriteShowsAMessageAndLosesNothing()
+    {
+        auto urls = [](const auto& rows) {
+            QStringList list;
+            for (const auto& row : rows) {
+                list << row.url;
+            }
+            return list;
+        };
+        const QStringList history = urls(LocalDb::listHistory());
+        const QStringList tabs = urls(LocalDb::listTabs());
+        LocalDb::db().exec("PRAGMA query_only = 1");
+        m_app->typeAddress(at("127.0.0.1", "/landing"));
+        QTRY_VERIFY(m_app->find("appToastCard"));
+        const QString message = m_app->find("appToastCard")->property("message").toString();
+        LocalDb::db().exec("PRAGMA query_only = 0");
+        QVERIFY2(message.contains("readonly"), qPrintable(message));
+        QCOMPARE(urls(LocalDb::listHistory()), history);
+        QCOMPARE(urls(LocalDb::listTabs()), tabs);
         QVERIFY(!m_server->received("/landing"));
     }
 

@@ -1,4 +1,5 @@
 // Starts the real brindle executable, as a user or a script would, and checks what it leaves behind.
+#include "support/brindle_process.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
@@ -9,6 +10,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <httplib.h>
 
+using brindle::test::endBrindle;
+using brindle::test::startBrindle;
+using brindle::test::waitForLine;
+
 namespace {
 
 struct Run {
@@ -16,16 +21,6 @@ struct Run {
     QString out;
     QString err;
 };
-
-void startBrindle(QProcess& process, const QStringList& arguments)
-{
-    const QString binary = QDir(qEnvironmentVariable("BRINDLE_TEST_BINARY_DIR")).filePath("brindle");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    process.setProcessEnvironment(environment);
-    process.start(binary, arguments);
-}
 
 Run runBrindle(const QStringList& arguments)
 {
@@ -44,25 +39,8 @@ Run runBrindle(const QStringList& arguments)
 QString firstLineStarting(const QStringList& arguments, const QString& prefix, QProcess& process)
 {
     startBrindle(process, arguments);
-    QString found;
-    QDeadlineTimer deadline(120000);
-    while (found.isEmpty() && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
-        if (!process.canReadLine() && !process.waitForReadyRead(int(deadline.remainingTime()))) {
-            continue;
-        }
-        while (process.canReadLine()) {
-            const QString line = QString::fromLocal8Bit(process.readLine()).trimmed();
-            if (line.startsWith(prefix)) {
-                found = line;
-                break;
-            }
-        }
-    }
-    process.terminate();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-    }
+    const QString found = waitForLine(process, prefix);
+    endBrindle(process);
     return found;
 }
 
