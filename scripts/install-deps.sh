@@ -25,6 +25,8 @@ PACKAGES=(
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
   # the offscreen web engine needs these at run time
   libnss3 fontconfig
+  # a real X server and keyboard for the keyboard test and the start-up benchmark's X runs
+  xvfb xauth xdotool
 )
 
 # The benchmarks also run js-beautify under Node.js; a machine that already has a node keeps it.

@@ -299,8 +299,9 @@ FocusScope {
     Shortcut { sequence: "Ctrl+T"; onActivated: root.openNewTab() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
     Shortcut { sequence: "Ctrl+Tab"; onActivated: shell.selectNextTab(1) }
-    // X delivers Shift+Tab as Backtab with Shift still held.
-    Shortcut { sequences: ["Ctrl+Shift+Tab", "Ctrl+Backtab", "Ctrl+Shift+Backtab"]; onActivated: shell.selectNextTab(-1) }
+    // One sequence only: Qt matches Backtab (as X delivers Shift+Tab) to it, and a second
+    // sequence that also matched would make the key ambiguous, so that it did nothing.
+    Shortcut { sequence: "Ctrl+Shift+Tab"; onActivated: shell.selectNextTab(-1) }
     Shortcut { sequence: "Alt+Left"; onActivated: shell.back() }
     Shortcut { sequence: "Alt+Right"; onActivated: shell.forward() }
     Shortcut { sequences: ["F5", "Ctrl+R"]; onActivated: shell.reloadOrStop() }
