@@ -30,13 +30,15 @@ test: build
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, and
 # every test run under them. Leak checking is off: Qt, fontconfig and the web engine keep
-# process-lived allocations that LeakSanitizer would report at every exit.
+# process-lived allocations that LeakSanitizer would report at every exit. Sized-delete checking
+# is off too: the web engine's own library (not rebuilt here) frees some of its objects with a
+# smaller static type, which AddressSanitizer reports on every page that closes.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
 	  -DBRINDLE_SANITIZE=ON -DBRINDLE_BENCH=OFF >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
-	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 bench: deps

@@ -64,11 +64,8 @@ FocusScope {
         objectName: "shell"
         container: Providers
         osIntegration: Providers.osBrowserIntegrationProvider
+        pageHost: root.pageView ? root.pageView.host : null
 
-        // The page host may have only just been created for this address: load after the frame.
-        onLoadRequested: function (url) {
-            Qt.callLater(function () { if (root.pageView) root.pageView.host.loadUrl(url) })
-        }
         onBackRequested: if (root.pageView) root.pageView.goBack()
         onForwardRequested: if (root.pageView) root.pageView.goForward()
         onReloadRequested: if (root.pageView) root.pageView.reload()
@@ -135,7 +132,6 @@ FocusScope {
                 active: !shell.showHome && shell.hasActiveTab
                 sourceComponent: BrowserView {
                     tabId: shell.activeTabId
-                    url: shell.activeTabUrl
                     awake: shell.activeTabAwake
 
                     Connections {

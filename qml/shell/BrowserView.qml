@@ -11,7 +11,6 @@ FocusScope {
     id: view
 
     property double tabId: 0
-    property string url
     property bool awake: true
     readonly property PageHost host: pageHost
     readonly property var webView: webLoader.item
@@ -60,10 +59,6 @@ FocusScope {
         onTriggered: if (onExpired) onExpired()
     }
 
-    // A new tab in the same web view: load its address once this frame is done.
-    onTabIdChanged: if (awake && url !== "about:home") Qt.callLater(() => pageHost.loadUrl(view.url))
-    onAwakeChanged: if (awake && url !== "about:home") Qt.callLater(() => pageHost.loadUrl(view.url))
-
     PageHost {
         id: pageHost
         tabs: Providers.tabsProvider
@@ -92,15 +87,8 @@ FocusScope {
             profile: Providers.webProfileProvider.profile
             webChannel: channel
             webChannelWorld: WebEngineScript.ApplicationWorld
-            // The tab's address is the initial request only: later changes of view.url echo the
-            // page's own navigation and must not load it again.
-            // Set once the view exists, so the load's first reports reach a finished shell.
-            Component.onCompleted: {
-                pageHost.attachView()
-                const initial = view.url
-                if (initial !== "about:home" && initial !== "")
-                    Qt.callLater(function () { web.url = initial })
-            }
+            // An address asked for before the view existed arrives now (see PageHost.loadUrl).
+            Component.onCompleted: pageHost.attachView()
 
             Component.onDestruction: pageHost.detachView()
 
@@ -116,7 +104,7 @@ FocusScope {
                 if (info.status === WebEngineView.LoadStartedStatus)
                     pageHost.loadStarted()
                 else if (info.status === WebEngineView.LoadSucceededStatus)
-                    pageHost.loadFinished(info.url, web.title, web.canGoBack, web.canGoForward)
+                    pageHost.loadFinished(info.url, web.url, web.title, web.canGoBack, web.canGoForward)
                 else if (info.status === WebEngineView.LoadFailedStatus)
                     pageHost.loadFailed(info.errorString)
             }
@@ -156,6 +144,6 @@ FocusScope {
         anchors.fill: parent
         visible: pageHost.errorText !== ""
         description: pageHost.errorText
-        onRetry: pageHost.loadUrl(view.url)
+        onRetry: pageHost.retry()
     }
 }

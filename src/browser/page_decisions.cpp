@@ -52,4 +52,21 @@ PopupVerdict decidePopup(const QString& addressText, bool adBlock, bool popupBlo
     return {popupBlock ? PopupVerdict::Ask : PopupVerdict::OpenTab, host};
 }
 
+QString finishedLoadAddress(const QString& reported, const QString& shown, const std::optional<QString>& awaited)
+{
+    if (awaited && reported != *awaited && shown == *awaited) {
+        return shown;
+    }
+    return reported;
+}
+
+bool isAddressStandInTitle(const QString& title, const QString& address)
+{
+    if (title.isEmpty() || title == address) {
+        return !title.isEmpty();
+    }
+    const qsizetype schemeEnd = address.indexOf(QLatin1String("://"));
+    return schemeEnd > 0 && QStringView(address).mid(schemeEnd + 3) == title;
+}
+
 } // namespace brindle

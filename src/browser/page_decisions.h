@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 namespace brindle {
 
@@ -36,5 +37,15 @@ struct PopupVerdict {
 // window itself.
 PopupVerdict decidePopup(const QString& addressText, bool adBlock, bool popupBlock,
                          const BlacklistLookup& isBlacklisted);
+
+// Until a page's own title is known, the engine reports its address as the title, without the
+// scheme ("127.0.0.1:8080/one"). That stand-in is no title of the page; a page without a title
+// keeps it, and the finished load reports it then.
+bool isAddressStandInTitle(const QString& title, const QString& address);
+
+// The address a finished load belongs to. When an address is set while another load is still
+// starting, the engine reports the finish under the older address although the view already
+// shows the newer one (`awaited`, the address set last, while its load has not ended).
+QString finishedLoadAddress(const QString& reported, const QString& shown, const std::optional<QString>& awaited);
 
 } // namespace brindle

@@ -179,11 +179,37 @@ void PageHost::saveTabPreview(const QImage& picture)
 
 void PageHost::loadUrl(const QString& address)
 {
-    if (address == QLatin1String(kHomeAddress)) {
+    if (address.isEmpty() || address == QLatin1String(kHomeAddress)) {
         return;
     }
     setError({});
-    emit loadRequested(QUrl(address));
+    m_requestedAddress = address;
+    m_loadPending = !m_viewAttached;
+    if (m_viewAttached) {
+        requestLoad();
+    }
+}
+
+void PageHost::attachView()
+{
+    m_viewAttached = true;
+    if (!m_loadPending) {
+        return;
+    }
+    m_loadPending = false;
+    // On the next turn: the web view is still being completed, and the shell's first reports of
+    // the load must find it finished.
+    QTimer::singleShot(0, this, [this, address = m_requestedAddress] {
+        if (m_viewAttached && address == m_requestedAddress) {
+            requestLoad();
+        }
+    });
+}
+
+void PageHost::requestLoad()
+{
+    m_awaitingRequested = true;
+    emit loadRequested(QUrl(m_requestedAddress));
 }
 
 void PageHost::setError(const QString& error)
@@ -217,6 +243,7 @@ void PageHost::loadProgress(int percent)
 
 void PageHost::loadFailed(const QString& description)
 {
+    m_awaitingRequested = false;
     if (!m_shown) {
         return;
     }
@@ -226,8 +253,12 @@ void PageHost::loadFailed(const QString& description)
     emit progressChanged();
 }
 
-void PageHost::loadFinished(const QUrl& address, const QString& title, bool canGoBack, bool canGoForward)
+void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const QString& title, bool canGoBack,
+                            bool canGoForward)
 {
+    const QString text = finishedLoadAddress(address.toString(), shownAddress.toString(),
+                                             m_awaitingRequested ? std::optional(m_requestedAddress) : std::nullopt);
+    m_awaitingRequested = false;
     if (m_shown) {
         m_progress = 1;
         m_loading = false;
@@ -235,7 +266,6 @@ void PageHost::loadFinished(const QUrl& address, const QString& title, bool canG
         // The last progress event may come before the load is reported finished, or not at all.
         emit progressReported(1.0, false);
     }
-    const QString text = address.toString();
     emit urlChanged(text);
     if (!title.isEmpty()) {
         emit titleReported(title);
@@ -263,15 +293,24 @@ void PageHost::loadFinished(const QUrl& address, const QString& title, bool canG
 
 void PageHost::historyUpdated(const QUrl& address, bool canGoBack, bool canGoForward)
 {
+    // While an address set by the shell loads, the engine also reports the page still shown
+    // (after the new address, before the new page commits). That echo is no navigation and must
+    // not move the tab back; a redirect's address comes with the finished load.
+    const QString text = address.toString();
+    if (m_awaitingRequested && text != m_requestedAddress) {
+        emit navigationState(canGoBack, canGoForward);
+        return;
+    }
     if (!address.isEmpty()) {
-        emit urlChanged(address.toString());
+        m_address = text;
+        emit urlChanged(m_address);
     }
     emit navigationState(canGoBack, canGoForward);
 }
 
 void PageHost::titleChanged(const QString& title)
 {
-    if (!title.isEmpty()) {
+    if (!title.isEmpty() && !isAddressStandInTitle(title, m_address)) {
         emit titleReported(title);
     }
 }

@@ -68,7 +68,9 @@ public:
     Q_INVOKABLE void loadStarted();
     Q_INVOKABLE void loadProgress(int percent);
     Q_INVOKABLE void loadFailed(const QString& description);
-    Q_INVOKABLE void loadFinished(const QUrl& address, const QString& title, bool canGoBack, bool canGoForward);
+    // `address` as the load reports it, `shownAddress` the view's own.
+    Q_INVOKABLE void loadFinished(const QUrl& address, const QUrl& shownAddress, const QString& title, bool canGoBack,
+                                  bool canGoForward);
     Q_INVOKABLE void historyUpdated(const QUrl& address, bool canGoBack, bool canGoForward);
     Q_INVOKABLE void titleChanged(const QString& title);
     Q_INVOKABLE void scrollChanged(double y);
@@ -79,11 +81,14 @@ public:
     Q_INVOKABLE void scriptFinished(int ticket, const QVariant& result);
     // The web view exists / is going away. Without one, page operations give false at once and
     // scripts still waiting for an answer get none.
-    Q_INVOKABLE void attachView() { m_viewAttached = true; }
+    Q_INVOKABLE void attachView();
     Q_INVOKABLE void detachView();
 
-    // Operations for the shell.
+    // Operations for the shell. loadUrl is the one way an address reaches the web view: at
+    // once while a view exists, otherwise as soon as one is attached.
     Q_INVOKABLE void loadUrl(const QString& address);
+    // Loads the address asked for last again (the error panel's "Try again").
+    Q_INVOKABLE void retry() { loadUrl(m_requestedAddress); }
     Q_INVOKABLE void revealChrome() { m_chrome.reveal(); }
     // The user's answer to a pop-up question: true allow once, false block the site, null nothing.
     Q_INVOKABLE void answerPopup(const QUrl& address, const QString& host, const QVariant& answer);
@@ -144,6 +149,7 @@ private:
     void onBridgeCall(const QString& name, const QVariant& argument);
     void setError(const QString& error);
     template <typename Write> void guardStorage(Write write);
+    void requestLoad();
 
     QPointer<TabsController> m_tabs;
     QPointer<HistoryController> m_history;
@@ -158,6 +164,13 @@ private:
     int m_lastTicket = 0;
     std::map<int, ScriptDone> m_pendingScripts;
     QString m_error;
+    // The page's address as the engine last reported it.
+    QString m_address;
+    QString m_requestedAddress;
+    // Waiting for the view to attach before the requested address can go to it.
+    bool m_loadPending = false;
+    // The requested address went to the view, and its load has not ended yet.
+    bool m_awaitingRequested = false;
     double m_progress = 0;
     bool m_loading = false;
     PageHostBridge m_bridge;

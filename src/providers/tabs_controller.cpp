@@ -6,6 +6,8 @@
 #include "dev_panel_sessions_controller.h"
 #include "services/tab_preview_store.h"
 
+#include <algorithm>
+
 namespace brindle {
 namespace {
 
@@ -111,6 +113,11 @@ void TabsController::closeAllTabs()
 
 void TabsController::setTitle(qint64 id, const QString& title)
 {
+    // The engine reports one title several times in a load; only a change is written.
+    const auto tab = std::find_if(m_state.tabs.cbegin(), m_state.tabs.cend(), [id](const BrowserTab& t) { return t.id == id; });
+    if (tab != m_state.tabs.cend() && tab->title == title) {
+        return;
+    }
     TabUpdate update;
     update.title = title;
     LocalDb::updateTab(id, update);
@@ -120,6 +127,11 @@ void TabsController::setTitle(qint64 id, const QString& title)
 void TabsController::navigateActive(const QString& url, const std::optional<QString>& title)
 {
     if (!m_state.activeId) {
+        return;
+    }
+    // The page reports the address it was sent to once more when it has loaded it.
+    const std::optional<BrowserTab> active = m_state.active();
+    if (active && active->url == url && !active->asleep && (!title || *title == active->title)) {
         return;
     }
     TabUpdate update;

@@ -6,6 +6,8 @@
 #include "core/navigation_input.h"
 #include "services/os_browser_integration.h"
 
+#include <utility>
+
 namespace brindle {
 
 ShellController::ShellController(QObject* parent) : QObject(parent) {}
@@ -37,7 +39,6 @@ std::optional<BrowserTab> ShellController::activeTab() const
 }
 
 qint64 ShellController::activeTabId() const { return activeTab() ? activeTab()->id : 0; }
-QString ShellController::activeTabUrl() const { return activeTab() ? activeTab()->url : QString(); }
 QString ShellController::activeTabTitle() const { return activeTab() && !m_showHome ? activeTab()->title : QString(); }
 bool ShellController::activeTabAwake() const { return activeTab() && !activeTab()->asleep; }
 
@@ -79,11 +80,44 @@ void ShellController::setAddressFocused(bool focused)
     emit suggestionsChanged();
 }
 
+void ShellController::setPageHost(PageHost* host)
+{
+    if (host == m_pageHost) {
+        return;
+    }
+    m_pageHost = host;
+    if (m_pageHost && !m_pendingLoad.isEmpty()) {
+        m_pageHost->loadUrl(std::exchange(m_pendingLoad, QString()));
+    }
+    emit pageHostChanged();
+}
+
+void ShellController::loadInPage(const QString& url)
+{
+    if (m_pageHost) {
+        m_pendingLoad.clear();
+        m_pageHost->loadUrl(url);
+    } else {
+        m_pendingLoad = url;
+    }
+}
+
+// A tab that has just become the active one shows its address (asleep, it shows its sleeping
+// picture and loads nothing).
+void ShellController::loadActiveTab()
+{
+    const std::optional<BrowserTab> tab = activeTab();
+    if (tab && !tab->isHome() && !tab->asleep) {
+        loadInPage(tab->url);
+    }
+}
+
 void ShellController::start()
 {
     reportFailures([this] {
         m_container->tabs()->load();
         syncFromActive();
+        loadActiveTab();
     });
     if (m_os) {
         connect(m_os, &OsBrowserIntegration::incomingUri, this, [this](const QUrl& url) { go(url.toString()); });
@@ -148,7 +182,7 @@ void ShellController::openAddress(const QString& text)
     setAddressText(target);
     emit stateChanged();
     updateWindowTitle();
-    emit loadRequested(target);
+    loadInPage(target);
 }
 
 void ShellController::back()
@@ -185,17 +219,25 @@ void ShellController::newTab()
 
 void ShellController::selectTab(qint64 id)
 {
+    if (id == activeTabId()) {
+        return;
+    }
     reportFailures([this, id] {
         m_container->tabs()->selectTab(id);
         syncFromActive();
+        loadActiveTab();
     });
 }
 
 void ShellController::closeTab(qint64 id)
 {
     reportFailures([this, id] {
+        const qint64 before = activeTabId();
         m_container->tabs()->closeTab(id);
         syncFromActive();
+        if (activeTabId() != before) {
+            loadActiveTab();
+        }
     });
 }
 

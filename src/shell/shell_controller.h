@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_container.h"
+#include "browser/page_host.h"
 #include "providers/browser_tab.h"
 #include "providers/history_controller.h"
 #include "services/os_browser_integration.h"
@@ -20,6 +21,8 @@ class ShellController : public QObject {
     QML_ELEMENT
     Q_PROPERTY(brindle::AppContainer* container READ container WRITE setContainer NOTIFY containerChanged)
     Q_PROPERTY(brindle::OsBrowserIntegration* osIntegration MEMBER m_os)
+    // The page host of the active tab's view, while one exists; the shell loads addresses into it.
+    Q_PROPERTY(brindle::PageHost* pageHost READ pageHost WRITE setPageHost NOTIFY pageHostChanged)
     Q_PROPERTY(bool showHome READ showHome NOTIFY stateChanged)
     Q_PROPERTY(bool hasActiveTab READ hasActiveTab NOTIFY stateChanged)
     Q_PROPERTY(QString addressText READ addressText WRITE setAddressText NOTIFY addressTextChanged)
@@ -32,7 +35,6 @@ class ShellController : public QObject {
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY windowTitleChanged)
     Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY suggestionsChanged)
     Q_PROPERTY(qint64 activeTabId READ activeTabId NOTIFY stateChanged)
-    Q_PROPERTY(QString activeTabUrl READ activeTabUrl NOTIFY stateChanged)
     Q_PROPERTY(QString activeTabTitle READ activeTabTitle NOTIFY stateChanged)
     Q_PROPERTY(bool activeTabAwake READ activeTabAwake NOTIFY stateChanged)
 
@@ -57,11 +59,13 @@ public:
     QString windowTitle() const { return m_lastWindowTitle; }
     QVariantList suggestions() const;
     qint64 activeTabId() const;
-    QString activeTabUrl() const;
     QString activeTabTitle() const;
     bool activeTabAwake() const;
 
     // After the first frame: restore or start the tabs, then open the start-up address.
+    PageHost* pageHost() const { return m_pageHost; }
+    void setPageHost(PageHost* host);
+
     Q_INVOKABLE void start();
     Q_INVOKABLE void go(const QString& text);
     Q_INVOKABLE void back();
@@ -99,8 +103,8 @@ signals:
     void addressFocusChanged();
     void windowTitleChanged();
     void suggestionsChanged();
-    // Requests for the page host, carried out by the view after the current frame.
-    void loadRequested(const QString& url);
+    void pageHostChanged();
+    // Requests for the page's web view.
     void backRequested();
     void forwardRequested();
     void reloadRequested();
@@ -119,7 +123,12 @@ private:
     QString searchTemplate() const;
     template <typename Action> void reportFailures(Action action);
     void openAddress(const QString& text);
+    void loadInPage(const QString& url);
+    void loadActiveTab();
 
+    QPointer<PageHost> m_pageHost;
+    // An address to load once the page host its view is creating exists.
+    QString m_pendingLoad;
     QPointer<AppContainer> m_container;
     QPointer<OsBrowserIntegration> m_os;
     bool m_showHome = true;

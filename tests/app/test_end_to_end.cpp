@@ -5,11 +5,13 @@
 #include "boot_gate.h"
 #include "core/local_db.h"
 #include "providers/history_controller.h"
+#include "providers/tabs_controller.h"
 #include "qml_registration.h"
 #include "services/desktop_native_side.h"
 #include "services/os_browser_integration.h"
 #include "services/tab_preview_store.h"
 #include "support/local_http_server.h"
+#include "support/sql_trace.h"
 #include "support/temp_profile.h"
 
 #include <QQmlApplicationEngine>
@@ -230,6 +232,27 @@ private slots:
         m_app->click("pageArea");
     }
 
+    // One typed address costs few writes: the tab's row is written only when something of it
+    // changed, and the tab list is published at most twice.
+    void typedAddressWritesTheTabSparingly()
+    {
+        QAbstractItemModel* tabList = m_app->container.tabs()->model();
+        QSignalSpy resets(tabList, &QAbstractItemModel::modelReset);
+        test::SqlTrace trace(LocalDb::db().getHandle());
+        m_app->typeAddress(at("127.0.0.1", "/one"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page One"), kTimeoutMs);
+        m_app->waitForPageLoaded();
+        QTRY_COMPARE(LocalDb::listHistory().first().url, at("127.0.0.1", "/one"));
+        QStringList onTabs;
+        for (const QString& statement : trace.statements()) {
+            if (statement.contains(QLatin1String("tabs"), Qt::CaseInsensitive)) {
+                onTabs << statement;
+            }
+        }
+        QVERIFY2(onTabs.size() <= 4, qPrintable(QString::number(onTabs.size()) + " statements on tabs:\n" + onTabs.join('\n')));
+        QVERIFY2(resets.size() <= 2, qPrintable(QString::number(resets.size()) + " resets of the tab list"));
+    }
+
     // Enter lets go of the address field: the suggestions close, the page takes the keyboard,
     // and the field shows the page's address.
     void enterGivesThePageTheKeyboard()
@@ -308,7 +331,8 @@ private slots:
     {
         m_app->typeAddress(at("127.0.0.1", "/ads"));
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Ads"), kTimeoutMs);
-        QTest::qWait(500); // the image request, if it were sent, has had its time
+        // A finished load has asked for every image of the page, or had it refused.
+        m_app->waitForPageLoaded();
         QVERIFY(m_server->received("/ads"));
         QVERIFY(!m_server->received("/pixel.png"));
     }
@@ -317,9 +341,9 @@ private slots:
     {
         m_app->typeAddress(at("127.0.0.1", "/mail"));
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Mail"), kTimeoutMs);
-        QTest::qWait(300); // let the page be painted before the user clicks it
-        m_app->click("pageArea"); // the first click only takes the focus from the address field
-        QTRY_VERIFY(!m_app->shell()->property("addressFocused").toBool());
+        m_app->waitForPageLoaded();
+        // Enter gave the page the keyboard, so the click goes straight to the link.
+        QVERIFY(!m_app->shell()->property("addressFocused").toBool());
         m_app->click("pageArea");
         QObject* dialog = m_app->find("externalAppDialog");
         QVERIFY(dialog);
@@ -344,7 +368,9 @@ private slots:
         QCOMPARE(LocalDb::listTabs().size(), 1); // no tab was opened
 
         m_app->typeAddress(at("pop.test", "/landing"));
-        QTest::qWait(1000); // a navigation that were allowed would have reached the server by now
+        // The next address goes out only after the refused one was decided.
+        m_app->typeAddress(at("127.0.0.1", "/one?after-refusal"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->received("/one?after-refusal"), kTimeoutMs);
         QVERIFY(!m_server->received("/landing"));
     }
 

@@ -79,6 +79,56 @@ private slots:
         QCOMPARE(verdict.kind, kind);
         QCOMPARE(verdict.host, host);
     }
+
+    void finishedLoadAddress_data()
+    {
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("awaited"); // empty: no load set by the shell is running
+        QTest::addColumn<QString>("finished");
+        QTest::newRow("plain finish") << "https://a.example/" << "https://a.example/" << "https://a.example/"
+                                      << "https://a.example/";
+        QTest::newRow("labelled with the replaced load") << "https://old.example/" << "https://new.example/"
+                                                         << "https://new.example/" << "https://new.example/";
+        QTest::newRow("the old page's echo still shown") << "https://new.example/" << "https://old.example/"
+                                                         << "https://new.example/" << "https://new.example/";
+        QTest::newRow("a redirect") << "https://b.example/" << "https://b.example/" << "https://a.example/"
+                                    << "https://b.example/";
+        QTest::newRow("a link the page followed") << "https://c.example/" << "https://d.example/" << ""
+                                                  << "https://c.example/";
+    }
+
+    void finishedLoadAddress()
+    {
+        QFETCH(QString, reported);
+        QFETCH(QString, shown);
+        QFETCH(QString, awaited);
+        QFETCH(QString, finished);
+        QCOMPARE(brindle::finishedLoadAddress(reported, shown, awaited.isEmpty() ? std::nullopt : std::optional(awaited)),
+                 finished);
+    }
+
+    void addressStandInTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("standIn");
+        QTest::newRow("address without scheme") << "127.0.0.1:8080/one" << "http://127.0.0.1:8080/one" << true;
+        QTest::newRow("whole address") << "about:blank" << "about:blank" << true;
+        QTest::newRow("https") << "news.example/a?b=1" << "https://news.example/a?b=1" << true;
+        QTest::newRow("page title") << "Page One" << "http://127.0.0.1:8080/one" << false;
+        QTest::newRow("only a part of the address") << "8080/one" << "http://127.0.0.1:8080/one" << false;
+        QTest::newRow("no address yet") << "Page One" << "" << false;
+        QTest::newRow("empty title") << "" << "" << false;
+    }
+
+    void addressStandInTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, address);
+        QFETCH(bool, standIn);
+        QCOMPARE(isAddressStandInTitle(title, address), standIn);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPageDecisions)

@@ -228,12 +228,12 @@ private slots:
         QVERIFY(m_web.setHtml(QStringLiteral("<meta name='theme-color' content='#336699'><p>x</p>")));
         QSignalSpy colours(m_host.get(), &PageHost::topEdgeColor);
         m_host->setProperty("sampleTopEdgeColor", true);
-        m_host->loadFinished(QUrl(QStringLiteral("http://127.0.0.1/")), QString(), false, false);
+        m_host->loadFinished(QUrl(QStringLiteral("http://127.0.0.1/")), QUrl(QStringLiteral("http://127.0.0.1/")), QString(), false, false);
         QVERIFY(colours.wait(10000));
         QCOMPARE(colours.at(0).at(0).value<QColor>(), QColor(0x33, 0x66, 0x99));
 
         m_host->setProperty("sampleTopEdgeColor", false);
-        m_host->loadFinished(QUrl(QStringLiteral("http://127.0.0.1/")), QString(), false, false);
+        m_host->loadFinished(QUrl(QStringLiteral("http://127.0.0.1/")), QUrl(QStringLiteral("http://127.0.0.1/")), QString(), false, false);
         QTest::qWait(0);
         settle();
         QCOMPARE(colours.count(), 1);
