@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
@@ -43,6 +44,9 @@ void registerEmbeddedFonts()
 
 int main(int argc, char* argv[])
 {
+    // The engine describes its set-up at every start; a normal start prints only what was asked
+    // for. QT_LOGGING_RULES still turns it back on.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     QtWebEngineQuick::initialize();
     BrindleApplication app(argc, argv);
     BrindleApplication::setApplicationName(QStringLiteral("Brindle"));
