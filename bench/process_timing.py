@@ -16,14 +16,16 @@ import subprocess
 import sys
 import tempfile
 import time
-from collections.abc import Callable, Sequence
-from dataclasses import dataclass
+from collections.abc import Callable, Iterator, Sequence
+from contextlib import contextmanager
+from dataclasses import dataclass, field
 from pathlib import Path
 from typing import TypeVar
 
 from bench_args import non_negative_int, positive_int
 
 LINE_TIMEOUT_S = 60.0
+TIMELINE_PREFIX = "brindle: at "
 TERMINATE_GRACE_S = 5.0
 STDERR_TAIL_LINES = 15
 
@@ -40,6 +42,8 @@ class Sighting:
 
     line: str
     elapsed_ms: float
+    # The program's own start-up timeline ("brindle: at <ms> <phase>" lines), phase -> ms since main.
+    timeline: dict[str, float] = field(default_factory=dict)
 
 
 def find_executable(build_dir: Path, expected: str) -> Path:
@@ -53,8 +57,11 @@ def find_executable(build_dir: Path, expected: str) -> Path:
     raise BenchError(f"{Path(expected).name} not found under {build_dir} (build it with: cmake --build {build_dir})")
 
 
-def run_environment() -> dict[str, str]:
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+def run_environment(platform: str = "offscreen", display: str | None = None) -> dict[str, str]:
+    """The environment of a run: the Qt platform (offscreen, or xcb on `display`)."""
+    env = dict(os.environ, QT_QPA_PLATFORM=platform)
+    if display is not None:
+        env["DISPLAY"] = display
     if os.geteuid() == 0:
         # The Chromium sandbox cannot start as root; nowhere else is it switched off.
         env["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
@@ -88,7 +95,8 @@ def time_to_line(
                 start_new_session=True,  # its own group, so a forced kill takes its helpers too
             )
             try:
-                line = wait_for_line(process, label, (done_prefix, *fail_prefixes), start + LINE_TIMEOUT_S)
+                timeline: dict[str, float] = {}
+                line = wait_for_line(process, label, (done_prefix, *fail_prefixes), start + LINE_TIMEOUT_S, timeline)
                 elapsed_ms = (time.perf_counter() - start) * 1000.0
                 if not line.startswith(done_prefix):
                     raise BenchError(f"{label} reported a failure ({line!r})")
@@ -96,11 +104,18 @@ def time_to_line(
                 stop(process)
                 raise BenchError(f"{error}{stderr_tail(stderr_log)}") from None
             stop(process)
-            return Sighting(line, elapsed_ms)
+            return Sighting(line, elapsed_ms, timeline)
 
 
-def wait_for_line(process: subprocess.Popen, label: str, prefixes: Sequence[str], deadline: float) -> str:
-    """Reads stdout until a line starting with one of prefixes; other lines are ignored."""
+def wait_for_line(
+    process: subprocess.Popen,
+    label: str,
+    prefixes: Sequence[str],
+    deadline: float,
+    timeline: dict[str, float] | None = None,
+) -> str:
+    """Reads stdout until a line starting with one of prefixes; timeline lines go into
+    `timeline`, other lines are ignored."""
     pending = b""
     with selectors.DefaultSelector() as selector:
         selector.register(process.stdout, selectors.EVENT_READ)
@@ -121,7 +136,10 @@ def wait_for_line(process: subprocess.Popen, label: str, prefixes: Sequence[str]
             *lines, pending = pending.split(b"\n")
             for raw in lines:
                 line = raw.decode(errors="replace").strip()
-                if line.startswith(tuple(prefixes)):
+                if timeline is not None and line.startswith(TIMELINE_PREFIX):
+                    milliseconds, _, phase = line.removeprefix(TIMELINE_PREFIX).partition(" ")
+                    timeline[phase] = float(milliseconds)
+                elif line.startswith(tuple(prefixes)):
                     return line
 
 
@@ -138,6 +156,28 @@ def stop(process: subprocess.Popen) -> None:
                 pass
             process.wait()
     process.stdout.close()
+
+
+@contextmanager
+def xvfb_display() -> Iterator[str]:
+    """A private X server (Xvfb) for the length of the block; yields its DISPLAY name."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,),
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()  # written once the server accepts clients
+        if not number:
+            raise BenchError("Xvfb did not start (install it with scripts/install-deps.sh)")
+        yield f":{number}"
+    finally:
+        server.terminate()
+        server.wait()
 
 
 def stderr_tail(stderr_log) -> str:

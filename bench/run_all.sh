@@ -13,6 +13,7 @@ run() {
 }
 
 run python3 "$here/startup/startup_bench.py" --build "$build"
+run python3 "$here/startup/first_page_bench.py" --build "$build"
 run python3 "$here/page_load/page_load_bench.py" --build "$build"
 run "$build/bench/browsing_bench"
 run python3 "$here/shell/tab_memory_bench.py" --build "$build"

@@ -21,6 +21,7 @@ qt_add_qml_module(brindle_ui
     src/app/qml_registration.cpp src/app/qml_registration.h
     src/app/ready_watcher.cpp src/app/ready_watcher.h
     src/app/startup_page_reporter.cpp src/app/startup_page_reporter.h
+    src/app/startup_timeline.cpp src/app/startup_timeline.h
     ${BRINDLE_SHELL_SOURCES}
 )
 target_include_directories(brindle_ui PUBLIC src/app src/shell src)

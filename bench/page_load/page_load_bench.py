@@ -25,16 +25,15 @@ between the programs (see process_timing.py). The last lines follow the shared b
 """
 
 import functools
-import http.server
 import sys
 import tempfile
-import threading
 from contextlib import ExitStack
 from dataclasses import dataclass
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from heavy_page import write_heavy_page  # noqa: E402
+from page_server import RequestLog, serve  # noqa: E402
 from process_timing import (  # noqa: E402
     BenchError,
     alternate,
@@ -70,49 +69,6 @@ class Program:
 class PageRun:
     first_page_ms: float  # spawn to page loaded, seen from here
     page_load_ms: float  # load start to load success, taken in the program
-
-
-class RequestLog:
-    """The paths the servers were asked for, across both of them."""
-
-    def __init__(self) -> None:
-        self._lock = threading.Lock()
-        self._paths: set[str] = set()
-
-    def add(self, path: str) -> None:
-        with self._lock:
-            self._paths.add(path)
-
-    def take(self) -> set[str]:
-        with self._lock:
-            paths, self._paths = self._paths, set()
-            return paths
-
-
-class PageFilesHandler(http.server.SimpleHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"  # keep-alive, as any real server
-
-    def __init__(self, *args, log: RequestLog, **kwargs) -> None:
-        self._log = log
-        super().__init__(*args, **kwargs)
-
-    def do_GET(self) -> None:
-        self._log.add(self.path.split("?", 1)[0])
-        super().do_GET()
-
-    def log_message(self, *args) -> None:
-        pass
-
-
-def serve(stack: ExitStack, host: str, folder: Path, log: RequestLog) -> str:
-    """Serves folder on host at an ephemeral port until stack closes; returns the origin."""
-    handler = functools.partial(PageFilesHandler, directory=str(folder), log=log)
-    server = http.server.ThreadingHTTPServer((host, 0), handler)
-    server.daemon_threads = True
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    stack.callback(server.server_close)
-    stack.callback(server.shutdown)
-    return f"http://{host}:{server.server_address[1]}"
 
 
 def programs(build_dir: Path) -> tuple[Program, Program]:

@@ -11,6 +11,7 @@
 #include "services/desktop_native_side.h"
 #include "services/os_browser_integration.h"
 #include "services/single_instance.h"
+#include "startup_timeline.h"
 #include "ut_remote_debug.h"
 
 #include <QDirIterator>
@@ -44,11 +45,14 @@ void registerEmbeddedFonts()
 
 int main(int argc, char* argv[])
 {
+    startup_timeline::begin();
     // The engine describes its set-up at every start; a normal start prints only what was asked
     // for. QT_LOGGING_RULES still turns it back on.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     QtWebEngineQuick::initialize();
+    startup_timeline::mark("engine-initialized");
     BrindleApplication app(argc, argv);
+    startup_timeline::mark("application");
     BrindleApplication::setApplicationName(QStringLiteral("Brindle"));
     BrindleApplication::setOrganizationName(QStringLiteral("Pell"));
     BrindleApplication::setApplicationVersion(QStringLiteral(BRINDLE_VERSION));
@@ -69,6 +73,7 @@ int main(int argc, char* argv[])
         break;
     }
     const CommandLine& options = parsed.options;
+    startup_timeline::setPrinting(options.printReady);
     Paths::setProfile(options.profile);
     if (!options.serviceBase.isEmpty()) {
         ServiceEndpoint::setBase(options.serviceBase);
@@ -85,6 +90,7 @@ int main(int argc, char* argv[])
         }
     }
     registerEmbeddedFonts();
+    startup_timeline::mark("fonts");
 
     AppContainer container({BrindleApplication::systemPaletteIsDark(), systemPrefersReducedMotion()});
     QObject::connect(&app, &BrindleApplication::systemDarkChanged, &container, &AppContainer::setSystemDark);
@@ -98,12 +104,14 @@ int main(int argc, char* argv[])
                      });
     container.setOsIntegration(&osIntegration);
     BootGate gate(&container);
+    QObject::connect(&gate, &BootGate::phaseChanged, [] { startup_timeline::mark("boot"); });
     registerQmlSingletons(&container, &gate);
 
     QQmlApplicationEngine engine;
     prepareChromeEngine(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brindle/qml/shell/Main.qml")));
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    startup_timeline::mark("scene");
     if (!window) {
         std::fprintf(stderr, "brindle: the main window could not be created\n");
         return 1;

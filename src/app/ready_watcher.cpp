@@ -3,6 +3,7 @@
 #include "boot_gate.h"
 #include "command_line.h"
 #include "startup_page_reporter.h"
+#include "startup_timeline.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -46,6 +47,7 @@ void ReadyWatcher::onFrame()
         return;
     }
     m_done = true;
+    startup_timeline::mark("ready");
     if (m_printReady) {
         std::printf("brindle: ready %s\n", m_gate->phase() == BootGate::Phase::Ready ? "app" : "error");
         std::fflush(stdout);

@@ -2,6 +2,7 @@
 
 #include "boot_gate.h"
 #include "shell_controller.h"
+#include "startup_timeline.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -48,6 +49,7 @@ void StartupPageReporter::watchWebView()
         return;
     }
     disconnect(m_shellWatch);
+    startup_timeline::mark("web-view");
     m_webView = *found;
     // The web view's class is private to Qt; its signal is reached by name.
     connect(m_webView, SIGNAL(loadingChanged(QWebEngineLoadingInfo)), this,
@@ -64,6 +66,7 @@ void StartupPageReporter::onLoadingChanged(const QWebEngineLoadingInfo& info)
         // A load that replaces an unfinished one keeps the first start: that is when the user
         // began to wait.
         if (!m_loadTime.isValid()) {
+            startup_timeline::mark("load-started");
             m_loadTime.start();
         }
         break;
@@ -85,6 +88,7 @@ void StartupPageReporter::onLoadingChanged(const QWebEngineLoadingInfo& info)
 
 void StartupPageReporter::report(const QString& outcome)
 {
+    startup_timeline::mark("page-ended");
     m_done = true;
     if (m_webView) {
         disconnect(m_webView, nullptr, this, nullptr);

@@ -22,6 +22,7 @@ QString pagePath(int round, int page) { return QStringLiteral("/r%1/p%2").arg(ro
 struct Stored {
     QStringList visits;
     QStringList tabs;
+    qint64 lastVisitId = 0;
 };
 
 // What the database holds now; the program may be running (the journal lets readers in).
@@ -33,6 +34,7 @@ Stored readStored(const QString& database)
     while (visits.executeStep()) {
         stored.visits << QString::fromStdString(visits.getColumn(0).getString());
     }
+    stored.lastVisitId = db.execAndGet("SELECT IFNULL(MAX(id), 0) FROM history").getInt64();
     SQLite::Statement tabs(db, "SELECT url FROM tabs ORDER BY id");
     while (tabs.executeStep()) {
         stored.tabs << QString::fromStdString(tabs.getColumn(0).getString());
@@ -77,9 +79,15 @@ private slots:
         // third and the last page of the round was asked for.
         const int killAfter[] = {1, 3, kPages};
         for (int round = 0; round < 3; ++round) {
+            const Stored atStart = readStored(database);
             QProcess browser;
             startBrindle(browser, {"--profile", profile.path(), "--print-ready"});
             QVERIFY2(!waitForLine(browser, "brindle: ready app").isEmpty(), qPrintable(browser.readAllStandardError()));
+            // A restored page is loaded again first (its visit is stored anew); the pages of the
+            // round come after it, as a user's would.
+            if (!atStart.tabs.isEmpty() && atStart.tabs.last().startsWith("http")) {
+                QTRY_VERIFY_WITH_TIMEOUT(readStored(database).lastVisitId > atStart.lastVisitId, kTimeoutMs);
+            }
             Stored beforeKill;
             for (int page = 1; page <= kPages; ++page) {
                 QVERIFY(handOff(profile.path(), server.url(pagePath(round, page)).toString()));
