@@ -4,6 +4,8 @@ BENCH_DIR ?= build-bench
 SANITIZE_DIR ?= build-sanitize
 ARGS ?=
 JOBS ?= $(shell nproc)
+# Extra cmake options for the main build; .ci/run turns warnings into errors with them.
+CMAKE_ARGS ?=
 
 .PHONY: deps configure build run test sanitize bench fuzz clean
 
@@ -11,7 +13,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

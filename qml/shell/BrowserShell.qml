@@ -13,7 +13,7 @@ FocusScope {
     readonly property var l10n: Providers.l10nProvider.state
     readonly property bool vertical: Providers.tabLayoutProvider.state !== "horizontal"
     readonly property bool pinned: Providers.verticalTabsPinnedProvider.state
-    readonly property real chromeHeight: vertical ? 46 : 84
+    readonly property real chromeHeight: ChromeLogic.chromeHeight(!vertical)
     readonly property var pageView: pageLoader.item
     property real overlayWidth: 0
 
@@ -94,7 +94,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: root.vertical ? (root.pinned ? 260 : 48) : 0
+        anchors.leftMargin: root.vertical ? ChromeLogic.railWidth(root.pinned) : 0
 
         DesktopHomePanel {
             id: homePanel
@@ -119,7 +119,7 @@ FocusScope {
         Item {
             id: pageInset
             anchors.fill: parent
-            anchors.leftMargin: root.vertical && !root.pinned && rail.hoverExpanded ? 212 : 0
+            anchors.leftMargin: root.vertical && !root.pinned && rail.hoverExpanded ? ChromeLogic.railWidth(true) - ChromeLogic.railWidth(false) : 0
             anchors.rightMargin: root.overlayWidth
             visible: !shell.showHome && shell.hasActiveTab
             Behavior on anchors.leftMargin { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
@@ -248,7 +248,7 @@ FocusScope {
         onClosed: root.overlayWidth = 0
         onActionTriggered: function (action) {
             switch (action) {
-            case "home": shell.go("about:home"); break
+            case "home": shell.goHome(); break
             case "reload": shell.reloadOrStop(); break
             case "addFavorite": favoriteDialog.ask(shell.addressText); break
             }

@@ -107,6 +107,8 @@ FocusScope {
                     pageHost.loadFinished(info.url, web.url, web.title, web.canGoBack, web.canGoForward)
                 else if (info.status === WebEngineView.LoadFailedStatus)
                     pageHost.loadFailed(info.errorString)
+                else if (info.status === WebEngineView.LoadStoppedStatus)
+                    pageHost.loadStopped()
             }
             onLoadProgressChanged: pageHost.loadProgress(loadProgress)
             onTitleChanged: pageHost.titleChanged(title)

@@ -241,6 +241,17 @@ void PageHost::loadProgress(int percent)
     emit progressReported(mapped.progress, mapped.loading);
 }
 
+// A stopped load ends the progress; an address set by the shell is still awaited, since the
+// engine also reports the stop of a load that a newer one replaced.
+void PageHost::loadStopped()
+{
+    if (m_shown) {
+        m_loading = false;
+        emit progressChanged();
+        emit progressReported(m_progress, false);
+    }
+}
+
 void PageHost::loadFailed(const QString& description)
 {
     m_awaitingRequested = false;

@@ -68,6 +68,7 @@ public:
     Q_INVOKABLE void loadStarted();
     Q_INVOKABLE void loadProgress(int percent);
     Q_INVOKABLE void loadFailed(const QString& description);
+    Q_INVOKABLE void loadStopped();
     // `address` as the load reports it, `shownAddress` the view's own.
     Q_INVOKABLE void loadFinished(const QUrl& address, const QUrl& shownAddress, const QString& title, bool canGoBack,
                                   bool canGoForward);

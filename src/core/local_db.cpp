@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "errors.h"
 #include "internal/db_schema.h"
+#include "navigation_input.h"
 #include "paths.h"
 
 #include <QDir>
@@ -264,7 +265,7 @@ QList<HistoryRow> LocalDb::listHistory()
 
 void LocalDb::addHistory(const QString& url, const QString& title)
 {
-    if (url.isEmpty() || url == QLatin1String("about:home")) {
+    if (url.isEmpty() || url == QLatin1String(kHomeAddress)) {
         return;
     }
     auto& db = openDb();

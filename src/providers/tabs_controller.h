@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser_tab.h"
+#include "core/navigation_input.h"
 #include "record_list_model.h"
 
 #include <QObject>
@@ -28,7 +29,7 @@ public:
 
     // Restores the last session when restore_last_session is on, else starts with one home tab.
     void load();
-    qint64 newTab(const QString& url = QStringLiteral("about:home"));
+    qint64 newTab(const QString& url = QString::fromLatin1(kHomeAddress));
     void selectTab(qint64 id);
     void closeTab(qint64 id);
     void closeAllTabs();

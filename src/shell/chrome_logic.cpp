@@ -57,6 +57,13 @@ double ChromeLogic::chromeHeight(bool showTabRow)
     return showTabRow ? kTabRowHeight + kToolbarHeight : kToolbarHeight;
 }
 
+double ChromeLogic::railWidth(bool open)
+{
+    constexpr double kOpenRailWidth = 260;
+    constexpr double kRailStripWidth = 48;
+    return open ? kOpenRailWidth : kRailStripWidth;
+}
+
 double ChromeLogic::tabPillWidth(double rowWidth, int tabCount)
 {
     const double shared = std::max(kMinTabPillWidth, rowWidth - kNewTabButtonRoom) / std::max(1, tabCount);

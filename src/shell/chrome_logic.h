@@ -58,6 +58,8 @@ public:
 
     // 84 with the tab row, 46 without; the shell places the page below this.
     Q_INVOKABLE static double chromeHeight(bool showTabRow);
+    // The vertical tab rail: 260 open (pinned or hovered), a 48 strip of icons otherwise.
+    Q_INVOKABLE static double railWidth(bool open);
 
     // Tab row: all pills share the row, 120 to 220 wide each; beyond that the row scrolls.
     Q_INVOKABLE static double tabPillWidth(double rowWidth, int tabCount);

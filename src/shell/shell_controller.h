@@ -2,6 +2,7 @@
 
 #include "app/app_container.h"
 #include "browser/page_host.h"
+#include "core/navigation_input.h"
 #include "providers/browser_tab.h"
 #include "providers/history_controller.h"
 #include "services/os_browser_integration.h"
@@ -69,6 +70,8 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void go(const QString& text);
     Q_INVOKABLE void back();
+    // The menu's "Home": the active tab shows the home panel.
+    Q_INVOKABLE void goHome() { go(QString::fromLatin1(kHomeAddress)); }
     Q_INVOKABLE void forward();
     Q_INVOKABLE void newTab();
     Q_INVOKABLE void selectTab(qint64 id);

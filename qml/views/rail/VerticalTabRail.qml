@@ -36,8 +36,8 @@ Item {
 
     readonly property var theme: Providers.themeProvider
     readonly property var colors: theme.desktop
-    readonly property real collapsedWidth: 48
-    readonly property real expandedWidth: 260
+    readonly property real collapsedWidth: ChromeLogic.railWidth(false)
+    readonly property real expandedWidth: ChromeLogic.railWidth(true)
 
     width: expanded ? expandedWidth : collapsedWidth
     Behavior on width {
