@@ -24,7 +24,6 @@ machine. A run counts only if the program fetched every file of the page. Runs a
 between the programs (see process_timing.py). The last lines follow the shared bench format.
 """
 
-import functools
 import sys
 import tempfile
 from contextlib import ExitStack
@@ -33,60 +32,25 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from heavy_page import write_heavy_page  # noqa: E402
+from page_programs import Program, load_page, programs  # noqa: E402
 from page_server import RequestLog, serve  # noqa: E402
 from process_timing import (  # noqa: E402
-    BenchError,
     alternate,
-    find_executable,
     parse_run_args,
     print_ratio,
     print_table,
     run_bench,
     run_environment,
-    time_to_line,
 )
 
 PAGE_HOST = "127.0.0.1"
 EMBED_HOST = "127.0.0.2"
-ANCHOR = "bare-webengine-window"
-
-
-@dataclass(frozen=True)
-class Program:
-    label: str
-    executable: Path
-    loaded_prefix: str
-    failure_prefixes: tuple[str, ...]
-    takes_profile: bool
-
-    def argv(self, url: str, profile: Path) -> list[str]:
-        if self.takes_profile:
-            return [str(self.executable), "--profile", str(profile), "--print-ready", url]
-        return [str(self.executable), url]
 
 
 @dataclass(frozen=True)
 class PageRun:
     first_page_ms: float  # spawn to page loaded, seen from here
     page_load_ms: float  # load start to load success, taken in the program
-
-
-def programs(build_dir: Path) -> tuple[Program, Program]:
-    brindle = Program(
-        "brindle",
-        find_executable(build_dir, "brindle"),
-        "brindle: page loaded ",
-        ("brindle: page error", "brindle: ready error"),
-        True,
-    )
-    bare = Program(
-        ANCHOR,
-        find_executable(build_dir, "bench/bare_webengine_window"),
-        "bare: page loaded ",
-        ("bare: page error",),
-        False,
-    )
-    return brindle, bare
 
 
 def measure(pair: tuple[Program, Program], runs: int, warmup: int) -> dict[str, list[PageRun]]:
@@ -102,13 +66,7 @@ def measure(pair: tuple[Program, Program], runs: int, warmup: int) -> dict[str, 
 
         def run_one(label: str) -> PageRun:
             program = by_label[label]
-            log.take()
-            sighting = time_to_line(
-                label, functools.partial(program.argv, url), env, program.loaded_prefix, program.failure_prefixes
-            )
-            missing = page_files - log.take()
-            if missing:
-                raise BenchError(f"{label} reported the page loaded without fetching {len(missing)} of its files")
+            sighting = load_page(program, url, page_files, log, env)
             return PageRun(sighting.elapsed_ms, float(sighting.line.removeprefix(program.loaded_prefix)))
 
         return alternate(list(by_label), runs, warmup, run_one)

@@ -19,63 +19,30 @@ process_timing.py). For brindle the median of its own start-up timeline is print
 time seen from here minus the program's own mark of that moment. The last lines follow the shared bench format.
 """
 
-import functools
 import statistics
 import sys
 import tempfile
 from contextlib import ExitStack
-from dataclasses import dataclass
 from pathlib import Path
 
 BENCH = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(BENCH))
 sys.path.insert(0, str(BENCH / "page_load"))
 from heavy_page import write_heavy_page  # noqa: E402
+from page_programs import ANCHOR, Program, load_page, programs  # noqa: E402
 from page_server import RequestLog, serve  # noqa: E402
 from process_timing import (  # noqa: E402
-    BenchError,
     Sighting,
     alternate,
-    find_executable,
     parse_run_args,
     print_ratio,
     print_table,
     run_bench,
     run_environment,
-    time_to_line,
     xvfb_display,
 )
 
-ANCHOR = "bare-webengine-window"
 LIGHT_PAGE_BYTES = 12 * 1024
-
-
-@dataclass(frozen=True)
-class Program:
-    label: str
-    executable: Path
-    loaded_prefix: str
-    failure_prefixes: tuple[str, ...]
-    takes_profile: bool
-
-    def argv(self, url: str, profile: Path) -> list[str]:
-        if self.takes_profile:
-            return [str(self.executable), "--profile", str(profile), "--print-ready", url]
-        return [str(self.executable), url]
-
-
-def programs(build_dir: Path) -> tuple[Program, Program]:
-    brindle = Program(
-        "brindle",
-        find_executable(build_dir, "brindle"),
-        "brindle: page loaded ",
-        ("brindle: page error", "brindle: ready error"),
-        True,
-    )
-    bare = Program(
-        ANCHOR, find_executable(build_dir, "bench/bare_webengine_window"), "bare: page loaded ", ("bare: page error",), False
-    )
-    return brindle, bare
 
 
 def write_light_page(folder: Path) -> str:
@@ -92,19 +59,7 @@ def measure_case(
     pair: tuple[Program, Program], url: str, files: set[str], log: RequestLog, env: dict[str, str], runs: int, warmup: int
 ) -> dict[str, list[Sighting]]:
     by_label = {program.label: program for program in pair}
-
-    def run_one(label: str) -> Sighting:
-        program = by_label[label]
-        log.take()
-        sighting = time_to_line(
-            label, functools.partial(program.argv, url), env, program.loaded_prefix, program.failure_prefixes
-        )
-        missing = files - log.take()
-        if missing:
-            raise BenchError(f"{label} reported the page loaded without fetching {len(missing)} of its files")
-        return sighting
-
-    return alternate(list(by_label), runs, warmup, run_one)
+    return alternate(list(by_label), runs, warmup, lambda label: load_page(by_label[label], url, files, log, env))
 
 
 def print_timeline(samples: list[Sighting]) -> None:
