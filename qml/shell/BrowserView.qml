@@ -119,6 +119,7 @@ FocusScope {
             Connections {
                 target: pageHost
                 function onLoadRequested(address) { web.url = address }
+                function onStopRequested() { web.stop() }
                 function onScriptRequested(source, worldId, ticket) {
                     if (ticket === 0)
                         web.runJavaScript(source, worldId)

@@ -20,6 +20,7 @@
 #include <QDesktopServices>
 #include <QTimer>
 #include <QWebEngineScript>
+#include <utility>
 
 namespace brindle {
 namespace {
@@ -185,7 +186,27 @@ void PageHost::loadUrl(const QString& address)
     setError({});
     m_requestedAddress = address;
     m_loadPending = !m_viewAttached;
-    if (m_viewAttached) {
+    if (!m_viewAttached) {
+        return;
+    }
+    if (!m_viewLoading) {
+        requestLoad();
+        return;
+    }
+    // The engine lets a load still under way swallow the reports of one set over it (the new
+    // page would never count as loaded), so the running load is stopped first and the new one
+    // follows its end; a stop the engine does not report holds it up for a moment at most.
+    constexpr int kStopDeadlineMs = 300;
+    m_loadAfterStop = true;
+    emit stopRequested();
+    QTimer::singleShot(kStopDeadlineMs, this, [this] { loadEnded(); });
+}
+
+void PageHost::loadEnded()
+{
+    m_viewLoading = false;
+    if (m_loadAfterStop && m_viewAttached) {
+        m_loadAfterStop = false;
         requestLoad();
     }
 }
@@ -222,6 +243,7 @@ void PageHost::setError(const QString& error)
 
 void PageHost::loadStarted()
 {
+    m_viewLoading = true;
     setError({});
     m_chrome.loadStarted();
     m_loading = true;
@@ -250,18 +272,19 @@ void PageHost::loadStopped()
         emit progressChanged();
         emit progressReported(m_progress, false);
     }
+    loadEnded();
 }
 
 void PageHost::loadFailed(const QString& description)
 {
     m_awaitingRequested = false;
-    if (!m_shown) {
-        return;
+    if (m_shown) {
+        setError(description);
+        m_loading = false;
+        m_progress = 0;
+        emit progressChanged();
     }
-    setError(description);
-    m_loading = false;
-    m_progress = 0;
-    emit progressChanged();
+    loadEnded();
 }
 
 void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const QString& title, bool canGoBack,
@@ -269,6 +292,15 @@ void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const
 {
     const QString text = finishedLoadAddress(address.toString(), shownAddress.toString(),
                                              m_awaitingRequested ? std::optional(m_requestedAddress) : std::nullopt);
+    if (m_loadAfterStop) {
+        // The user has asked for another address already: this page only counts as a visit, and
+        // the tab stays with the address asked for.
+        if (!text.isEmpty() && m_history) {
+            guardStorage([&] { m_history->record(text, title); });
+        }
+        loadEnded();
+        return;
+    }
     m_awaitingRequested = false;
     if (m_shown) {
         m_progress = 1;
@@ -300,6 +332,7 @@ void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const
             }
         });
     }
+    loadEnded();
 }
 
 void PageHost::historyUpdated(const QUrl& address, bool canGoBack, bool canGoForward)
@@ -308,7 +341,7 @@ void PageHost::historyUpdated(const QUrl& address, bool canGoBack, bool canGoFor
     // (after the new address, before the new page commits). That echo is no navigation and must
     // not move the tab back; a redirect's address comes with the finished load.
     const QString text = address.toString();
-    if (m_awaitingRequested && text != m_requestedAddress) {
+    if ((m_awaitingRequested || m_loadAfterStop) && text != m_requestedAddress) {
         emit navigationState(canGoBack, canGoForward);
         return;
     }
@@ -377,6 +410,9 @@ void PageHost::scriptFinished(int ticket, const QVariant& result)
 void PageHost::detachView()
 {
     m_viewAttached = false;
+    m_viewLoading = false;
+    // An address still waiting for the old load to end goes to the next view instead.
+    m_loadPending = m_loadPending || std::exchange(m_loadAfterStop, false);
     // Nobody will answer these any more; their callers must not wait for ever.
     std::map<int, ScriptDone> orphaned;
     orphaned.swap(m_pendingScripts);

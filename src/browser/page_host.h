@@ -133,6 +133,7 @@ signals:
     void storageFailed(const QString& message);
     // To the web view. ticket 0 wants no answer.
     void loadRequested(const QUrl& address);
+    void stopRequested();
     void scriptRequested(const QString& source, int worldId, int ticket);
     void keyboardFocusReleaseRequested();
     void errorChanged();
@@ -151,6 +152,7 @@ private:
     void setError(const QString& error);
     template <typename Write> void guardStorage(Write write);
     void requestLoad();
+    void loadEnded();
 
     QPointer<TabsController> m_tabs;
     QPointer<HistoryController> m_history;
@@ -172,6 +174,10 @@ private:
     bool m_loadPending = false;
     // The requested address went to the view, and its load has not ended yet.
     bool m_awaitingRequested = false;
+    // The view reported a load started and not yet its end.
+    bool m_viewLoading = false;
+    // The requested address goes to the view once the running load has ended.
+    bool m_loadAfterStop = false;
     double m_progress = 0;
     bool m_loading = false;
     PageHostBridge m_bridge;
