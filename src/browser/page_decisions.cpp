@@ -62,8 +62,11 @@ QString finishedLoadAddress(const QString& reported, const QString& shown, const
 
 bool isAddressStandInTitle(const QString& title, const QString& address)
 {
-    if (title.isEmpty() || title == address) {
-        return !title.isEmpty();
+    if (title.isEmpty()) {
+        return false;
+    }
+    if (title == address) {
+        return true;
     }
     const qsizetype schemeEnd = address.indexOf(QLatin1String("://"));
     return schemeEnd > 0 && QStringView(address).mid(schemeEnd + 3) == title;

@@ -174,7 +174,8 @@ void PageHost::saveTabPreview(const QImage& picture)
         TabPreviewStore::save(m_tabId, png);
     } catch (const std::exception& error) {
         // A missing picture only leaves the tabs sheet with its placeholder.
-        qWarning("Could not store the picture of tab %lld: %s", static_cast<long long>(m_tabId), qPrintable(failureText(error)));
+        qWarning("Could not store the picture of tab %lld: %s", static_cast<long long>(m_tabId),
+                 qPrintable(failureText(error)));
     }
 }
 
@@ -287,6 +288,13 @@ void PageHost::loadFailed(const QString& description)
     loadEnded();
 }
 
+void PageHost::recordVisit(const QString& address, const QString& title)
+{
+    if (!address.isEmpty() && m_history) {
+        guardStorage([&] { m_history->record(address, title); });
+    }
+}
+
 void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const QString& title, bool canGoBack,
                             bool canGoForward)
 {
@@ -295,9 +303,7 @@ void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const
     if (m_loadAfterStop) {
         // The user has asked for another address already: this page only counts as a visit, and
         // the tab stays with the address asked for.
-        if (!text.isEmpty() && m_history) {
-            guardStorage([&] { m_history->record(text, title); });
-        }
+        recordVisit(text, title);
         loadEnded();
         return;
     }
@@ -313,9 +319,7 @@ void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const
     if (!title.isEmpty()) {
         emit titleReported(title);
     }
-    if (!text.isEmpty() && m_history) {
-        guardStorage([&] { m_history->record(text, title); });
-    }
+    recordVisit(text, title);
     emit navigationState(canGoBack, canGoForward);
     if (setting(m_adBlock)) {
         runSource(AdBlock::pageScriptSource(), QWebEngineScript::MainWorld, {});

@@ -153,6 +153,7 @@ private:
     template <typename Write> void guardStorage(Write write);
     void requestLoad();
     void loadEnded();
+    void recordVisit(const QString& address, const QString& title);
 
     QPointer<TabsController> m_tabs;
     QPointer<HistoryController> m_history;

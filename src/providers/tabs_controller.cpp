@@ -114,7 +114,8 @@ void TabsController::closeAllTabs()
 void TabsController::setTitle(qint64 id, const QString& title)
 {
     // The engine reports one title several times in a load; only a change is written.
-    const auto tab = std::find_if(m_state.tabs.cbegin(), m_state.tabs.cend(), [id](const BrowserTab& t) { return t.id == id; });
+    const auto tab =
+        std::find_if(m_state.tabs.cbegin(), m_state.tabs.cend(), [id](const BrowserTab& t) { return t.id == id; });
     if (tab != m_state.tabs.cend() && tab->title == title) {
         return;
     }

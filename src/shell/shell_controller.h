@@ -63,10 +63,10 @@ public:
     QString activeTabTitle() const;
     bool activeTabAwake() const;
 
-    // After the first frame: restore or start the tabs, then open the start-up address.
     PageHost* pageHost() const { return m_pageHost; }
     void setPageHost(PageHost* host);
 
+    // After the first frame: restore or start the tabs, then open the start-up address.
     Q_INVOKABLE void start();
     Q_INVOKABLE void go(const QString& text);
     Q_INVOKABLE void back();

@@ -142,13 +142,8 @@ private slots:
             db.exec("INSERT OR REPLACE INTO settings VALUES ('tab_layout', 'vertical')");
         }
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", m_display);
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        m_browser.setProcessEnvironment(environment);
-        m_browser.start(QDir(qEnvironmentVariable("BRINDLE_TEST_BINARY_DIR")).filePath("brindle"),
-                        {"--profile", m_profile.path(), "--print-ready", address("/one")});
+        startBrindle(m_browser, {"--profile", m_profile.path(), "--print-ready", address("/one")},
+                     {{"DISPLAY", m_display}, {"QT_QPA_PLATFORM", "xcb"}});
         QVERIFY2(waitForLine(m_browser, "brindle: page loaded").startsWith("brindle: page loaded"),
                  qPrintable(m_browser.readAllStandardError()));
         QVERIFY(xdotool({"search", "--sync", "--name", "Vesk Browser", "windowfocus", "--sync"}));

@@ -68,7 +68,7 @@ QQuickItem* ChromeTestWindow::show(const QByteArray& qml, QSize size)
     return m_view->rootObject();
 }
 
-QList<QQuickItem*> ChromeTestWindow::findAll(const QString& objectName) const
+QList<QQuickItem*> ChromeTestWindow::findWhere(const std::function<bool(QQuickItem*)>& matches) const
 {
     QList<QQuickItem*> found;
     QList<QQuickItem*> pending;
@@ -77,12 +77,17 @@ QList<QQuickItem*> ChromeTestWindow::findAll(const QString& objectName) const
     }
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeFirst();
-        if (item->objectName() == objectName) {
+        if (matches(item)) {
             found.append(item);
         }
         pending.append(item->childItems());
     }
     return found;
+}
+
+QList<QQuickItem*> ChromeTestWindow::findAll(const QString& objectName) const
+{
+    return findWhere([&objectName](QQuickItem* item) { return item->objectName() == objectName; });
 }
 
 QQuickItem* ChromeTestWindow::find(const QString& objectName) const

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <functional>
 #include <memory>
 
 namespace brindle::test {
@@ -28,7 +29,9 @@ public:
     QQuickView* view() const { return m_view.get(); }
     QQuickItem* root() const { return m_view ? m_view->rootObject() : nullptr; }
 
-    // Items by object name, in the visual tree (list delegates are not QObject children).
+    // Items in the visual tree (list delegates are not QObject children): those `matches`
+    // accepts, or those of one object name.
+    QList<QQuickItem*> findWhere(const std::function<bool(QQuickItem*)>& matches) const;
     QList<QQuickItem*> findAll(const QString& objectName) const;
     QQuickItem* find(const QString& objectName) const;
 

@@ -31,16 +31,8 @@ const QByteArray kChrome = "import QtQuick\nimport Brindle\nDesktopChrome { hint
 // The text items of the view that show exactly `text`.
 QList<QQuickItem*> itemsShowing(const ChromeTestWindow& window, const QString& text)
 {
-    QList<QQuickItem*> found;
-    QList<QQuickItem*> pending{window.root()};
-    while (!pending.isEmpty()) {
-        QQuickItem* item = pending.takeFirst();
-        if (item->inherits("QQuickText") && item->property("text").toString() == text) {
-            found << item;
-        }
-        pending << item->childItems();
-    }
-    return found;
+    return window.findWhere(
+        [&text](QQuickItem* item) { return item->inherits("QQuickText") && item->property("text").toString() == text; });
 }
 
 } // namespace

@@ -6,13 +6,16 @@
 
 namespace brindle::test {
 
-void startBrindle(QProcess& process, const QStringList& arguments)
+void startBrindle(QProcess& process, const QStringList& arguments, const QMap<QString, QString>& environment)
 {
     const QString binary = QDir(qEnvironmentVariable("BRINDLE_TEST_BINARY_DIR")).filePath("brindle");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    process.setProcessEnvironment(environment);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert("QT_QPA_PLATFORM", "offscreen");
+    variables.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it) {
+        variables.insert(it.key(), it.value());
+    }
+    process.setProcessEnvironment(variables);
     process.start(binary, arguments);
 }
 

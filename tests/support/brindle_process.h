@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -7,8 +8,8 @@
 namespace brindle::test {
 
 // The built brindle executable, started as a user or a script would start it (offscreen, the
-// web engine's sandbox off as under the test runner).
-void startBrindle(QProcess& process, const QStringList& arguments);
+// web engine's sandbox off as under the test runner); `environment` adds or overrides variables.
+void startBrindle(QProcess& process, const QStringList& arguments, const QMap<QString, QString>& environment = {});
 
 // Reads the program's standard output until a line that starts with `prefix`; that line, or
 // empty when the program ended or `timeoutMs` passed first.
