@@ -22,7 +22,7 @@ if ! [[ "$FUZZ_SECONDS" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-# Configure every time: a fuzz/<area>.cmake file that appeared since the last run is only seen
+# Configure every time: a fuzz target added since the last run is only seen
 # by a fresh configure.
 mkdir -p "$BUILD_DIR"
 if ! cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBRINDLE_FUZZ=ON \

@@ -1,6 +1,6 @@
 #include "boot_gate.h"
 
-#include "app_container.h"
+#include "shell/app_container.h"
 #include "core/errors.h"
 #include "core/l10n_bootstrap.h"
 #include "core/local_db.h"

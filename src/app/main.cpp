@@ -1,4 +1,4 @@
-#include "app_container.h"
+#include "shell/app_container.h"
 #include "boot_gate.h"
 #include "brindle_application.h"
 #include "command_line.h"

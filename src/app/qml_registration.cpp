@@ -1,9 +1,9 @@
 #include "qml_registration.h"
 
-#include "app_container.h"
+#include "shell/app_container.h"
 #include "boot_gate.h"
 #include "browser/page_host.h"
-#include "chrome_network_guard.h"
+#include "shell/chrome_network_guard.h"
 
 #include <QPointer>
 #include <QQmlEngine>

@@ -4,12 +4,11 @@
 #include "command_line.h"
 #include "startup_page_reporter.h"
 #include "startup_timeline.h"
+#include "synthetic_keys.h"
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QKeySequence>
 #include <QQuickWindow>
-#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -66,16 +65,7 @@ void ReadyWatcher::onFrame()
 
 void ReadyWatcher::pressScreenshotKeys()
 {
-    // Through the test library's key presses: they reach shortcuts as a keyboard's would, which
-    // events sent to the window straight do not.
-    for (const QString& key : std::as_const(m_screenshotKeys)) {
-        const QKeyCombination combination = QKeySequence(key)[0];
-        if (key.size() == 1) {
-            QTest::keyClick(m_window, key.at(0).toLatin1());
-        } else {
-            QTest::keyClick(m_window, combination.key(), combination.keyboardModifiers());
-        }
-    }
+    pressSyntheticKeys(m_window, m_screenshotKeys);
     QTimer::singleShot(kAfterKeysMs, this, &ReadyWatcher::writeScreenshot);
 }
 

@@ -1,7 +1,7 @@
 #include "startup_page_reporter.h"
 
 #include "boot_gate.h"
-#include "shell_controller.h"
+#include "shell/shell_controller.h"
 #include "startup_timeline.h"
 
 #include <QQuickItem>

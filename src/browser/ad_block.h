@@ -7,7 +7,7 @@
 
 // Ad blocking without a web engine: the host lists, the content-blocking rules built from them
 // and the address test the page host applies to sub-frames and pop-ups. The page script and
-// the request interceptor that use these live in brindle_web (ad_block_script.h,
+// the request interceptor that use these live in brindle_browser (ad_block_script.h,
 // ad_block_interceptor.h).
 namespace brindle::AdBlock {
 

@@ -5,27 +5,20 @@
 namespace brindle {
 
 // An on/off preference stored as "1" or "0".
-class BoolSettingController : public PreferenceController {
+class BoolSettingController : public SettingController<bool> {
     Q_OBJECT
     Q_PROPERTY(bool state READ state NOTIFY stateChanged)
 
 public:
     BoolSettingController(const char* key, bool defaultValue, QObject* parent = nullptr);
 
-    bool state() const { return m_state; }
-    void set(bool value);
+    void set(bool value) { publishAndStore(value); }
 
 signals:
     void stateChanged(bool state);
 
 protected:
-    void load() override;
-
-private:
-    void publish(bool value);
-
-    bool m_default;
-    bool m_state;
+    void stateWasPublished() override { emit stateChanged(state()); }
 };
 
 // The quick image panel's pin, stored under quick_image_pinned.

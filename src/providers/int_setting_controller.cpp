@@ -1,38 +1,10 @@
 #include "int_setting_controller.h"
 
-#include "core/local_db.h"
 #include "core/setting_keys.h"
 
 #include <algorithm>
 
 namespace brindle {
-
-IntSettingController::IntSettingController(const char* key, int defaultValue, QObject* parent)
-    : PreferenceController(key, parent), m_state(defaultValue)
-{
-}
-
-void IntSettingController::load()
-{
-    const std::optional<QString> stored = LocalDb::getSetting(key());
-    bool ok = false;
-    const int value = stored ? stored->toInt(&ok) : 0;
-    if (ok && acceptsStored(value)) {
-        publish(value);
-    }
-}
-
-void IntSettingController::publishAndStore(int value)
-{
-    publish(value);
-    store(QString::number(value));
-}
-
-void IntSettingController::publish(int value)
-{
-    m_state = value;
-    emit stateChanged(m_state);
-}
 
 QuickImageResolutionController::QuickImageResolutionController(QObject* parent)
     : IntSettingController(settings::kQuickImageMinResolution, 0, parent)

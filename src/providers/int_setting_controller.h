@@ -6,27 +6,22 @@ namespace brindle {
 
 // A preference held as a whole number. A stored value is taken only when the subclass accepts
 // it; the subclass's setter decides what a new value becomes.
-class IntSettingController : public PreferenceController {
+class IntSettingController : public SettingController<int> {
     Q_OBJECT
     Q_PROPERTY(int state READ state NOTIFY stateChanged)
-
-public:
-    int state() const { return m_state; }
 
 signals:
     void stateChanged(int state);
 
 protected:
-    IntSettingController(const char* key, int defaultValue, QObject* parent);
+    using SettingController::SettingController;
 
     virtual bool acceptsStored(int value) const = 0;
-    void load() override;
-    void publishAndStore(int value);
-
-private:
-    void publish(int value);
-
-    int m_state;
+    std::optional<int> acceptStored(const int& value) const override
+    {
+        return acceptsStored(value) ? std::optional<int>(value) : std::nullopt;
+    }
+    void stateWasPublished() override { emit stateChanged(state()); }
 };
 
 // The smallest picture side the quick image panel lists: 0 (all), 480, 720 or 1080.

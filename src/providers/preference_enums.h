@@ -2,6 +2,7 @@
 
 #include <QMetaEnum>
 #include <QObject>
+#include <optional>
 
 namespace brindle::prefs {
 Q_NAMESPACE
@@ -18,8 +19,8 @@ template <typename Enum> QString enumName(Enum value)
     return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value)));
 }
 
-// The enumerator whose name equals `name` exactly, else `fallback`.
-template <typename Enum> Enum enumFromName(const QString& name, Enum fallback)
+// The enumerator whose name equals `name` exactly, if any.
+template <typename Enum> std::optional<Enum> enumFromName(const QString& name)
 {
     const QMetaEnum meta = QMetaEnum::fromType<Enum>();
     for (int i = 0; i < meta.keyCount(); ++i) {
@@ -27,7 +28,7 @@ template <typename Enum> Enum enumFromName(const QString& name, Enum fallback)
             return static_cast<Enum>(meta.value(i));
         }
     }
-    return fallback;
+    return std::nullopt;
 }
 
 } // namespace brindle::prefs

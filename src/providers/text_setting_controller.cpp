@@ -1,7 +1,6 @@
 #include "text_setting_controller.h"
 
 #include "core/app_config.h"
-#include "core/local_db.h"
 #include "core/setting_keys.h"
 
 namespace brindle {
@@ -17,25 +16,10 @@ QString tabLayout(const QString& value)
 
 } // namespace
 
-TextSettingController::TextSettingController(const char* key, QString defaultValue, Normalizer normalize,
+TextSettingController::TextSettingController(const char* key, const QString& defaultValue, Normalizer normalize,
                                              QObject* parent)
-    : PreferenceController(key, parent), m_default(defaultValue), m_normalize(normalize),
-      m_state(std::move(defaultValue))
+    : SettingController(key, normalize(defaultValue), parent), m_normalize(normalize)
 {
-}
-
-void TextSettingController::load() { publish(m_normalize(LocalDb::getSetting(key()).value_or(m_default))); }
-
-void TextSettingController::set(const QString& value)
-{
-    publish(m_normalize(value));
-    store(m_state);
-}
-
-void TextSettingController::publish(const QString& value)
-{
-    m_state = value;
-    emit stateChanged(m_state);
 }
 
 TabLayoutController::TabLayoutController(QObject* parent)

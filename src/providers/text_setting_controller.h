@@ -6,31 +6,26 @@ namespace brindle {
 
 // A preference held as text. Every value, stored or set, passes through the controller's
 // normaliser first, so the state only ever holds accepted values.
-class TextSettingController : public PreferenceController {
+class TextSettingController : public SettingController<QString> {
     Q_OBJECT
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
 
 public:
     using Normalizer = QString (*)(const QString&);
 
-    QString state() const { return m_state; }
-
 signals:
     void stateChanged(const QString& state);
 
 protected:
-    TextSettingController(const char* key, QString defaultValue, Normalizer normalize, QObject* parent);
+    TextSettingController(const char* key, const QString& defaultValue, Normalizer normalize, QObject* parent);
 
-    void load() override;
+    std::optional<QString> acceptStored(const QString& value) const override { return m_normalize(value); }
+    void stateWasPublished() override { emit stateChanged(state()); }
     // Publishes the normalised value, then stores it.
-    void set(const QString& value);
+    void set(const QString& value) { publishAndStore(m_normalize(value)); }
 
 private:
-    void publish(const QString& value);
-
-    QString m_default;
     Normalizer m_normalize;
-    QString m_state;
 };
 
 // Where the desktop shows its tabs: "vertical" (the rail) or "horizontal" (the chrome row).

@@ -1,30 +1,24 @@
 #pragma once
 
 #include "preference_controller.h"
-#include "preference_enums.h"
 
 namespace brindle {
 
-class ThemeModeController : public PreferenceController {
+// Light, dark or following the system; stored by name.
+class ThemeModeController : public SettingController<prefs::AppThemeMode> {
     Q_OBJECT
     Q_PROPERTY(brindle::prefs::AppThemeMode state READ state NOTIFY stateChanged)
 
 public:
     explicit ThemeModeController(QObject* parent = nullptr);
 
-    prefs::AppThemeMode state() const { return m_state; }
-    void setMode(prefs::AppThemeMode mode);
+    void setMode(prefs::AppThemeMode mode) { publishAndStore(mode); }
 
 signals:
     void stateChanged(brindle::prefs::AppThemeMode state);
 
 protected:
-    void load() override;
-
-private:
-    void publish(prefs::AppThemeMode mode);
-
-    prefs::AppThemeMode m_state = prefs::AppThemeMode::light;
+    void stateWasPublished() override { emit stateChanged(state()); }
 };
 
 } // namespace brindle

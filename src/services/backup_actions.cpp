@@ -4,8 +4,6 @@
 #include "core/errors.h"
 #include "core/local_db.h"
 #include "core/paths.h"
-#include "providers/blacklist_controller.h"
-#include "providers/favorites_controller.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,15 +28,13 @@ QString exportToDocuments()
     return path;
 }
 
-void importFromFile(const QString& path, FavoritesController& favorites, BlacklistController& blacklist)
+void importFromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw FileError(file.errorString());
     }
     LocalDb::importJson(QString::fromUtf8(file.readAll()));
-    favorites.reload();
-    blacklist.reload();
 }
 
 } // namespace brindle::BackupActions

@@ -10,6 +10,8 @@
 #include <memory>
 
 class QQuickItem;
+// The meta-object code takes QQuickItem pointers as arguments, so it needs the whole type.
+Q_MOC_INCLUDE(<QQuickItem>)
 
 namespace brindle {
 

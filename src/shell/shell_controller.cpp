@@ -1,7 +1,7 @@
 #include "shell_controller.h"
 
-#include "app/app_container.h"
-#include "app/window_title.h"
+#include "app_container.h"
+#include "window_title.h"
 #include "core/errors.h"
 #include "core/navigation_input.h"
 #include "services/os_browser_integration.h"

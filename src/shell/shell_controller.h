@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_container.h"
+#include "app_container.h"
 #include "browser/page_host.h"
 #include "core/navigation_input.h"
 #include "providers/browser_tab.h"

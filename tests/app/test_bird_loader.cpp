@@ -1,6 +1,6 @@
-#include "app_container.h"
-#include "boot_gate.h"
-#include "qml_registration.h"
+#include "shell/app_container.h"
+#include "app/boot_gate.h"
+#include "app/qml_registration.h"
 
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>

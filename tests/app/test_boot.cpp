@@ -1,4 +1,4 @@
-#include "app/app_container.h"
+#include "shell/app_container.h"
 #include "app/boot_gate.h"
 #include "app/ut_remote_debug.h"
 #include "core/errors.h"

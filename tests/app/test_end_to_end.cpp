@@ -1,12 +1,12 @@
 // The whole browser in-process on a temporary profile, driven as a user would drive it, against
 // pages from a real HTTP server on 127.0.0.1. Every host name resolves to that server, so ad
 // hosts and pop-up sites are real requests that the server would see if they were sent.
-#include "app_container.h"
-#include "boot_gate.h"
+#include "shell/app_container.h"
+#include "app/boot_gate.h"
 #include "core/local_db.h"
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
-#include "qml_registration.h"
+#include "app/qml_registration.h"
 #include "services/desktop_native_side.h"
 #include "services/os_browser_integration.h"
 #include "services/tab_preview_store.h"

@@ -1,8 +1,6 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/local_db.h"
-#include "providers/blacklist_controller.h"
-#include "providers/favorites_controller.h"
 #include "services/backup_actions.h"
 #include "support/temp_profile.h"
 
@@ -87,12 +85,8 @@ private slots:
         LocalDb::setSetting("theme_mode", "light");
         LocalDb::addFavorite("Later", "https://later.example/");
 
-        FavoritesController favorites;
-        BlacklistController blacklist;
-        BackupActions::importFromFile(path, favorites, blacklist);
+        BackupActions::importFromFile(path);
         QCOMPARE(snapshot(), before);
-        QCOMPARE(favorites.state().size(), 3); // reloaded by the import itself
-        QCOMPARE(blacklist.state().size(), 2);
     }
 
     void failedImportsChangeNothing_data()

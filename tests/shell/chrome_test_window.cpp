@@ -1,6 +1,6 @@
 #include "chrome_test_window.h"
 
-#include "qml_registration.h"
+#include "app/qml_registration.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>

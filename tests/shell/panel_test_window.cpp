@@ -1,7 +1,7 @@
 #include "panel_test_window.h"
 
 #include "core/l10n_bundle.h"
-#include "qml_registration.h"
+#include "app/qml_registration.h"
 
 #include <QQmlComponent>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_container.h"
-#include "boot_gate.h"
+#include "shell/app_container.h"
+#include "app/boot_gate.h"
 #include "support/temp_profile.h"
 
 #include <QQmlEngine>

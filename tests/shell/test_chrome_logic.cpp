@@ -1,4 +1,4 @@
-#include "chrome_logic.h"
+#include "shell/chrome_logic.h"
 #include "core/theme/desktop_colors.h"
 
 #include <QtTest>

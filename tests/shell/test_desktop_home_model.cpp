@@ -1,5 +1,5 @@
 #include "core/clock.h"
-#include "desktop_home_model.h"
+#include "shell/desktop_home_model.h"
 #include "providers/favorites_controller.h"
 #include "providers/history_controller.h"
 #include "support/temp_profile.h"

@@ -1,5 +1,5 @@
 #include "chrome_test_window.h"
-#include "desktop_menu_entry.h"
+#include "shell/desktop_menu_entry.h"
 #include "providers/favorites_controller.h"
 #include "providers/history_controller.h"
 

@@ -2,7 +2,7 @@
 // field binding itself to a scope (and to nothing on the desktop, where there is none).
 
 #include "chrome_test_window.h"
-#include "in_app_keyboard.h"
+#include "shell/in_app_keyboard.h"
 
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // Text from pages reaches the chrome as titles and addresses. Each view shows it as its literal
 // characters, and the chrome's QML engine never goes to the network for it.
-#include "chrome_network_guard.h"
+#include "shell/chrome_network_guard.h"
 #include "chrome_test_window.h"
 #include "core/paths.h"
 #include "providers/favorites_controller.h"

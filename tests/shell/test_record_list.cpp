@@ -1,7 +1,7 @@
 #include "providers/browser_tab.h"
 #include "providers/dev_panel_sessions_controller.h"
 #include "providers/tabs_controller.h"
-#include "record_list.h"
+#include "shell/record_list.h"
 #include "support/temp_profile.h"
 
 #include <QJSEngine>

@@ -1,4 +1,4 @@
-#include "app/window_title.h"
+#include "shell/window_title.h"
 
 #include <QtTest>
 

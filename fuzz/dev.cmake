@@ -1,2 +1,0 @@
-brindle_add_fuzzer(fuzz_html_pretty_print fuzz_html_pretty_print.cpp brindle_core)
-brindle_add_fuzzer(fuzz_html_highlight fuzz_html_highlight.cpp brindle_core)

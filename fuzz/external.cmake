@@ -1,1 +1,0 @@
-brindle_add_fuzzer(fuzz_external_navigation fuzz_external_navigation.cpp brindle_core)

@@ -1,1 +1,0 @@
-brindle_add_fuzzer(fuzz_l10n_parse fuzz_l10n_parse.cpp brindle_core)

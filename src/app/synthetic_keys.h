@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+class QWindow;
+
+namespace brindle {
+
+// Presses and releases each key of `keys` ("Ctrl+L", "a", "Return") on `window` as the window
+// system would, so that they reach shortcuts and focus handling like a keyboard's. Drives the
+// scripted screenshots (--screenshot-keys); the product has no other use for it.
+void pressSyntheticKeys(QWindow* window, const QStringList& keys);
+
+} // namespace brindle

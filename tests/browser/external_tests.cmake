@@ -1,1 +1,0 @@
-brindle_add_test(test_external_navigation SOURCES browser/test_external_navigation.cpp LIBS brindle_core)

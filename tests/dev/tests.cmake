@@ -1,2 +1,0 @@
-brindle_add_test(test_html_pretty_print SOURCES dev/test_html_pretty_print.cpp LIBS brindle_core)
-brindle_add_test(test_html_highlight SOURCES dev/test_html_highlight.cpp LIBS brindle_core)

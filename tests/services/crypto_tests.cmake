@@ -1,1 +1,0 @@
-brindle_add_test(test_credential_crypto SOURCES services/test_credential_crypto.cpp LIBS brindle_core)
