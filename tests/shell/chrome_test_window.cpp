@@ -1,9 +1,5 @@
 #include "chrome_test_window.h"
 
-#include "app/qml_registration.h"
-
-#include <QDirIterator>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QWheelEvent>
 #include <QQmlComponent>
@@ -11,45 +7,22 @@
 #include <QtTest>
 
 namespace brindle::test {
-namespace {
 
-// The program registers its embedded fonts at start; views measured here must use the same.
-void registerEmbeddedFonts()
-{
-    static const bool registered = [] {
-        QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
-        while (fonts.hasNext()) {
-            QFontDatabase::addApplicationFont(fonts.next());
-        }
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
-} // namespace
-
-ChromeTestWindow::ChromeTestWindow()
-{
-    m_profile.openDb();
-    registerEmbeddedFonts();
-    registerQmlSingletons(&m_container, &m_gate);
-    prepareChromeEngine(&m_engine);
-}
-
+ChromeTestWindow::ChromeTestWindow() = default;
 ChromeTestWindow::~ChromeTestWindow() = default;
 
 void ChromeTestWindow::setDark(bool dark)
 {
-    m_container.themeMode()->setMode(dark ? prefs::AppThemeMode::dark : prefs::AppThemeMode::light);
+    m_shell.container.themeMode()->setMode(dark ? prefs::AppThemeMode::dark : prefs::AppThemeMode::light);
 }
 
 QQuickItem* ChromeTestWindow::show(const QByteArray& qml, QSize size)
 {
     m_view.reset();
-    m_engine.clearComponentCache();
-    m_view = std::make_unique<QQuickView>(&m_engine, nullptr);
+    m_shell.engine.clearComponentCache();
+    m_view = std::make_unique<QQuickView>(&m_shell.engine, nullptr);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->setColor(m_container.theme()->desktop().canvas);
+    m_view->setColor(m_shell.container.theme()->desktop().canvas);
     QQmlComponent component(m_view->engine());
     component.setData(qml, QUrl(QStringLiteral("qrc:/chrome_test/Snippet.qml")));
     QObject* object = component.create();

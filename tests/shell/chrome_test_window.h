@@ -1,11 +1,8 @@
 #pragma once
 
-#include "shell/app_container.h"
-#include "app/boot_gate.h"
-#include "support/temp_profile.h"
+#include "shell_test_environment.h"
 
 #include <QImage>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <functional>
@@ -13,14 +10,14 @@
 
 namespace brindle::test {
 
-// The Providers singleton on a temporary profile, the embedded fonts, and an offscreen view
-// that shows one desktop chrome component from a QML snippet importing the Brindle module.
+// An offscreen view on the shell test environment that shows one desktop chrome component from
+// a QML snippet importing the Brindle module.
 class ChromeTestWindow {
 public:
     ChromeTestWindow();
     ~ChromeTestWindow();
 
-    AppContainer& container() { return m_container; }
+    AppContainer& container() { return m_shell.container; }
     void setDark(bool dark);
 
     // Shows `qml` (its root an Item) in a fresh view of `size` and waits until it is exposed;
@@ -52,11 +49,7 @@ public:
 private:
     QPoint centreOf(QQuickItem* item) const;
 
-    TempProfile m_profile;
-    AppContainer m_container{{}};
-    BootGate m_gate{&m_container};
-    // One engine for every view: the Providers instance may only ever meet one engine.
-    QQmlEngine m_engine;
+    ShellTestEnvironment m_shell;
     std::unique_ptr<QQuickView> m_view;
 };
 

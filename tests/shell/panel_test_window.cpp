@@ -1,7 +1,6 @@
 #include "panel_test_window.h"
 
 #include "core/l10n_bundle.h"
-#include "app/qml_registration.h"
 
 #include <QQmlComponent>
 #include <QtTest>
@@ -10,10 +9,7 @@ namespace brindle::test {
 
 PanelTestWindow::PanelTestWindow()
 {
-    m_profile.openDb();
-    m_container.installL10n(L10nBundle::loadAsset(QStringLiteral(":/assets/l10n/en.brl10n")));
-    registerQmlSingletons(&m_container, &m_gate);
-    prepareChromeEngine(&m_engine);
+    m_shell.container.installL10n(L10nBundle::loadAsset(QStringLiteral(":/assets/l10n/en.brl10n")));
 }
 
 PanelTestWindow::~PanelTestWindow() = default;
@@ -21,7 +17,7 @@ PanelTestWindow::~PanelTestWindow() = default;
 QQuickWindow* PanelTestWindow::show(const QByteArray& qml)
 {
     m_window.reset();
-    QQmlComponent component(&m_engine);
+    QQmlComponent component(&m_shell.engine);
     component.setData(qml, QUrl(QStringLiteral("qrc:/panel_test_window.qml")));
     m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
     if (!m_window) {

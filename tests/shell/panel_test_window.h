@@ -1,24 +1,21 @@
 #pragma once
 
-#include "shell/app_container.h"
-#include "app/boot_gate.h"
-#include "support/temp_profile.h"
+#include "shell_test_environment.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
 
 namespace brindle::test {
 
-// The Providers singleton on a temporary profile with the English texts, and windows built from
-// QML snippets that import the Brindle module, so views are tested as the shell will use them.
+// The shell test environment with the English texts, and windows built from QML snippets that
+// import the Brindle module, so views are tested as the shell will use them.
 class PanelTestWindow {
 public:
     PanelTestWindow();
     ~PanelTestWindow();
 
-    AppContainer& container() { return m_container; }
+    AppContainer& container() { return m_shell.container; }
 
     // Loads QML whose root is a Window, shows it and waits until it is exposed. The window is
     // replaced by the next call; all windows share one engine, as the Providers instance must.
@@ -35,10 +32,7 @@ public:
     void clickAt(QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton) const;
 
 private:
-    TempProfile m_profile;
-    AppContainer m_container{{}};
-    BootGate m_gate{&m_container};
-    QQmlEngine m_engine;
+    ShellTestEnvironment m_shell;
     std::unique_ptr<QQuickWindow> m_window;
 };
 
