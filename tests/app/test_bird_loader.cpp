@@ -62,13 +62,13 @@ private slots:
         QCOMPARE(loader->height(), 28.0 * 1.28);
         QCOMPARE(visibleLayers(loader).size(), layers);
 
-        // Sample the flap over a little more than one cycle: it only changes when animating.
-        QSet<double> flaps;
-        for (int i = 0; i < 12; ++i) {
-            flaps.insert(loader->property("flap").toDouble());
-            QTest::qWait(25);
+        const double still = loader->property("flap").toDouble();
+        if (moves) {
+            QTRY_VERIFY(loader->property("flap").toDouble() != still);
+        } else {
+            QCOMPARE(loader->property("animating").toBool(), false);
+            QCOMPARE(still, 0.0);
         }
-        QCOMPARE(flaps.size() > 1, moves);
     }
 };
 

@@ -90,12 +90,20 @@ void ChromeTestWindow::click(QQuickItem* item) const
     QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
 }
 
-void ChromeTestWindow::longPress(QQuickItem* item) const
+bool ChromeTestWindow::longPress(QQuickItem* item) const
 {
+    const QList<QQuickItem*> areas = findWhere([item](QQuickItem* candidate) {
+        return candidate->inherits("QQuickMouseArea") && item->isAncestorOf(candidate);
+    });
+    if (areas.isEmpty()) {
+        return false;
+    }
+    QSignalSpy held(areas.first(), SIGNAL(pressAndHold(QQuickMouseEvent*)));
     const QPoint at = centreOf(item);
     QTest::mousePress(m_view.get(), Qt::LeftButton, {}, at);
-    QTest::qWait(1200);
+    const bool heldLongEnough = held.wait();
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, at);
+    return heldLongEnough;
 }
 
 void ChromeTestWindow::wheel(QQuickItem* item, int angleDeltaY) const

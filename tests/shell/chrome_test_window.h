@@ -38,7 +38,9 @@ public:
     // Pointer input as the mouse would give it, at the centre of `item`, once layout has settled.
     void hover(QQuickItem* item) const;
     void click(QQuickItem* item) const;
-    void longPress(QQuickItem* item) const;
+    // Holds the button on `item` until its mouse area reports the press-and-hold, then lets go;
+    // false when it has no mouse area or the hold never came.
+    bool longPress(QQuickItem* item) const;
     // One notch of a vertical mouse wheel (negative: towards the user).
     void wheel(QQuickItem* item, int angleDeltaY) const;
     // Moves the pointer off every item.

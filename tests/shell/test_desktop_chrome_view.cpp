@@ -182,7 +182,7 @@ private slots:
         QQuickItem* bar = line->childItems().first();
         chrome->setProperty("loading", true);
         chrome->setProperty("progress", 0.0);
-        QTest::qWait(300);
+        QCOMPARE(line->property("shown").toBool(), false);
         QCOMPARE(bar->opacity(), 0.0);
 
         chrome->setProperty("progress", 0.5);

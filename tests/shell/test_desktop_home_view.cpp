@@ -113,13 +113,13 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().first().toString(), QStringLiteral("https://f2.example/"));
 
-        m_window.longPress(wells[0]);
+        QVERIFY(m_window.longPress(wells[0]));
         QCOMPARE(removed.size(), 1);
         QCOMPARE(removed.first().first().toInt(), 1);
         QCOMPARE(opened.size(), 1);
 
         QQuickItem* add = m_window.find("addFavoriteWell");
-        m_window.longPress(add);
+        QVERIFY(m_window.longPress(add));
         QCOMPARE(removed.size(), 1);
         QCOMPARE(added.size(), 0);
         m_window.click(add);
@@ -197,14 +197,16 @@ private slots:
             return -1;
         };
 
+        // The enabled row lifts under the pointer. Moving on to the disabled row lets it settle
+        // back, and by then the disabled row would have lifted as far if it lifted at all.
+        m_window.hover(rows[2]);
+        QTRY_VERIFY(fillAlpha(rows[2]) > 0);
         m_window.hover(rows[1]);
-        QTest::qWait(150);
+        QTRY_COMPARE(fillAlpha(rows[2]), 0);
         QCOMPARE(fillAlpha(rows[1]), 0);
         m_window.click(rows[1]);
         QCOMPARE(triggered.size(), 0);
 
-        m_window.hover(rows[2]);
-        QTRY_VERIFY(fillAlpha(rows[2]) > 0);
         m_window.click(rows[2]);
         QCOMPARE(triggered.size(), 1);
         const QList<QVariant> args = triggered.first();
