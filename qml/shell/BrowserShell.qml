@@ -80,7 +80,8 @@ FocusScope {
         onErrorReported: function (message) { AppToast.error(root, message) }
     }
 
-    Component.onCompleted: Qt.callLater(shell.start)
+    // At once, so the start-up page starts loading while the rest of the window is still built.
+    Component.onCompleted: shell.start()
 
     Rectangle {
         anchors.fill: parent
@@ -111,7 +112,7 @@ FocusScope {
             onFocusAddress: chrome.focusAddress()
             onOpenFavorite: function (url) { shell.go(url) }
             onRemoveFavorite: function (favoriteId) { shell.removeFavorite(favoriteId) }
-            onAddFavorite: favoriteDialog.ask("")
+            onAddFavorite: root.askFavorite("")
             onOpenAddress: function (url) { shell.go(url) }
             onRecentCollapsedToggled: function (collapsed) { shell.setRecentCollapsed(collapsed) }
         }
@@ -140,8 +141,8 @@ FocusScope {
                         function onTitleReported(title) { shell.pageTitleChanged(title) }
                         function onNavigationState(back, forward) { shell.pageNavigationState(back, forward) }
                         function onProgressReported(progress, loading) { shell.pageProgressChanged(progress, loading) }
-                        function onPopupQuestion(address, host) { popupDialog.askFor(address, host) }
-                        function onExternalAppQuestion(appUri) { externalDialog.askFor(appUri) }
+                        function onPopupQuestion(address, host) { root.dialog(popupDialog).askFor(address, host) }
+                        function onExternalAppQuestion(appUri) { root.dialog(externalDialog).askFor(appUri) }
                         function onFocusCleared() { root.finishAddressHandOver() }
                         function onStorageFailed(message) { AppToast.error(root, message) }
                     }
@@ -233,61 +234,92 @@ FocusScope {
         onBack: shell.back()
         onForward: shell.forward()
         onReloadOrStop: shell.reloadOrStop()
-        onMenu: menu.open()
+        onMenu: root.toggleMenu()
         onQuickImages: AppToast.info(root, root.l10n.t("noMediaFound"))
         onDownloads: AppToast.info(root, root.l10n.t("noDownloads"))
     }
 
-    BrowserMenu {
-        id: menu
-        objectName: "browserMenu"
+    // The menu and the dialogs are built on first use: the first frame needs none of them.
+    readonly property bool menuOpen: menuLoader.item ? menuLoader.item.isOpen : false
+
+    function toggleMenu() {
+        menuLoader.active = true
+        if (menuLoader.item.isOpen)
+            menuLoader.item.close()
+        else
+            menuLoader.item.open()
+    }
+
+    function dialog(loader) {
+        loader.active = true
+        return loader.item
+    }
+
+    function askFavorite(presetUrl) { root.dialog(favoriteDialog).ask(presetUrl) }
+
+    Loader {
+        id: menuLoader
         anchors.fill: parent
-        topOffset: root.chromeHeight + 6
-        hasPage: !shell.showHome
-        onOpened: root.overlayWidth = 274
-        onClosed: root.overlayWidth = 0
-        onActionTriggered: function (action) {
-            switch (action) {
-            case "home": shell.goHome(); break
-            case "reload": shell.reloadOrStop(); break
-            case "addFavorite": favoriteDialog.ask(shell.addressText); break
+        active: false
+        sourceComponent: BrowserMenu {
+            objectName: "browserMenu"
+            topOffset: root.chromeHeight + 6
+            hasPage: !shell.showHome
+            onOpened: root.overlayWidth = 274
+            onClosed: root.overlayWidth = 0
+            onActionTriggered: function (action) {
+                switch (action) {
+                case "home": shell.goHome(); break
+                case "reload": shell.reloadOrStop(); break
+                case "addFavorite": root.askFavorite(shell.addressText); break
+                }
             }
         }
     }
 
-    FavoriteDialog {
+    Loader {
         id: favoriteDialog
-        onFavoriteReady: function (title, url) { shell.addFavorite(title, url) }
+        active: false
+        sourceComponent: FavoriteDialog {
+            objectName: "favoriteDialog"
+            onFavoriteReady: function (title, url) { shell.addFavorite(title, url) }
+        }
     }
 
-    PopupQuestionDialog {
+    Loader {
         id: popupDialog
-        objectName: "popupQuestionDialog"
-        property var pending: null
-        // ask() first: it answers a question still open as dismissed, against its own pending.
-        function askFor(address, host) {
-            ask(address.toString())
-            pending = {address: address, host: host, page: root.pageView ? root.pageView.host : null}
-        }
-        onAnswered: function (answer) {
-            if (pending && pending.page)
-                pending.page.answerPopup(pending.address, pending.host, answer)
-            pending = null
+        active: false
+        sourceComponent: PopupQuestionDialog {
+            objectName: "popupQuestionDialog"
+            property var pending: null
+            // ask() first: it answers a question still open as dismissed, against its own pending.
+            function askFor(address, host) {
+                ask(address.toString())
+                pending = {address: address, host: host, page: root.pageView ? root.pageView.host : null}
+            }
+            onAnswered: function (answer) {
+                if (pending && pending.page)
+                    pending.page.answerPopup(pending.address, pending.host, answer)
+                pending = null
+            }
         }
     }
 
-    ExternalAppDialog {
+    Loader {
         id: externalDialog
-        objectName: "externalAppDialog"
-        property var pending: null
-        function askFor(appUri) {
-            ask(appUri.toString())
-            pending = {uri: appUri, page: root.pageView ? root.pageView.host : null}
-        }
-        onAnswered: function (consent) {
-            if (pending && pending.page)
-                pending.page.answerExternalApp(pending.uri, consent)
-            pending = null
+        active: false
+        sourceComponent: ExternalAppDialog {
+            objectName: "externalAppDialog"
+            property var pending: null
+            function askFor(appUri) {
+                ask(appUri.toString())
+                pending = {uri: appUri, page: root.pageView ? root.pageView.host : null}
+            }
+            onAnswered: function (consent) {
+                if (pending && pending.page)
+                    pending.page.answerExternalApp(pending.uri, consent)
+                pending = null
+            }
         }
     }
 
@@ -304,12 +336,12 @@ FocusScope {
     Shortcut {
         sequence: "Esc"
         onActivated: {
-            if (menu.isOpen)
-                menu.close()
+            if (root.menuOpen)
+                root.toggleMenu()
             else if (shell.pageLoading)
                 shell.reloadOrStop()
         }
     }
-    Shortcut { sequences: ["Alt+F", "Alt+E"]; onActivated: menu.isOpen ? menu.close() : menu.open() }
+    Shortcut { sequences: ["Alt+F", "Alt+E"]; onActivated: root.toggleMenu() }
     Shortcut { sequence: "Ctrl+Shift+,"; onActivated: if (root.vertical) shell.toggleVerticalTabsPinned() }
 }

@@ -6,7 +6,6 @@
 #include "core/local_db.h"
 #include "ut_remote_debug.h"
 
-#include <QTimer>
 
 namespace brindle {
 namespace {
@@ -23,12 +22,6 @@ void reportPhase(const QString& phase, const QString& message = {})
 } // namespace
 
 BootGate::BootGate(AppContainer* container, QObject* parent) : QObject(parent), m_container(container) {}
-
-void BootGate::start()
-{
-    // Parented to this gate: if the gate goes away first, the boot never runs.
-    QTimer::singleShot(0, this, &BootGate::boot);
-}
 
 void BootGate::boot()
 {

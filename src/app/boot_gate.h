@@ -23,9 +23,7 @@ public:
     Phase phase() const { return m_phase; }
     QString errorText() const { return m_errorText; }
 
-    // Runs the boot on the next turn of the event loop, so the loader can draw its first frame.
-    void start();
-    // Runs the boot now.
+    // Runs the boot, once; the program does so before it builds the window.
     void boot();
 
 signals:

@@ -104,8 +104,18 @@ int main(int argc, char* argv[])
                      });
     container.setOsIntegration(&osIntegration);
     BootGate gate(&container);
-    QObject::connect(&gate, &BootGate::phaseChanged, [] { startup_timeline::mark("boot"); });
     registerQmlSingletons(&container, &gate);
+    // Booting takes a few milliseconds; done before the scene, the window is built straight into
+    // the browser (or the boot error), and the start-up page begins loading while the scene is
+    // still being built instead of a turn and a frame later.
+    gate.boot();
+    startup_timeline::mark("boot");
+    // The web engine starts with the first profile. Started here, its threads and helper
+    // processes come up while the scene is built.
+    if (gate.phase() == BootGate::Phase::Ready) {
+        container.webProfile();
+        startup_timeline::mark("web-engine");
+    }
 
     QQmlApplicationEngine engine;
     prepareChromeEngine(&engine);
@@ -125,7 +135,6 @@ int main(int argc, char* argv[])
     });
 
     ReadyWatcher watcher(&gate, window, options);
-    gate.start();
     UtRemoteDebug::instance().start();
     const int code = BrindleApplication::exec();
     return code != 0 ? code : watcher.exitCode();

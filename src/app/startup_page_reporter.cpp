@@ -20,7 +20,11 @@ constexpr double kNanosecondsPerMillisecond = 1e6;
 StartupPageReporter::StartupPageReporter(BootGate* gate, QQuickWindow* window, QObject* parent)
     : QObject(parent), m_gate(gate), m_window(window)
 {
-    connect(m_gate, &BootGate::phaseChanged, this, &StartupPageReporter::watchShell);
+    if (m_gate->phase() == BootGate::Phase::Booting) {
+        connect(m_gate, &BootGate::phaseChanged, this, &StartupPageReporter::watchShell);
+    } else {
+        watchShell();
+    }
 }
 
 void StartupPageReporter::watchShell()
@@ -28,14 +32,16 @@ void StartupPageReporter::watchShell()
     if (m_gate->phase() != BootGate::Phase::Ready) {
         return;
     }
-    // QML bindings react to the phase before this slot runs, so the shell already exists; it
-    // opens the start-up address only on a later turn of the event loop.
+    // QML bindings react to the phase before this slot runs, so the shell already exists. Its
+    // web view may exist too (the engine reports the load's start on a later turn, so it is not
+    // missed), or come with a later state of the shell.
     auto* shell = m_window->findChild<ShellController*>();
     if (!shell) {
         report(QStringLiteral("error no shell"));
         return;
     }
     m_shellWatch = connect(shell, &ShellController::stateChanged, this, &StartupPageReporter::watchWebView);
+    watchWebView();
 }
 
 void StartupPageReporter::watchWebView()

@@ -69,18 +69,6 @@ private slots:
         QCOMPARE(m_events.size(), reported);
     }
 
-    void gateGoneBeforeItsTurnEndsQuietly()
-    {
-        test::TempProfile profile;
-        AppContainer container({});
-        auto* gate = new BootGate(&container);
-        gate->start();
-        delete gate;
-        QCoreApplication::processEvents();
-        QVERIFY(!LocalDb::isOpen());
-        QVERIFY(m_events.isEmpty());
-    }
-
     void toolkitWarningsReachTheHook()
     {
         UtRemoteDebug::installGlobalErrorHandlers();

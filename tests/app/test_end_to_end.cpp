@@ -319,10 +319,9 @@ private slots:
 
     void menuOpensFromTheKeyboardAndEscapeClosesIt()
     {
-        QObject* menu = m_app->find("browserMenu");
-        QVERIFY(menu);
         QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(menu->property("visible").toBool());
+        QObject* menu = nullptr; // built on first use
+        QTRY_VERIFY((menu = m_app->find("browserMenu")) && menu->property("visible").toBool());
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY(!menu->property("visible").toBool());
     }
@@ -345,9 +344,9 @@ private slots:
         // Enter gave the page the keyboard, so the click goes straight to the link.
         QVERIFY(!m_app->shell()->property("addressFocused").toBool());
         m_app->click("pageArea");
-        QObject* dialog = m_app->find("externalAppDialog");
-        QVERIFY(dialog);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), kTimeoutMs);
+        QObject* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = m_app->find("externalAppDialog")) && dialog->property("visible").toBool(),
+                                 kTimeoutMs);
         QVERIFY(dialog->property("title").toString().contains("Open another app?"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(false)))); // "Cancel"
         QTRY_VERIFY(!dialog->property("visible").toBool());
@@ -358,9 +357,9 @@ private slots:
     {
         QCOMPARE(m_app->container.popupBlockEnabled()->state(), true);
         m_app->typeAddress(at("127.0.0.1", "/popup"));
-        QObject* dialog = m_app->find("popupQuestionDialog");
-        QVERIFY(dialog);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), kTimeoutMs);
+        QObject* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = m_app->find("popupQuestionDialog")) && dialog->property("visible").toBool(),
+                                 kTimeoutMs);
         QCOMPARE(dialog->property("address").toString(), at("pop.test", "/landing"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(false)))); // "Block forever"
         QTRY_VERIFY(!dialog->property("visible").toBool());
