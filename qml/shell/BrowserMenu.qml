@@ -58,7 +58,7 @@ Item {
              menu.entry("code", "pageSource", "Page source", false, "pageSource"),
              menu.entry("developer_mode", "developerTools", "Developer tools", false, "developerTools")],
             [menu.entry("history", "history", "History", false, "history"),
-             menu.entry("download", "downloads", "Downloads", false, "downloads")],
+             menu.entry("download", "downloads", "Downloads", true, "downloads")],
             [menu.entry("settings", "settings", "Settings", false, "settings")]
         ]
         onEntryTriggered: function (groupIndex, entryIndex, action) {

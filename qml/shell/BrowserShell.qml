@@ -145,6 +145,7 @@ FocusScope {
                         function onExternalAppQuestion(appUri) { root.dialog(externalDialog).askFor(appUri) }
                         function onFocusCleared() { root.finishAddressHandOver() }
                         function onStorageFailed(message) { AppToast.error(root, message) }
+                        function onDownloadOffered(address, suggestedName) { shell.downloadOffered(address, suggestedName) }
                     }
                 }
             }
@@ -236,7 +237,7 @@ FocusScope {
         onReloadOrStop: shell.reloadOrStop()
         onMenu: root.toggleMenu()
         onQuickImages: AppToast.info(root, root.l10n.t("noMediaFound"))
-        onDownloads: AppToast.info(root, root.l10n.t("noDownloads"))
+        onDownloads: root.openDownloads()
     }
 
     // The menu and the dialogs are built on first use: the first frame needs none of them.
@@ -257,6 +258,28 @@ FocusScope {
 
     function askFavorite(presetUrl) { root.dialog(favoriteDialog).ask(presetUrl) }
 
+    function openDownloads() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        downloadsScreen.active = true
+        downloadsScreen.item.forceActiveFocus()
+    }
+
+    Loader {
+        id: downloadsScreen
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: DownloadsScreen {
+            objectName: "downloadsScreen"
+            downloads: Providers.downloadHistoryProvider
+            onCloseRequested: {
+                downloadsScreen.active = false
+                root.forceActiveFocus()
+            }
+        }
+    }
+
     Loader {
         id: menuLoader
         anchors.fill: parent
@@ -272,6 +295,7 @@ FocusScope {
                 case "home": shell.goHome(); break
                 case "reload": shell.reloadOrStop(); break
                 case "addFavorite": root.askFavorite(shell.addressText); break
+                case "downloads": root.openDownloads(); break
                 }
             }
         }
@@ -325,6 +349,7 @@ FocusScope {
 
     Shortcut { sequences: ["Ctrl+L", "F6"]; onActivated: chrome.focusAddress() }
     Shortcut { sequence: "Ctrl+T"; onActivated: root.openNewTab() }
+    Shortcut { sequence: "Ctrl+J"; onActivated: root.openDownloads() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
     Shortcut { sequence: "Ctrl+Tab"; onActivated: shell.selectNextTab(1) }
     // One sequence only: Qt matches Backtab (as X delivers Shift+Tab) to it, and a second
@@ -338,6 +363,8 @@ FocusScope {
         onActivated: {
             if (root.menuOpen)
                 root.toggleMenu()
+            else if (downloadsScreen.active)
+                downloadsScreen.item.closeRequested()
             else if (shell.pageLoading)
                 shell.reloadOrStop()
         }

@@ -2,13 +2,17 @@
 
 #include "ad_block_interceptor.h"
 #include "ad_block_script.h"
+#include "core/clock.h"
 #include "core/errors.h"
 #include "core/paths.h"
+#include "media/web_engine_cookie_mirror.h"
 #include "page_scripts.h"
 #include "providers/bool_setting_controller.h"
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkRequest>
+#include <QWebEngineCookieStore>
 #include <QQuickWebEngineProfile>
 #include <QWebEngineScript>
 
@@ -57,6 +61,8 @@ WebProfile::WebProfile(BoolSettingController* adBlock, QObject* parent)
     m_profile->setStorageName(QStringLiteral("brindle"));
     m_profile->setPersistentStoragePath(QDir(Paths::appSupportDir()).filePath(QStringLiteral("web")));
     m_profile->setCachePath(QDir(Paths::cacheDir()).filePath(QStringLiteral("web")));
+    // After the storage is set: the store reports the cookies it keeps on disk only once.
+    m_cookies = new WebEngineCookieMirror(*m_profile->cookieStore(), this);
     insertScript(m_profile, isolatedScript(QStringLiteral("brindle-host-channel"),
                                            channelLibrary() + QLatin1Char('\n') + pageScript(QStringLiteral("host_channel"))));
     insertScript(m_profile, isolatedScript(QStringLiteral("brindle-web-input-focus"),
@@ -66,6 +72,14 @@ WebProfile::WebProfile(BoolSettingController* adBlock, QObject* parent)
 }
 
 WebProfile::~WebProfile() { m_profile->setUrlRequestInterceptor(nullptr); }
+
+void WebProfile::decorateRequest(QNetworkRequest& request) const
+{
+    request.setRawHeader("User-Agent", m_profile->httpUserAgent().toUtf8());
+    if (const QByteArray cookie = m_cookies->cookies().headerForUrl(request.url(), Clock::nowMs()); !cookie.isEmpty()) {
+        request.setRawHeader("Cookie", cookie);
+    }
+}
 
 void WebProfile::applyAdBlock(bool enabled)
 {

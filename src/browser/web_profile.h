@@ -6,9 +6,12 @@
 
 #include <QQuickWebEngineProfile>
 
+class QNetworkRequest;
+
 namespace brindle {
 
 class AdBlockInterceptor;
+class WebEngineCookieMirror;
 
 // The one web profile of the browser: storage under the profile folder, Brindle's document-start
 // scripts (the host channel and web input focus bridge in the isolated world of every frame,
@@ -23,12 +26,16 @@ public:
     ~WebProfile() override;
 
     QQuickWebEngineProfile* profile() const { return m_profile; }
+    // Gives a request made beside the engine what the engine's own would carry: the profile's
+    // user agent and the cookies its store holds for that address.
+    void decorateRequest(QNetworkRequest& request) const;
 
 private:
     void applyAdBlock(bool enabled);
 
     QQuickWebEngineProfile* m_profile;
     AdBlockInterceptor* m_interceptor;
+    WebEngineCookieMirror* m_cookies = nullptr;
 };
 
 } // namespace brindle

@@ -36,6 +36,16 @@ public:
         }
     }
 
+    // One record changed in place: its row updates without rebuilding the others' delegates.
+    void replaceAt(int row, const Record& record)
+    {
+        if (row < 0 || row >= m_records.size()) {
+            return;
+        }
+        m_records[row] = record;
+        emit dataChanged(index(row), index(row));
+    }
+
     int rowCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() ? 0 : static_cast<int>(m_records.size());

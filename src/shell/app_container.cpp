@@ -63,6 +63,15 @@ BlacklistController* AppContainer::blacklist() { return lazy(m_blacklist); }
 
 DevPanelSessionsController* AppContainer::devPanelSessions() { return lazy(m_devPanelSessions); }
 
+DownloadHistoryService* AppContainer::downloadHistory()
+{
+    if (!m_downloadHistory) {
+        WebProfile* web = webProfile();
+        lazy(m_downloadHistory)->setRequestDecorator([web](QNetworkRequest& request) { web->decorateRequest(request); });
+    }
+    return m_downloadHistory;
+}
+
 WebProfile* AppContainer::webProfile() { return lazy(m_webProfile, adBlockEnabled()); }
 
 bool AppContainer::isDesktopChrome(double windowWidth) const { return brindle::isDesktopChrome(windowWidth); }

@@ -4,6 +4,7 @@
 #include "providers/blacklist_controller.h"
 #include "providers/bool_setting_controller.h"
 #include "providers/dev_panel_sessions_controller.h"
+#include "providers/download_history_service.h"
 #include "providers/favorites_controller.h"
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
@@ -46,6 +47,7 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::FavoritesController* favoritesProvider READ favorites CONSTANT)
     Q_PROPERTY(brindle::BlacklistController* blacklistProvider READ blacklist CONSTANT)
     Q_PROPERTY(brindle::DevPanelSessionsController* devPanelSessionsProvider READ devPanelSessions CONSTANT)
+    Q_PROPERTY(brindle::DownloadHistoryService* downloadHistoryProvider READ downloadHistory CONSTANT)
     Q_PROPERTY(brindle::WebProfile* webProfileProvider READ webProfile CONSTANT)
     Q_PROPERTY(brindle::OsBrowserIntegration* osBrowserIntegrationProvider READ osIntegration CONSTANT)
     Q_PROPERTY(brindle::L10nController* l10nProvider READ installedL10n NOTIFY l10nInstalled)
@@ -80,6 +82,8 @@ public:
     FavoritesController* favorites();
     BlacklistController* blacklist();
     DevPanelSessionsController* devPanelSessions();
+    // Its requests carry the web profile's user agent and cookies.
+    DownloadHistoryService* downloadHistory();
     WebProfile* webProfile();
     // Owned by main, which also owns its native side; null in tests that run without one.
     OsBrowserIntegration* osIntegration() const { return m_osIntegration; }
@@ -131,6 +135,7 @@ private:
     FavoritesController* m_favorites = nullptr;
     BlacklistController* m_blacklist = nullptr;
     DevPanelSessionsController* m_devPanelSessions = nullptr;
+    DownloadHistoryService* m_downloadHistory = nullptr;
     WebProfile* m_webProfile = nullptr;
     OsBrowserIntegration* m_osIntegration = nullptr;
     L10nController* m_l10n = nullptr;

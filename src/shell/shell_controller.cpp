@@ -86,6 +86,7 @@ void ShellController::setPageHost(PageHost* host)
         return;
     }
     m_pageHost = host;
+    m_pageUrl.clear();
     if (m_pageHost && !m_pendingLoad.isEmpty()) {
         m_pageHost->loadUrl(std::exchange(m_pendingLoad, QString()));
     }
@@ -324,10 +325,24 @@ void ShellController::resumed()
 
 void ShellController::pageUrlChanged(const QString& url)
 {
+    m_pageUrl = url;
     if (!m_addressFocused) {
         setAddressText(url);
     }
     reportFailures([&] { m_container->tabs()->navigateActive(url); });
+}
+
+void ShellController::downloadOffered(const QUrl& address, const QString& suggestedName)
+{
+    reportFailures([&] {
+        m_container->downloadHistory()->start(suggestedName, address, QUrl(m_pageUrl));
+        if (!m_pageUrl.isEmpty()) {
+            if (!m_addressFocused) {
+                setAddressText(m_pageUrl);
+            }
+            m_container->tabs()->navigateActive(m_pageUrl);
+        }
+    });
 }
 
 void ShellController::pageTitleChanged(const QString& title)

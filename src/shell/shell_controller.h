@@ -95,6 +95,9 @@ public:
 
     // Reports of the page host.
     Q_INVOKABLE void pageUrlChanged(const QString& url);
+    // The page handed a file over: it is fetched by the download service with the page as its
+    // referrer, and the address field goes back to the page, which stays as it was.
+    Q_INVOKABLE void downloadOffered(const QUrl& address, const QString& suggestedName);
     Q_INVOKABLE void pageTitleChanged(const QString& title);
     Q_INVOKABLE void pageNavigationState(bool canGoBack, bool canGoForward);
     Q_INVOKABLE void pageProgressChanged(double progress, bool loading);
@@ -143,6 +146,7 @@ private:
     double m_pageProgress = 0;
     bool m_pageLoading = false;
     QString m_lastWindowTitle;
+    QString m_pageUrl; // the address the page itself last reported
 };
 
 } // namespace brindle

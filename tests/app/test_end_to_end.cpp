@@ -4,6 +4,8 @@
 #include "shell/app_container.h"
 #include "app/boot_gate.h"
 #include "core/local_db.h"
+#include "core/paths.h"
+#include "providers/download_history_service.h"
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
 #include "app/qml_registration.h"
@@ -14,6 +16,7 @@
 #include "support/sql_trace.h"
 #include "support/temp_profile.h"
 
+#include <QCryptographicHash>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
@@ -40,6 +43,16 @@ void page(httplib::Server& routes, const char* path, std::string html)
     routes.Get(path, [html](const httplib::Request&, httplib::Response& response) {
         response.set_content(html, "text/html; charset=utf-8");
     });
+}
+
+// 5 MiB of varied bytes, the same on every call.
+std::string bigFile()
+{
+    std::string bytes(5 * 1024 * 1024, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = char((i * 2654435761u) >> 13);
+    }
+    return bytes;
 }
 
 // One run of the application: container, boot gate, OS integration and the QML engine.
@@ -118,21 +131,24 @@ struct App {
     QObject* pageHost() const { return pageView() ? pageView()->property("host").value<QObject*>() : nullptr; }
     QQuickItem* webView() const { return pageView() ? pageView()->property("webView").value<QQuickItem*>() : nullptr; }
 
-    // The rows of the suggestion card, found in the visual tree (list delegates are no QObject
-    // children of the card).
-    QList<QQuickItem*> suggestionRows() const
+    // Items named `name` under the item named `container`, found in the visual tree (list
+    // delegates are no QObject children of their list).
+    QList<QQuickItem*> visualChildren(const char* container, const char* name) const
     {
-        QList<QQuickItem*> rows;
-        QList<QQuickItem*> pending{qobject_cast<QQuickItem*>(find("historySuggestions"))};
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> pending{qobject_cast<QQuickItem*>(find(container))};
+        pending.removeAll(nullptr);
         while (!pending.isEmpty()) {
             QQuickItem* item = pending.takeFirst();
-            if (item->objectName() == QLatin1String("suggestionRow")) {
-                rows << item;
+            if (item->objectName() == QLatin1String(name)) {
+                found << item;
             }
             pending << item->childItems();
         }
-        return rows;
+        return found;
     }
+
+    QList<QQuickItem*> suggestionRows() const { return visualChildren("historySuggestions", "suggestionRow"); }
 };
 
 } // namespace
@@ -165,6 +181,12 @@ private slots:
             page(routes, "/mail", "<title>Mail</title><a href='mailto:someone@example.org' "
                                   "style='position:fixed;left:0;top:0;right:0;bottom:0'>mail</a>");
             page(routes, "/landing", "<title>Landing</title>");
+            page(routes, "/files", "<title>Files</title><a href='/big.bin' "
+                                   "style='position:fixed;left:0;top:0;right:0;bottom:0'>file</a>");
+            routes.Get("/big.bin", [](const httplib::Request&, httplib::Response& response) {
+                response.set_header("Content-Disposition", "attachment; filename=\"big file.bin\"");
+                response.set_content(bigFile(), "application/octet-stream");
+            });
             page(routes, "/field", "<title>Field</title><input id='q' autofocus>");
             routes.Get("/pixel.png", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content("", "image/png");
@@ -351,6 +373,35 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(false)))); // "Cancel"
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(m_app->window->title(), QString("Vesk Browser - Mail")); // the page stays
+    }
+
+    void offeredFileIsSavedAndListed()
+    {
+        m_app->typeAddress(at("127.0.0.1", "/files"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Files"), kTimeoutMs);
+        m_app->waitForPageLoaded();
+        m_app->click("pageArea");
+        DownloadHistoryService* downloads = m_app->container.downloadHistory();
+        QTRY_VERIFY_WITH_TIMEOUT(!downloads->state().isEmpty() && downloads->state().first().finished, kTimeoutMs);
+        const DownloadItem item = downloads->state().first();
+        QCOMPARE(item.state, DownloadState::completed);
+        QCOMPARE(item.fileName, QString("big file.bin"));
+        QCOMPARE(QFileInfo(item.path).absolutePath(), QDir(Paths::downloadsDir()).filePath("BrindleBrowser"));
+        QFile file(item.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::string expected = bigFile();
+        QCOMPARE(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256),
+                 QCryptographicHash::hash(QByteArray::fromStdString(expected), QCryptographicHash::Sha256));
+        // The page stays, and so does its address.
+        QCOMPARE(m_app->shell()->property("addressText").toString(), at("127.0.0.1", "/files"));
+
+        QTest::keyClick(m_app->window, Qt::Key_J, Qt::ControlModifier);
+        QTRY_COMPARE(m_app->visualChildren("downloadsScreen", "downloadCard").size(), 1);
+        QQuickItem* card = m_app->visualChildren("downloadsScreen", "downloadCard").first();
+        QCOMPARE(card->property("fileName").toString(), QString("big file.bin"));
+        QCOMPARE(card->property("action").toString(), QString("openFolder"));
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->find("downloadsScreen"));
     }
 
     void blockedPopupSiteIsRefusedForGood()

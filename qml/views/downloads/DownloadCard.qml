@@ -1,0 +1,116 @@
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// One download on the downloads screen: the state's tile, the file name and status line, the
+// progress bar while it runs, and its trailing action (cancel or open folder).
+//   The model's roles: id, fileName, receivedBytes, totalBytes, state, path.
+//   signal cancel()     signal openFolder()
+Rectangle {
+    id: card
+
+    required property string id
+    required property string fileName
+    required property var receivedBytes
+    required property var totalBytes
+    required property int state
+    required property string path
+    readonly property string itemId: id
+    readonly property var colors: Providers.themeProvider.desktop
+    readonly property var l10n: Providers.l10nProvider.state
+    readonly property string action: DownloadsLogic.trailingAction(card.state, card.path)
+    readonly property real fraction: DownloadsLogic.progressFraction(card.receivedBytes, card.totalBytes)
+    readonly property string sizeLine: DownloadsLogic.sizeLine(card.state, card.receivedBytes, card.totalBytes)
+
+    signal cancel()
+    signal openFolder()
+
+    objectName: "downloadCard"
+    height: 78
+    radius: 20
+    color: colors.isDark ? Qt.rgba(0x3A / 255, 0x35 / 255, 0x42 / 255, 0.9) : Qt.rgba(1, 1, 1, 0.9)
+
+    Rectangle {
+        id: tile
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 46
+        height: 46
+        radius: 14
+        readonly property color base: DownloadsLogic.tileColor(card.state)
+        color: Qt.rgba(base.r, base.g, base.b, card.colors.isDark ? 0.30 : 0.82)
+        MaterialIcon {
+            anchors.centerIn: parent
+            name: DownloadsLogic.icon(card.state)
+            size: 24
+            color: card.colors.isDark ? "#FFFFFF" : "#2B3A42"
+        }
+    }
+
+    Column {
+        anchors.left: tile.right
+        anchors.leftMargin: 14
+        anchors.right: trailing.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        PlainText {
+            objectName: "downloadName"
+            width: parent.width
+            text: card.fileName
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: card.colors.ink
+        }
+        PlainText {
+            objectName: "downloadStatus"
+            width: parent.width
+            text: card.sizeLine !== "" ? card.sizeLine : card.l10n.t(DownloadsLogic.statusKey(card.state))
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.pixelSize: 12
+            color: card.colors.muted
+        }
+        Rectangle {
+            id: bar
+            objectName: "downloadProgress"
+            visible: card.state === 0
+            width: parent.width
+            height: 5
+            radius: 2.5
+            color: Qt.rgba(tile.base.r, tile.base.g, tile.base.b, 0.34)
+            clip: true
+
+            Rectangle {
+                height: parent.height
+                radius: 2.5
+                color: "#79B7CE"
+                width: card.fraction >= 0 ? parent.width * card.fraction : parent.width * 0.3
+                x: card.fraction >= 0 ? 0 : sweep.position * (parent.width * 1.3) - parent.width * 0.3
+            }
+            // Without a size, a short segment sweeps across instead.
+            QtObject { id: sweep; property real position: 0 }
+            SequentialAnimation {
+                running: bar.visible && card.fraction < 0 && !Providers.reduceMotion
+                loops: Animation.Infinite
+                NumberAnimation { target: sweep; property: "position"; from: 0; to: 1; duration: 1100 }
+            }
+        }
+    }
+
+    GlassIconButton {
+        id: trailing
+        objectName: card.action === "cancel" ? "downloadCancel" : "downloadOpenFolder"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        visible: card.action !== ""
+        icon: card.action === "cancel" ? "close" : "folder_open"
+        tooltip: card.action === "cancel" ? card.l10n.t("cancelDownload") : card.l10n.t("openFolder")
+        onClicked: card.action === "cancel" ? card.cancel() : card.openFolder()
+    }
+}
