@@ -18,10 +18,37 @@ cat > "$work/site/index.html" <<'HTML'
 <h1>A page from 127.0.0.1</h1><p>Served by a local server for the screenshots.</p>
 <p><a href="two.html">Another page</a></p></body>
 HTML
+# A page that offers three files at once: one the server does not have, one it sends whole and
+# one it starts and then holds, so the downloads screen shows a failed, a complete and a running
+# download.
+cat > "$work/site/downloads.html" <<'HTML'
+<!doctype html><meta charset="utf-8"><title>Files</title><body><script>
+["missing.pdf", "report.pdf", "slow/holiday-photos.zip"].forEach(function (name, i) {
+  setTimeout(function () { var a = document.createElement("a"); a.href = name; a.download = "";
+    document.body.appendChild(a); a.click(); }, 150 * i);
+});
+</script></body>
+HTML
+head -c 1572864 /dev/zero > "$work/site/report.pdf"
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$work/site" >/dev/null 2>&1 &
+python3 - "$port" "$work/site" >/dev/null 2>&1 <<'PY' &
+import functools, http.server, sys, time
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        if not self.path.startswith("/slow/"):
+            return super().do_GET()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/zip")
+        self.send_header("Content-Length", str(48 * 1024 * 1024))
+        self.end_headers()
+        self.wfile.write(b"\0" * (18 * 1024 * 1024))
+        self.wfile.flush()
+        time.sleep(60)
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
+    functools.partial(Handler, directory=sys.argv[2])).serve_forever()
+PY
 server=$!
-sleep 1
+until python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $port), 1)" 2>/dev/null; do sleep 0.1; done
 
 # shot NAME "key=value ..." [ADDRESS] [KEYS pressed before the picture]
 shot() {
@@ -51,3 +78,6 @@ shot menu-open "tab_layout=horizontal" "$page" "Alt+F"
 shot menu-open-home "theme_mode=dark tab_layout=horizontal" "" "Alt+F"
 # Typing into the address field after a visit: the history suggestions drop down.
 shot history-suggestions "tab_layout=horizontal" "$page" "Ctrl+L 1 2 7"
+# The downloads screen, empty, then with a failed, a complete and a running download.
+shot downloads-empty "tab_layout=horizontal" "" "Ctrl+J"
+shot downloads "tab_layout=horizontal" "${page}downloads.html" "Ctrl+J"

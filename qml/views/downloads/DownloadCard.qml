@@ -57,6 +57,8 @@ Rectangle {
         spacing: 4
 
         PlainText {
+
+            font.family: Providers.themeProvider.fontFamily
             objectName: "downloadName"
             width: parent.width
             text: card.fileName
@@ -67,6 +69,7 @@ Rectangle {
             color: card.colors.ink
         }
         PlainText {
+            font.family: Providers.themeProvider.fontFamily
             objectName: "downloadStatus"
             width: parent.width
             text: card.sizeLine !== "" ? card.sizeLine : card.l10n.t(DownloadsLogic.statusKey(card.state))

@@ -52,6 +52,8 @@ FocusScope {
         }
 
         PlainText {
+
+            font.family: Providers.themeProvider.fontFamily
             anchors.left: back.right
             anchors.leftMargin: 14
             anchors.verticalCenter: parent.verticalCenter
@@ -90,6 +92,7 @@ FocusScope {
             MaterialIcon { anchors.centerIn: parent; name: "download"; size: 34; color: screen.colors.accent }
         }
         PlainText {
+            font.family: Providers.themeProvider.fontFamily
             anchors.horizontalCenter: parent.horizontalCenter
             text: screen.l10n.t("noDownloads")
             font.pixelSize: 18
@@ -97,6 +100,7 @@ FocusScope {
             color: screen.colors.ink
         }
         PlainText {
+            font.family: Providers.themeProvider.fontFamily
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             text: screen.l10n.t("noDownloadsSubtitle")
