@@ -20,6 +20,7 @@ run python3 "$here/shell/tab_memory_bench.py" --build "$build"
 run python3 "$here/dev/pretty_print_bench.py" --build "$build"
 run bash "$here/adblock/run_adblock_bench.sh" "$build"
 run python3 "$here/crypto/pbkdf2_bench.py" --build "$build"
+run python3 "$here/downloads/download_bench.py" --build "$build"
 [ -x "$build/bench/bench_media" ] && run "$build/bench/bench_media"
 
 echo

@@ -1,0 +1,61 @@
+// One download through the download service, for download_bench.py: fetches URL into FOLDER and
+// prints "download <bytes> <ms> <idle KiB> <peak KiB>", the process's resident memory before the
+// download and its peak during the whole run (Linux /proc).
+#include "providers/download_history_service.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+
+using namespace brindle;
+
+namespace {
+
+// A "VmRSS:" or "VmHWM:" line of /proc/self/status, in KiB.
+qint64 statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: download_bench URL FOLDER\n");
+        return 2;
+    }
+    DownloadHistoryService service;
+    service.setFolder(arguments.at(2));
+    const qint64 idle = statusKiB("VmRSS:");
+    QElapsedTimer timer;
+    QObject::connect(&service, &DownloadHistoryService::stateChanged, &app, [&] {
+        const DownloadItem& item = service.state().first();
+        if (!item.finished) {
+            return;
+        }
+        const qint64 ms = timer.elapsed();
+        if (item.state != DownloadState::completed) {
+            std::fprintf(stderr, "download failed: %s\n", qPrintable(item.error));
+            QCoreApplication::exit(1);
+            return;
+        }
+        std::printf("download %lld %lld %lld %lld\n", item.receivedBytes, ms, idle, statusKiB("VmHWM:"));
+        QCoreApplication::exit(0);
+    });
+    timer.start();
+    service.start(QString(), QUrl(arguments.at(1)));
+    return QCoreApplication::exec();
+}

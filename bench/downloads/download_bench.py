@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Download benchmark: one large file from a loopback server through the download service,
+against curl fetching the same file from the same server in the same run, alternating.
+
+Prints the throughput of each (median of the runs), their ratio (goal: the service at least
+0.8 x curl), and the service's peak resident memory over its memory before the download (goal:
+at most 32 MB more, whatever the file's size). The server sends the body from memory in 1 MiB
+writes, so the disk and the server are the same for both clients.
+"""
+
+import argparse
+import http.server
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+CHUNK = b"\x5a" * (1024 * 1024)
+
+
+def serve(size: int) -> tuple[http.server.ThreadingHTTPServer, int]:
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(size))
+            self.end_headers()
+            left = size
+            while left > 0:
+                piece = CHUNK if left >= len(CHUNK) else CHUNK[:left]
+                self.wfile.write(piece)
+                left -= len(piece)
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, server.server_address[1]
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--mib", type=int, default=1024, help="file size in MiB (default 1024)")
+    parser.add_argument("--runs", type=int, default=3)
+    args = parser.parse_args()
+    program = Path(args.build) / "bench" / "download_bench"
+    if not shutil.which("curl"):
+        print("download_bench: curl is missing", file=sys.stderr)
+        return 2
+    size = args.mib * 1024 * 1024
+    server, port = serve(size)
+    url = f"http://127.0.0.1:{port}/file.bin"
+    service_mbps, curl_mbps, extra_mb = [], [], []
+    with tempfile.TemporaryDirectory() as folder:
+        for run in range(args.runs):
+            out = subprocess.run([str(program), url, folder], capture_output=True, text=True, check=True).stdout.split()
+            received, ms, idle_kib, peak_kib = (int(value) for value in out[1:5])
+            assert received == size, f"service received {received} of {size} bytes"
+            service_mbps.append(size / 1e6 / (ms / 1000))
+            extra_mb.append((peak_kib - idle_kib) / 1024)
+            for leftover in Path(folder).iterdir():
+                leftover.unlink()
+            started = time.perf_counter()
+            subprocess.run(["curl", "-s", "-o", str(Path(folder) / "curl.bin"), url], check=True)
+            curl_mbps.append(size / 1e6 / (time.perf_counter() - started))
+            (Path(folder) / "curl.bin").unlink()
+            print(f"run {run + 1}/{args.runs} done", file=sys.stderr)
+    server.shutdown()
+    service, curl = statistics.median(service_mbps), statistics.median(curl_mbps)
+    print(f"download of {args.mib} MiB      median MB/s  runs")
+    print(f"download service          {service:10.1f}  {args.runs}")
+    print(f"curl                      {curl:10.1f}  {args.runs}")
+    print(f"bench: download-throughput {service:.1f} MB/s {service / curl:.2f}x curl")
+    print(f"bench: download-peak-memory-over-idle {max(extra_mb):.1f} MB")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
