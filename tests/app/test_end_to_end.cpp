@@ -399,6 +399,7 @@ private slots:
         QTRY_COMPARE(m_app->visualChildren("downloadsScreen", "downloadCard").size(), 1);
         QQuickItem* card = m_app->visualChildren("downloadsScreen", "downloadCard").first();
         QCOMPARE(card->property("fileName").toString(), QString("big file.bin"));
+        QCOMPARE(card->property("itemId").toString(), item.id); // what cancel would name
         QCOMPARE(card->property("action").toString(), QString("openFolder"));
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY(!m_app->find("downloadsScreen"));

@@ -9,13 +9,14 @@ import Brindle.Core
 Rectangle {
     id: card
 
-    required property string id
+    required property var model
     required property string fileName
     required property var receivedBytes
     required property var totalBytes
     required property int state
     required property string path
-    readonly property string itemId: id
+    // The "id" role, read through the model: "id" cannot be a property name of its own.
+    readonly property string itemId: model.id
     readonly property var colors: Providers.themeProvider.desktop
     readonly property var l10n: Providers.l10nProvider.state
     readonly property string action: DownloadsLogic.trailingAction(card.state, card.path)
