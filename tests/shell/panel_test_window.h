@@ -16,6 +16,7 @@ public:
     ~PanelTestWindow();
 
     AppContainer& container() { return m_shell.container; }
+    QQmlEngine& engine() { return m_shell.engine; }
 
     // Loads QML whose root is a Window, shows it and waits until it is exposed. The window is
     // replaced by the next call; all windows share one engine, as the Providers instance must.

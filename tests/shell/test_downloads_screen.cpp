@@ -1,0 +1,122 @@
+// The downloads screen over a real download service fed by a loopback server: the empty view,
+// a card per download, cancel on the running one, and clearing the finished ones.
+#include "panel_test_window.h"
+#include "providers/download_history_service.h"
+#include "support/local_http_server.h"
+
+#include <QQmlContext>
+#include <QQmlEngineExtensionPlugin>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <httplib.h>
+#include <thread>
+
+Q_IMPORT_QML_PLUGIN(BrindlePlugin)
+
+using namespace brindle;
+
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+
+const QByteArray kWindow = R"(
+import QtQuick
+import QtQuick.Window
+import Brindle
+Window {
+    width: 800; height: 600
+    DownloadsScreen {
+        objectName: "screen"
+        anchors.fill: parent
+        downloads: downloadService
+    }
+}
+)";
+
+} // namespace
+
+class TestDownloadsScreen : public QObject {
+    Q_OBJECT
+
+    std::atomic<bool> m_release{false};
+    std::unique_ptr<test::LocalHttpServer> m_server;
+    QTemporaryDir m_folder;
+    // Before the window, so that the window goes first and never sees the service gone.
+    DownloadHistoryService m_service;
+    test::PanelTestWindow m_env;
+
+    QList<QQuickItem*> cards() const
+    {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> pending{m_env.window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->objectName() == QLatin1String("downloadCard")) {
+                found << item;
+            }
+            pending << item->childItems();
+        }
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<test::LocalHttpServer>([this](httplib::Server& routes) {
+            routes.Get("/done.bin", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content("done", "application/octet-stream");
+            });
+            // One chunk, then nothing until the test ends.
+            routes.Get("/held.bin", [this](const httplib::Request&, httplib::Response& response) {
+                response.set_content_provider(200000, "application/octet-stream",
+                                              [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  while (offset > 0 && !m_release.load()) {
+                                                      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                                  }
+                                                  const std::string chunk(100000, 'h');
+                                                  return sink.write(chunk.data(), chunk.size());
+                                              });
+            });
+        });
+    }
+
+    void cleanupTestCase() { m_release = true; }
+
+    void cancelAndClearWorkOnTheirOwnCards()
+    {
+        DownloadHistoryService& service = m_service;
+        service.setFolder(m_folder.path());
+        m_env.engine().rootContext()->setContextProperty("downloadService", &service);
+        QVERIFY(m_env.show(kWindow));
+        QVERIFY(m_env.find<QQuickItem>("downloadsEmpty")->isVisible());
+
+        service.start(QString(), m_server->url("/done.bin"));
+        service.start(QString(), m_server->url("/held.bin"));
+        QTRY_VERIFY_WITH_TIMEOUT(service.state().last().finished && service.state().first().receivedBytes > 0,
+                                 kTimeoutMs);
+        QTRY_COMPARE(cards().size(), 2);
+        QVERIFY(!m_env.find<QQuickItem>("downloadsEmpty")->isVisible());
+
+        // Newest first: the held download is the top card, and its cancel names it.
+        QQuickItem* running = cards().first();
+        QCOMPARE(running->property("fileName").toString(), QString("held.bin"));
+        QQuickItem* cancel = nullptr;
+        for (QQuickItem* child : running->childItems()) {
+            if (child->objectName() == QLatin1String("downloadCancel")) {
+                cancel = child;
+            }
+        }
+        QVERIFY(cancel && cancel->isVisible());
+        m_env.click(cancel);
+        QTRY_COMPARE_WITH_TIMEOUT(service.state().first().state, DownloadState::cancelled, kTimeoutMs);
+        QCOMPARE(service.state().last().state, DownloadState::completed);
+
+        m_env.click(m_env.find<QQuickItem>("clearFinishedButton"));
+        QTRY_COMPARE(cards().size(), 0);
+        QVERIFY(m_env.find<QQuickItem>("downloadsEmpty")->isVisible());
+    }
+};
+
+QTEST_MAIN(TestDownloadsScreen)
+#include "test_downloads_screen.moc"
