@@ -13,7 +13,7 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qttest
-  qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtqml
+  qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtqml qml6-module-qtquick-dialogs
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
   qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libglx-dev libegl-dev
   # storage, formats, crypto, async, keychain

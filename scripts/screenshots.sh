@@ -81,3 +81,6 @@ shot history-suggestions "tab_layout=horizontal" "$page" "Ctrl+L 1 2 7"
 # The downloads screen, empty, then with a failed, a complete and a running download.
 shot downloads-empty "tab_layout=horizontal" "" "Ctrl+J"
 shot downloads "tab_layout=horizontal" "${page}downloads.html" "Ctrl+J"
+# The desktop settings panel, light and dark.
+shot settings "tab_layout=vertical" "$page" "Ctrl+,"
+shot settings-dark "theme_mode=dark tab_layout=horizontal" "" "Ctrl+,"

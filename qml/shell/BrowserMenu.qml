@@ -59,7 +59,7 @@ Item {
              menu.entry("developer_mode", "developerTools", "Developer tools", false, "developerTools")],
             [menu.entry("history", "history", "History", false, "history"),
              menu.entry("download", "downloads", "Downloads", true, "downloads")],
-            [menu.entry("settings", "settings", "Settings", false, "settings")]
+            [menu.entry("settings", "settings", "Settings", true, "settings")]
         ]
         onEntryTriggered: function (groupIndex, entryIndex, action) {
             menu.close()

@@ -15,7 +15,8 @@ FocusScope {
     readonly property bool pinned: Providers.verticalTabsPinnedProvider.state
     readonly property real chromeHeight: ChromeLogic.chromeHeight(!vertical)
     readonly property var pageView: pageLoader.item
-    property real overlayWidth: 0
+    // Room the page leaves on the right for the open menu or settings panel.
+    readonly property real overlayWidth: root.menuOpen ? 274 : root.settingsOpen ? settingsPanel.width + 10 : 0
 
     focus: true
 
@@ -265,6 +266,32 @@ FocusScope {
         downloadsScreen.item.forceActiveFocus()
     }
 
+    // The settings float at the top right below the chrome; the page makes room beside them.
+    readonly property bool settingsOpen: settingsPanel.active
+
+    function toggleSettings() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        settingsPanel.active = !settingsPanel.active
+    }
+
+    Loader {
+        id: settingsPanel
+        anchors.top: chrome.bottom
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 6
+        anchors.rightMargin: 10
+        anchors.bottomMargin: 10
+        width: 400
+        z: 40
+        active: false
+        sourceComponent: DesktopSettingsPanel {
+            objectName: "settingsPanel"
+            onCloseRequested: root.toggleSettings()
+        }
+    }
+
     Loader {
         id: downloadsScreen
         anchors.fill: parent
@@ -288,14 +315,13 @@ FocusScope {
             objectName: "browserMenu"
             topOffset: root.chromeHeight + 6
             hasPage: !shell.showHome
-            onOpened: root.overlayWidth = 274
-            onClosed: root.overlayWidth = 0
             onActionTriggered: function (action) {
                 switch (action) {
                 case "home": shell.goHome(); break
                 case "reload": shell.reloadOrStop(); break
                 case "addFavorite": root.askFavorite(shell.addressText); break
                 case "downloads": root.openDownloads(); break
+                case "settings": root.toggleSettings(); break
                 }
             }
         }
@@ -350,6 +376,7 @@ FocusScope {
     Shortcut { sequences: ["Ctrl+L", "F6"]; onActivated: chrome.focusAddress() }
     Shortcut { sequence: "Ctrl+T"; onActivated: root.openNewTab() }
     Shortcut { sequence: "Ctrl+J"; onActivated: root.openDownloads() }
+    Shortcut { sequence: "Ctrl+,"; onActivated: root.toggleSettings() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
     Shortcut { sequence: "Ctrl+Tab"; onActivated: shell.selectNextTab(1) }
     // One sequence only: Qt matches Backtab (as X delivers Shift+Tab) to it, and a second
@@ -365,6 +392,8 @@ FocusScope {
                 root.toggleMenu()
             else if (downloadsScreen.active)
                 downloadsScreen.item.closeRequested()
+            else if (root.settingsOpen)
+                root.toggleSettings()
             else if (shell.pageLoading)
                 shell.reloadOrStop()
         }

@@ -6,6 +6,10 @@ namespace brindle::config {
 
 inline constexpr const char* kAppTitle = "Brindle";
 
+// The installed release: its version, and the label the settings and the update screen show.
+inline constexpr const char* kAppVersion = "2.0.3";
+inline constexpr const char* kVersionLabel = "v2.0.3-261117";
+
 // Favourites a new database starts with, in this order.
 struct SeedFavorite {
     const char* title;

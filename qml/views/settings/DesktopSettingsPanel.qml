@@ -1,0 +1,257 @@
+import QtQuick
+import QtQuick.Dialogs
+import Brindle
+import Brindle.Core
+
+// The desktop settings: a 400-wide floating panel at the top right, as tall as the space below
+// the chrome, listing every setting in five sections. Switches and choices act at once through
+// SettingsActions; rows whose pages the browser does not have yet are shown disabled.
+//   signal closeRequested()
+Item {
+    id: panel
+
+    signal closeRequested()
+
+    readonly property var colors: Providers.themeProvider.desktop
+    readonly property var l10n: Providers.l10nProvider.state
+    readonly property string face: Providers.themeProvider.fontFamily
+    readonly property bool vertical: Providers.tabLayoutProvider.state !== "horizontal"
+    readonly property int blockedSites: Providers.blacklistProvider.model.count
+
+    function t(key, english) { return panel.l10n.t(key, english) }
+
+    width: 400
+
+    SettingsActions {
+        id: actions
+        container: Providers
+        onExported: function (path) { AppToast.success(panel, panel.t("exportData", "Export data") + ": " + path) }
+        onImported: AppToast.success(panel, panel.t("ok", "OK"))
+        onFailed: function (message) { AppToast.error(panel, message) }
+    }
+
+    FileDialog {
+        id: importChooser
+        title: panel.t("importData", "Import data")
+        nameFilters: ["JSON (*.json)"]
+        fileMode: FileDialog.OpenFile
+        onAccepted: actions.importData(selectedFile)
+    }
+
+    PanelShadow {
+        anchors.fill: parent
+        radius: surface.radius
+        color: panel.colors.shadow
+    }
+
+    Rectangle {
+        id: surface
+        anchors.fill: parent
+        radius: 18
+        color: panel.colors.cardSurface
+        border.width: 1
+        border.color: panel.colors.hairline
+        clip: true
+
+        Item {
+            id: header
+            width: parent.width
+            height: 52
+
+            PlainText {
+                anchors.left: parent.left
+                anchors.leftMargin: 18
+                anchors.right: close.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: panel.t("settings", "Settings")
+                elide: Text.ElideRight
+                font.family: panel.face
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                color: panel.colors.ink
+            }
+
+            Rectangle {
+                id: close
+                objectName: "settingsClose"
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32
+                height: 32
+                radius: 8
+                color: closeMouse.containsMouse ? panel.colors.controlHover : "transparent"
+                Accessible.role: Accessible.Button
+                Accessible.name: panel.t("close", "Close")
+                MaterialIcon { anchors.centerIn: parent; name: "close"; size: 18; color: panel.colors.ink }
+                MouseArea { id: closeMouse; anchors.fill: parent; hoverEnabled: true; onClicked: panel.closeRequested() }
+            }
+        }
+
+        Flickable {
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            contentHeight: sections.implicitHeight + 24
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: sections
+                x: 16
+                width: parent.width - 32
+                spacing: 18
+
+                SettingsSection {
+                    width: parent.width
+                    title: panel.t("appearance", "Appearance")
+
+                    Column {
+                        width: parent.width
+                        padding: 12
+                        spacing: 14
+                        SegmentedChoice {
+                            objectName: "themeChoice"
+                            width: parent.width - 24
+                            title: panel.t("theme", "Theme")
+                            value: actions.themeMode
+                            options: [{value: "light", label: panel.t("themeLight", "Light")},
+                                      {value: "dark", label: panel.t("themeDark", "Dark")},
+                                      {value: "system", label: panel.t("themeSystem", "System")}]
+                            onSelected: function (value) { actions.setThemeMode(value) }
+                        }
+                        SegmentedChoice {
+                            objectName: "tabLayoutChoice"
+                            width: parent.width - 24
+                            title: panel.t("tabLayout", "Tab layout")
+                            value: panel.vertical ? "vertical" : "horizontal"
+                            options: [{value: "horizontal", label: panel.t("tabLayoutHorizontal", "Horizontal")},
+                                      {value: "vertical", label: panel.t("tabLayoutVertical", "Vertical")}]
+                            onSelected: function (value) { actions.setTabLayout(value) }
+                        }
+                    }
+                    SettingsRow {
+                        objectName: "pinRow"
+                        width: parent.width
+                        visible: panel.vertical
+                        height: visible ? implicitHeight : 0
+                        icon: "push_pin"
+                        title: panel.t("verticalTabsPinned", "Keep tab bar expanded")
+                        subtitle: panel.t("verticalTabsPinnedSubtitle", "Pin the vertical tabs so they stay open")
+                        hasSwitch: true
+                        switchOn: Providers.verticalTabsPinnedProvider.state
+                        onTapped: actions.setSwitch(Providers.verticalTabsPinnedProvider, !switchOn)
+                    }
+                    SettingsRow {
+                        objectName: "wallpaperRow"
+                        width: parent.width
+                        icon: "image"
+                        title: panel.t("wallpaperEnabled", "Show wallpaper")
+                        subtitle: panel.t("wallpaperEnabledSubtitle", "Turn off for a solid theme background")
+                        hasSwitch: true
+                        switchOn: Providers.wallpaperEnabledProvider.state
+                        onTapped: actions.setSwitch(Providers.wallpaperEnabledProvider, !switchOn)
+                    }
+                }
+
+                SettingsSection {
+                    width: parent.width
+                    title: panel.t("privacy", "Privacy")
+                    SettingsRow {
+                        objectName: "adBlockRow"
+                        width: parent.width
+                        icon: "shield"
+                        title: panel.t("adBlock", "Ad blocker")
+                        subtitle: panel.t("adBlockSubtitle", "Block known advertising and tracking requests")
+                        hasSwitch: true
+                        switchOn: Providers.adBlockEnabledProvider.state
+                        onTapped: actions.setSwitch(Providers.adBlockEnabledProvider, !switchOn)
+                    }
+                    SettingsRow {
+                        objectName: "popupBlockRow"
+                        width: parent.width
+                        icon: "north_east"
+                        title: panel.t("popupBlock", "Popup prevention")
+                        subtitle: panel.t("popupBlockSubtitle", "Ask before a page opens another tab")
+                        hasSwitch: true
+                        switchOn: Providers.popupBlockEnabledProvider.state
+                        onTapped: actions.setSwitch(Providers.popupBlockEnabledProvider, !switchOn)
+                    }
+                    SettingsRow {
+                        objectName: "blacklistRow"
+                        width: parent.width
+                        // The block list page comes with its own screen.
+                        enabled: false
+                        icon: "block"
+                        title: panel.t("blacklist", "Blocked sites")
+                        subtitle: panel.blockedSites === 0 ? panel.t("noBlacklist", "No blocked sites")
+                                                           : panel.blockedSites + " " + panel.t("blockedCount", "blocked sites")
+                    }
+                    SettingsRow {
+                        width: parent.width
+                        enabled: false
+                        icon: "key"
+                        title: panel.t("passwords", "Passwords")
+                        subtitle: panel.t("passwordsSubtitle", "Encrypted local storage and secure autofill")
+                    }
+                }
+
+                SettingsSection {
+                    width: parent.width
+                    title: panel.t("browsing", "Browsing")
+                    SettingsRow {
+                        objectName: "restoreRow"
+                        width: parent.width
+                        icon: "history"
+                        title: panel.t("restoreLastSession", "Restore last session")
+                        subtitle: panel.t("restoreLastSessionSubtitle", "Reopen tabs from your previous session")
+                        hasSwitch: true
+                        switchOn: Providers.restoreLastSessionProvider.state
+                        onTapped: actions.setSwitch(Providers.restoreLastSessionProvider, !switchOn)
+                    }
+                    SettingsRow {
+                        width: parent.width
+                        enabled: false
+                        icon: "language"
+                        title: panel.t("languages", "Languages")
+                        subtitle: panel.t("downloadLanguagePack", "Download or import a language pack")
+                        trailingText: panel.l10n.locale
+                    }
+                }
+
+                SettingsSection {
+                    width: parent.width
+                    title: panel.t("data", "Data")
+                    SettingsRow {
+                        objectName: "exportRow"
+                        width: parent.width
+                        icon: "upload"
+                        title: panel.t("exportData", "Export data")
+                        subtitle: panel.t("exportDataSubtitle", "Save favorites and settings to a file")
+                        onTapped: actions.exportData()
+                    }
+                    SettingsRow {
+                        objectName: "importRow"
+                        width: parent.width
+                        icon: "download"
+                        title: panel.t("importData", "Import data")
+                        subtitle: panel.t("importDataSubtitle", "Restore a Brindle Browser backup")
+                        onTapped: importChooser.open()
+                    }
+                }
+
+                SettingsSection {
+                    width: parent.width
+                    title: panel.t("about", "About")
+                    SettingsRow {
+                        width: parent.width
+                        enabled: false
+                        icon: "refresh"
+                        title: panel.t("updates", "Updates")
+                        subtitle: actions.versionLabel + " · " + panel.t("checkUpdates", "Check for updates")
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,85 @@
+#include "settings_actions.h"
+
+#include "app_container.h"
+#include "core/app_config.h"
+#include "core/errors.h"
+#include "services/backup_actions.h"
+
+namespace brindle {
+
+SettingsActions::SettingsActions(QObject* parent) : QObject(parent) {}
+
+template <typename Action> bool SettingsActions::reportFailures(Action action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        emit failed(failureText(error));
+        return false;
+    }
+}
+
+void SettingsActions::setContainer(AppContainer* container)
+{
+    if (container == m_container) {
+        return;
+    }
+    m_container = container;
+    if (m_container) {
+        connect(m_container->themeMode(), &ThemeModeController::stateChanged, this, &SettingsActions::themeModeChanged);
+    }
+    emit containerChanged();
+    emit themeModeChanged();
+}
+
+QString SettingsActions::themeMode() const
+{
+    return m_container ? prefs::enumName(m_container->themeMode()->state()) : QString();
+}
+
+QString SettingsActions::versionLabel() { return QString::fromLatin1(config::kVersionLabel); }
+
+void SettingsActions::setThemeMode(const QString& name)
+{
+    reportFailures([&] {
+        m_container->themeMode()->setMode(
+            prefs::enumFromName<prefs::AppThemeMode>(name).value_or(prefs::AppThemeMode::system));
+    });
+}
+
+void SettingsActions::setTabLayout(const QString& layout)
+{
+    reportFailures([&] { m_container->tabLayout()->set(layout); });
+}
+
+void SettingsActions::setSwitch(BoolSettingController* setting, bool on)
+{
+    if (setting) {
+        reportFailures([&] { setting->set(on); });
+    }
+}
+
+void SettingsActions::exportData()
+{
+    QString path;
+    if (reportFailures([&] { path = BackupActions::exportToDocuments(); })) {
+        emit exported(path);
+    }
+}
+
+void SettingsActions::importData(const QUrl& file)
+{
+    if (file.isEmpty()) {
+        return;
+    }
+    if (reportFailures([&] {
+            BackupActions::importFromFile(file.toLocalFile());
+            m_container->favorites()->reload();
+            m_container->blacklist()->reload();
+        })) {
+        emit imported();
+    }
+}
+
+} // namespace brindle

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace brindle {
+
+class AppContainer;
+class BoolSettingController;
+
+// What the settings panel changes, with every failure turned into failed(message) instead of
+// an exception through QML; the panel shows it as an error toast and keeps what was stored.
+class SettingsActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(brindle::AppContainer* container READ container WRITE setContainer NOTIFY containerChanged)
+    // The theme mode's name: "light", "dark" or "system".
+    Q_PROPERTY(QString themeMode READ themeMode NOTIFY themeModeChanged)
+    Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
+
+public:
+    explicit SettingsActions(QObject* parent = nullptr);
+
+    AppContainer* container() const { return m_container; }
+    void setContainer(AppContainer* container);
+    QString themeMode() const;
+    static QString versionLabel();
+
+    // The mode of that name; "system" for a name that is none of the three.
+    Q_INVOKABLE void setThemeMode(const QString& name);
+    // "horizontal", or anything else for vertical.
+    Q_INVOKABLE void setTabLayout(const QString& layout);
+    Q_INVOKABLE void setSwitch(brindle::BoolSettingController* setting, bool on);
+    // Writes the backup to the documents folder; exported(path) or failed(message).
+    Q_INVOKABLE void exportData();
+    // Restores a backup file, then reloads the favourites and the block list; imported() or
+    // failed(message). Restored preferences apply from the next start.
+    Q_INVOKABLE void importData(const QUrl& file);
+
+signals:
+    void containerChanged();
+    void themeModeChanged();
+    void exported(const QString& path);
+    void imported();
+    void failed(const QString& message);
+
+private:
+    template <typename Action> bool reportFailures(Action action);
+
+    QPointer<AppContainer> m_container;
+};
+
+} // namespace brindle

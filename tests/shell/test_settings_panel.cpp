@@ -1,0 +1,178 @@
+// The desktop settings panel on the real controllers: switches and choices act at once, the pin
+// row follows the tab layout, the block list row counts, and export writes a backup it reports.
+#include "core/local_db.h"
+#include "core/paths.h"
+#include "panel_test_window.h"
+#include "shell/settings_actions.h"
+
+#include <QDir>
+#include <QQmlEngineExtensionPlugin>
+#include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(BrindlePlugin)
+
+using namespace brindle;
+
+namespace {
+
+const QByteArray kWindow = R"(
+import QtQuick
+import QtQuick.Window
+import Brindle
+Window {
+    width: 500; height: 1400
+    property int closes: 0
+    DesktopSettingsPanel {
+        objectName: "panel"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        onCloseRequested: closes++
+    }
+}
+)";
+
+} // namespace
+
+class TestSettingsPanel : public QObject {
+    Q_OBJECT
+
+    test::PanelTestWindow m_env;
+
+    // Found in the visual tree: the choice segments are a repeater's items.
+    QQuickItem* item(const char* name) const
+    {
+        QList<QQuickItem*> pending{m_env.window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* next = pending.takeFirst();
+            if (next->objectName() == QLatin1String(name)) {
+                return next;
+            }
+            pending << next->childItems();
+        }
+        return nullptr;
+    }
+
+    // Every text on screen, the toasts' included.
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        QList<QQuickItem*> pending{m_env.window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* next = pending.takeFirst();
+            if (next->inherits("QQuickText") && next->isVisible()) {
+                texts << next->property("text").toString();
+            }
+            pending << next->childItems();
+        }
+        return texts;
+    }
+
+    bool switchShown(const char* row) const
+    {
+        return item(row)->findChild<QQuickItem*>(QStringLiteral("settingSwitch"))->property("checked").toBool();
+    }
+
+private slots:
+    void init() { QVERIFY(m_env.show(kWindow)); }
+
+    void switchesActOnTheirSettings_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("ad blocker") << "adBlockRow" << "ad_block";
+        QTest::newRow("popup prevention") << "popupBlockRow" << "popup_block";
+        QTest::newRow("restore last session") << "restoreRow" << "restore_last_session";
+        QTest::newRow("wallpaper") << "wallpaperRow" << "wallpaper_enabled";
+    }
+
+    void switchesActOnTheirSettings()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, key);
+        const QByteArray name = row.toLatin1();
+        QTRY_VERIFY(item(name.constData()));
+        const bool before = switchShown(name.constData());
+        m_env.click(item(name.constData()));
+        QTRY_COMPARE(switchShown(name.constData()), !before);
+        QCOMPARE(LocalDb::getBool(key, before), !before);
+        m_env.click(item(name.constData()));
+        QTRY_COMPARE(switchShown(name.constData()), before);
+        QCOMPARE(LocalDb::getBool(key, !before), before);
+    }
+
+    void choicesSetThemeAndLayoutAndThePinRowFollows()
+    {
+        m_env.click(item("segment_dark"));
+        QTRY_COMPARE(m_env.container().themeMode()->state(), prefs::AppThemeMode::dark);
+        QCOMPARE(LocalDb::getSetting("theme_mode"), std::optional<QString>("dark"));
+
+        m_env.click(item("segment_horizontal"));
+        QTRY_COMPARE(m_env.container().tabLayout()->state(), QString("horizontal"));
+        QVERIFY(!item("pinRow")->isVisible());
+        m_env.click(item("segment_vertical"));
+        QTRY_VERIFY(item("pinRow")->isVisible());
+        QCOMPARE(LocalDb::getSetting("tab_layout"), std::optional<QString>("vertical"));
+    }
+
+    void blockListRowCountsTheSites()
+    {
+        QTRY_VERIFY(shownTexts().contains("No blocked sites"));
+        for (const char* host : {"a.test", "b.test", "c.test"}) {
+            LocalDb::addBlacklist(QString::fromLatin1(host), std::nullopt);
+        }
+        m_env.container().blacklist()->reload();
+        QTRY_VERIFY(shownTexts().contains("3 blocked sites"));
+    }
+
+    void exportWritesTheBackupAndSaysWhere()
+    {
+        m_env.click(item("exportRow"));
+        QDir documents(Paths::documentsDir());
+        QTRY_COMPARE(documents.entryList({"brindlebrowser-export-*.json"}, QDir::Files).size(), 1);
+        const QString path = documents.filePath(documents.entryList({"brindlebrowser-export-*.json"}).first());
+        QFile backup(path);
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QVERIFY(backup.readAll().contains("brindlebrowser-export-1"));
+        QTRY_VERIFY(shownTexts().contains("Export data: " + path));
+    }
+
+    void importReloadsTheListsOrReportsWithoutChangingAnything()
+    {
+        SettingsActions actions;
+        actions.setContainer(&m_env.container());
+        QSignalSpy exported(&actions, &SettingsActions::exported);
+        QSignalSpy imported(&actions, &SettingsActions::imported);
+        QSignalSpy failed(&actions, &SettingsActions::failed);
+        LocalDb::addFavorite("Kept", "https://kept.example/");
+        actions.exportData();
+        QCOMPARE(exported.size(), 1);
+        const QString backup = exported.first().first().toString();
+
+        LocalDb::addFavorite("Later", "https://later.example/");
+        m_env.container().favorites()->reload();
+        const qsizetype withLater = m_env.container().favorites()->state().size();
+        actions.importData(QUrl::fromLocalFile(backup));
+        QCOMPARE(imported.size(), 1);
+        QCOMPARE(m_env.container().favorites()->state().size(), withLater - 1); // reloaded at once
+
+        QTemporaryFile broken;
+        QVERIFY(broken.open());
+        broken.write("{\"format\": \"something else\"}");
+        broken.close();
+        actions.importData(QUrl::fromLocalFile(broken.fileName()));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), QString("Unsupported export format"));
+        QCOMPARE(m_env.container().favorites()->state().size(), withLater - 1);
+    }
+
+    void closeButtonAsksToClose()
+    {
+        m_env.click(item("settingsClose"));
+        QCOMPARE(m_env.window()->property("closes").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestSettingsPanel)
+#include "test_settings_panel.moc"
