@@ -289,6 +289,25 @@ FocusScope {
         sourceComponent: DesktopSettingsPanel {
             objectName: "settingsPanel"
             onCloseRequested: root.toggleSettings()
+            onBlockListRequested: {
+                blockListPage.active = true
+                blockListPage.item.forceActiveFocus()
+            }
+        }
+    }
+
+    // Opened from the settings; the settings stay open underneath.
+    Loader {
+        id: blockListPage
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: BlockListPage {
+            objectName: "blockListPage"
+            onCloseRequested: {
+                blockListPage.active = false
+                root.forceActiveFocus()
+            }
         }
     }
 
@@ -390,6 +409,8 @@ FocusScope {
         onActivated: {
             if (root.menuOpen)
                 root.toggleMenu()
+            else if (blockListPage.active)
+                blockListPage.item.closeRequested()
             else if (downloadsScreen.active)
                 downloadsScreen.item.closeRequested()
             else if (root.settingsOpen)

@@ -82,4 +82,18 @@ void SettingsActions::importData(const QUrl& file)
     }
 }
 
+void SettingsActions::unblockSite(qint64 id)
+{
+    if (reportFailures([&] { m_container->blacklist()->unblock(id); })) {
+        emit unblocked();
+    }
+}
+
+void SettingsActions::clearBlockList()
+{
+    if (reportFailures([&] { m_container->blacklist()->clear(); })) {
+        emit blockListCleared();
+    }
+}
+
 } // namespace brindle

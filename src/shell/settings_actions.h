@@ -39,12 +39,17 @@ public:
     // Restores a backup file, then reloads the favourites and the block list; imported() or
     // failed(message). Restored preferences apply from the next start.
     Q_INVOKABLE void importData(const QUrl& file);
+    // The block list: one site, or all of them; unblocked() / blockListCleared() or failed(message).
+    Q_INVOKABLE void unblockSite(qint64 id);
+    Q_INVOKABLE void clearBlockList();
 
 signals:
     void containerChanged();
     void themeModeChanged();
     void exported(const QString& path);
     void imported();
+    void unblocked();
+    void blockListCleared();
     void failed(const QString& message);
 
 private:

@@ -2,6 +2,7 @@
 // row follows the tab layout, the block list row counts, and export writes a backup it reports.
 #include "core/local_db.h"
 #include "core/paths.h"
+#include "providers/blacklist_controller.h"
 #include "panel_test_window.h"
 #include "shell/settings_actions.h"
 
@@ -30,6 +31,16 @@ Window {
         anchors.bottom: parent.bottom
         onCloseRequested: closes++
     }
+}
+)";
+
+const QByteArray kBlockListWindow = R"(
+import QtQuick
+import QtQuick.Window
+import Brindle
+Window {
+    width: 800; height: 700
+    BlockListPage { objectName: "page"; anchors.fill: parent }
 }
 )";
 
@@ -165,6 +176,41 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().first().toString(), QString("Unsupported export format"));
         QCOMPARE(m_env.container().favorites()->state().size(), withLater - 1);
+    }
+
+    void blockListPageUnblocksAndClearsAfterConfirming()
+    {
+        LocalDb::clearBlacklist();
+        LocalDb::addBlacklist("ads.test", QString("https://ads.test/pop"));
+        LocalDb::addBlacklist("spam.test", std::nullopt);
+        BlacklistController& sites = *m_env.container().blacklist();
+        sites.reload();
+        QVERIFY(m_env.show(kBlockListWindow));
+        QTRY_COMPARE(shownTexts().count("Unblock"), 2);
+        QVERIFY(shownTexts().contains("2 blocked sites"));
+        QVERIFY(shownTexts().contains("https://ads.test/pop"));
+
+        QQuickItem* card = item("blockedSiteCard");
+        const QString unblocked = card->property("host").toString();
+        m_env.click(card->findChild<QQuickItem*>(QStringLiteral("unblockButton")));
+        QTRY_COMPARE(sites.state().size(), 1);
+        QVERIFY(sites.state().first().host != unblocked);
+        QVERIFY(!LocalDb::isBlacklisted(unblocked));
+        QTRY_VERIFY(shownTexts().contains("Site unblocked"));
+
+        QObject* dialog = m_env.find<QObject>(QStringLiteral("clearBlockListDialog"));
+        m_env.click(item("clearBlockListButton"));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(false))));
+        QCOMPARE(sites.state().size(), 1); // cancelled: nothing changes
+        m_env.click(item("clearBlockListButton"));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(true))));
+        QTRY_COMPARE(sites.state().size(), 0);
+        QVERIFY(LocalDb::listBlacklist().isEmpty());
+        QTRY_VERIFY(item("blockListEmpty")->isVisible());
+        QVERIFY(!item("clearBlockListButton")->isVisible());
+        QVERIFY(shownTexts().contains("0 blocked sites"));
     }
 
     void closeButtonAsksToClose()

@@ -7,10 +7,12 @@ import Brindle.Core
 // the chrome, listing every setting in five sections. Switches and choices act at once through
 // SettingsActions; rows whose pages the browser does not have yet are shown disabled.
 //   signal closeRequested()
+//   signal blockListRequested(): the block list page is to open over the browser.
 Item {
     id: panel
 
     signal closeRequested()
+    signal blockListRequested()
 
     readonly property var colors: Providers.themeProvider.desktop
     readonly property var l10n: Providers.l10nProvider.state
@@ -180,12 +182,11 @@ Item {
                     SettingsRow {
                         objectName: "blacklistRow"
                         width: parent.width
-                        // The block list page comes with its own screen.
-                        enabled: false
                         icon: "block"
                         title: panel.t("blacklist", "Blocked sites")
                         subtitle: panel.blockedSites === 0 ? panel.t("noBlacklist", "No blocked sites")
                                                            : panel.blockedSites + " " + panel.t("blockedCount", "blocked sites")
+                        onTapped: panel.blockListRequested()
                     }
                     SettingsRow {
                         width: parent.width
