@@ -50,9 +50,9 @@ PY
 server=$!
 until python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $port), 1)" 2>/dev/null; do sleep 0.1; done
 
-# shot NAME "key=value ..." [ADDRESS] [KEYS pressed before the picture]
+# shot NAME "key=value ..." [ADDRESS] [KEYS pressed before the picture] [SQL run on the profile first]
 shot() {
-  local name=$1 settings=$2 address=${3:-} keys=${4:-}
+  local name=$1 settings=$2 address=${3:-} keys=${4:-} sql=${5:-}
   local profile="$work/profile-$name"
   mkdir -p "$profile"
   # A first start creates the database; the settings go in before the real run.
@@ -61,6 +61,7 @@ shot() {
   for pair in $settings; do
     sqlite3 "$profile/brindlebrowser.db" "INSERT OR REPLACE INTO settings VALUES ('${pair%%=*}', '${pair#*=}')"
   done
+  if [ -n "$sql" ]; then sqlite3 "$profile/brindlebrowser.db" "$sql"; fi
   QTWEBENGINE_DISABLE_SANDBOX=1 "$top/$build/brindle" -platform offscreen --profile "$profile" \
     --screenshot "$out/$name.png" --screenshot-delay 2500 ${keys:+--screenshot-keys "$keys"} $address >/dev/null 2>&1
   echo "$out/$name.png"
@@ -84,3 +85,6 @@ shot downloads "tab_layout=horizontal" "${page}downloads.html" "Ctrl+J"
 # The desktop settings panel, light and dark.
 shot settings "tab_layout=vertical" "$page" "Ctrl+,"
 shot settings-dark "theme_mode=dark tab_layout=horizontal" "" "Ctrl+,"
+# The block list page, reached from the settings with the keyboard (the fourth row is Blocked sites).
+shot blocklist "tab_layout=horizontal" "" "Ctrl+, Tab Tab Tab Tab Return" \
+  "INSERT INTO popup_blacklist (host, pattern, created_at) VALUES ('ads.example', 'https://ads.example/pop?id=7', 1), ('spam.example', NULL, 2)"

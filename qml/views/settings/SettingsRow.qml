@@ -4,7 +4,8 @@ import Brindle.Core
 
 // One 52-pixel row of the settings panel: the icon in a small tile, the title over the subtitle,
 // and at the end a switch (when `hasSwitch`) or the trailing text and a chevron. It highlights
-// under the pointer and more while pressed; a disabled row is dimmed and takes no taps.
+// under the pointer or with the keyboard focus (Tab; Enter or Space taps it), and more while
+// pressed; a disabled row is dimmed and takes no taps.
 //   icon, title, subtitle, trailingText: texts (plain).   hasSwitch, switchOn: the switch.
 //   signal tapped()
 Item {
@@ -24,6 +25,10 @@ Item {
 
     implicitHeight: 52
     opacity: enabled ? 1 : 0.45
+    activeFocusOnTab: enabled
+    Keys.onReturnPressed: row.tapped()
+    Keys.onEnterPressed: row.tapped()
+    Keys.onSpacePressed: row.tapped()
     Accessible.role: hasSwitch ? Accessible.CheckBox : Accessible.Button
     Accessible.name: title
     Accessible.checkable: hasSwitch
@@ -43,7 +48,7 @@ Item {
         anchors.margins: 3
         radius: 10
         color: row.colors.accent
-        opacity: mouse.pressed ? 0.16 : mouse.containsMouse ? 0.08 : 0
+        opacity: mouse.pressed ? 0.16 : mouse.containsMouse || row.activeFocus ? 0.08 : 0
         Behavior on opacity { NumberAnimation { duration: 90 } }
     }
 
