@@ -405,6 +405,20 @@ private slots:
         QTRY_VERIFY(!m_app->find("downloadsScreen"));
     }
 
+    void settingsOpenFromTheKeyboardAndAct()
+    {
+        QTest::keyClick(m_app->window, Qt::Key_Comma, Qt::ControlModifier);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = m_app->visualChildren("settingsPanel", "popupBlockRow").value(0)) && row->isVisible());
+        const bool before = m_app->container.popupBlockEnabled()->state();
+        m_app->clickAt(row, 0.5);
+        QTRY_COMPARE(m_app->container.popupBlockEnabled()->state(), !before);
+        m_app->clickAt(row, 0.5);
+        QTRY_COMPARE(m_app->container.popupBlockEnabled()->state(), before);
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->find("settingsPanel"));
+    }
+
     void blockedPopupSiteIsRefusedForGood()
     {
         QCOMPARE(m_app->container.popupBlockEnabled()->state(), true);
