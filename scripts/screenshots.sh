@@ -88,3 +88,7 @@ shot settings-dark "theme_mode=dark tab_layout=horizontal" "" "Ctrl+,"
 # The block list page, reached from the settings with the keyboard (the fourth row is Blocked sites).
 shot blocklist "tab_layout=horizontal" "" "Ctrl+, Tab Tab Tab Tab Return" \
   "INSERT INTO popup_blacklist (host, pattern, created_at) VALUES ('ads.example', 'https://ads.example/pop?id=7', 1), ('spam.example', NULL, 2)"
+# The languages page, reached from the settings with the keyboard (the sixth row is Languages),
+# and the home and menu in German.
+shot languages "tab_layout=horizontal" "" "Ctrl+, Tab Tab Tab Tab Tab Tab Return"
+shot home-german "locale=de tab_layout=horizontal" "" "Alt+F"

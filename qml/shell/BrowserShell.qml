@@ -262,8 +262,7 @@ FocusScope {
     function openDownloads() {
         if (root.menuOpen)
             root.toggleMenu()
-        downloadsScreen.active = true
-        downloadsScreen.item.forceActiveFocus()
+        root.openPage(downloadsScreen)
     }
 
     // The settings float at the top right below the chrome; the page makes room beside them.
@@ -289,9 +288,26 @@ FocusScope {
         sourceComponent: DesktopSettingsPanel {
             objectName: "settingsPanel"
             onCloseRequested: root.toggleSettings()
-            onBlockListRequested: {
-                blockListPage.active = true
-                blockListPage.item.forceActiveFocus()
+            onBlockListRequested: root.openPage(blockListPage)
+            onLanguagesRequested: root.openPage(languagesPage)
+        }
+    }
+
+    function openPage(loader) {
+        loader.active = true
+        loader.item.forceActiveFocus()
+    }
+
+    Loader {
+        id: languagesPage
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: LanguagesPage {
+            objectName: "languagesPage"
+            onCloseRequested: {
+                languagesPage.active = false
+                root.forceActiveFocus()
             }
         }
     }
@@ -411,6 +427,8 @@ FocusScope {
                 root.toggleMenu()
             else if (blockListPage.active)
                 blockListPage.item.closeRequested()
+            else if (languagesPage.active)
+                languagesPage.item.closeRequested()
             else if (downloadsScreen.active)
                 downloadsScreen.item.closeRequested()
             else if (root.settingsOpen)

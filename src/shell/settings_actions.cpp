@@ -3,6 +3,7 @@
 #include "app_container.h"
 #include "core/app_config.h"
 #include "core/errors.h"
+#include "core/l10n_catalog.h"
 #include "services/backup_actions.h"
 
 namespace brindle {
@@ -93,6 +94,29 @@ void SettingsActions::clearBlockList()
 {
     if (reportFailures([&] { m_container->blacklist()->clear(); })) {
         emit blockListCleared();
+    }
+}
+
+QVariantList SettingsActions::builtInLanguages()
+{
+    QVariantList languages;
+    for (const BuiltInLocale& locale : loadBuiltInLocales()) {
+        languages.append(QVariantMap{{QStringLiteral("code"), locale.code},
+                                     {QStringLiteral("name"), locale.name},
+                                     {QStringLiteral("asset"), locale.asset}});
+    }
+    return languages;
+}
+
+void SettingsActions::useLanguage(const QString& asset)
+{
+    QString applied;
+    if (reportFailures([&] {
+            const L10nBundle bundle = L10nBundle::loadAsset(asset);
+            applied = m_container->l10n()->state().t(QStringLiteral("languageApplied"));
+            m_container->l10n()->use(bundle);
+        })) {
+        emit languageApplied(applied);
     }
 }
 

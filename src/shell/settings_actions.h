@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace brindle {
@@ -42,6 +43,11 @@ public:
     // The block list: one site, or all of them; unblocked() / blockListCleared() or failed(message).
     Q_INVOKABLE void unblockSite(qint64 id);
     Q_INVOKABLE void clearBlockList();
+    // The languages that ship with the program: [{code, name, asset}, ...].
+    Q_INVOKABLE static QVariantList builtInLanguages();
+    // Makes the language of that asset active and remembers it; languageApplied(text) carries
+    // the confirmation worded in the language active before, or failed(message).
+    Q_INVOKABLE void useLanguage(const QString& asset);
 
 signals:
     void containerChanged();
@@ -50,6 +56,7 @@ signals:
     void imported();
     void unblocked();
     void blockListCleared();
+    void languageApplied(const QString& text);
     void failed(const QString& message);
 
 private:

@@ -44,6 +44,16 @@ Window {
 }
 )";
 
+const QByteArray kLanguagesWindow = R"(
+import QtQuick
+import QtQuick.Window
+import Brindle
+Window {
+    width: 800; height: 600
+    LanguagesPage { objectName: "page"; anchors.fill: parent }
+}
+)";
+
 } // namespace
 
 class TestSettingsPanel : public QObject {
@@ -211,6 +221,24 @@ private slots:
         QTRY_VERIFY(item("blockListEmpty")->isVisible());
         QVERIFY(!item("clearBlockListButton")->isVisible());
         QVERIFY(shownTexts().contains("0 blocked sites"));
+    }
+
+    void choosingALanguageAppliesAndRemembersIt()
+    {
+        QVERIFY(m_env.show(kLanguagesWindow));
+        QTRY_VERIFY(item("languageTile_de"));
+        QCOMPARE(item("languageTile_en")->property("selected").toBool(), true);
+        m_env.click(item("languageTile_de"));
+        QTRY_COMPARE(m_env.container().l10n()->state().locale(), QString("de"));
+        QCOMPARE(LocalDb::getSetting("locale"), std::optional<QString>("de"));
+        QTRY_COMPARE(item("languageTile_de")->property("selected").toBool(), true);
+        QCOMPARE(item("languageTile_en")->property("selected").toBool(), false);
+        QVERIFY(shownTexts().contains("Deutsch"));
+        QVERIFY(shownTexts().contains("DE"));
+        QTRY_VERIFY(shownTexts().contains("Language applied")); // worded in the language before
+
+        m_env.click(item("languageTile_en"));
+        QTRY_COMPARE(m_env.container().l10n()->state().locale(), QString("en"));
     }
 
     void closeButtonAsksToClose()

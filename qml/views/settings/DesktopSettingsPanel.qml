@@ -7,12 +7,13 @@ import Brindle.Core
 // the chrome, listing every setting in five sections. Switches and choices act at once through
 // SettingsActions; rows whose pages the browser does not have yet are shown disabled.
 //   signal closeRequested()
-//   signal blockListRequested(): the block list page is to open over the browser.
+//   signal blockListRequested(), languagesRequested(): that page is to open over the browser.
 Item {
     id: panel
 
     signal closeRequested()
     signal blockListRequested()
+    signal languagesRequested()
 
     readonly property var colors: Providers.themeProvider.desktop
     readonly property var l10n: Providers.l10nProvider.state
@@ -211,12 +212,13 @@ Item {
                         onTapped: actions.setSwitch(Providers.restoreLastSessionProvider, !switchOn)
                     }
                     SettingsRow {
+                        objectName: "languagesRow"
                         width: parent.width
-                        enabled: false
                         icon: "language"
                         title: panel.t("languages", "Languages")
                         subtitle: panel.t("downloadLanguagePack", "Download or import a language pack")
                         trailingText: panel.l10n.locale
+                        onTapped: panel.languagesRequested()
                     }
                 }
 
