@@ -12,20 +12,10 @@ Item {
     readonly property bool isOpen: visible
     readonly property var l10n: Providers.l10nProvider.state
 
-    signal opened()
-    signal closed()
     signal actionTriggered(string action)
 
-    function open() {
-        visible = true
-        opened()
-    }
-    function close() {
-        if (!visible)
-            return
-        visible = false
-        closed()
-    }
+    function open() { visible = true }
+    function close() { visible = false }
 
     function entry(icon, key, english, enabled, action) {
         return {icon: icon, label: l10n.t(key, english), enabled: enabled, action: action}

@@ -6,8 +6,7 @@ namespace brindle::config {
 
 inline constexpr const char* kAppTitle = "Brindle";
 
-// The installed release: its version, and the label the settings and the update screen show.
-inline constexpr const char* kAppVersion = "2.0.3";
+// The installed release's label, as the settings and the update screen show it.
 inline constexpr const char* kVersionLabel = "v2.0.3-261117";
 
 // Favourites a new database starts with, in this order.
