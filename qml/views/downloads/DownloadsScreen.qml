@@ -6,80 +6,26 @@ import Brindle.Core
 // running one, open folder for a finished one, and "Clear finished" once one has ended. Opens
 // over the whole window; the back button or Escape closes it.
 //   downloads: the download service.        signal closeRequested()
-FocusScope {
+FullPage {
     id: screen
 
     required property var downloads
-    readonly property var colors: Providers.themeProvider.desktop
-    readonly property var l10n: Providers.l10nProvider.state
 
-    signal closeRequested()
-
-    Rectangle {
-        anchors.fill: parent
-        color: screen.colors.isDark ? "#2A2732" : "#F7F5FA"
-
-        // A soft circle of colour behind the top-right corner; decoration only.
-        Rectangle {
-            width: 360
-            height: 360
-            radius: 180
-            x: parent.width - 220
-            y: -170
-            color: screen.colors.accent
-            opacity: screen.colors.isDark ? 0.10 : 0.14
-        }
-    }
-
-    // Swallows the pointer so that nothing under the screen reacts.
-    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
-
-    Item {
-        id: appBar
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 64
-
-        GlassIconButton {
-            id: back
-            objectName: "downloadsBack"
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            icon: "arrow_back"
-            tooltip: screen.l10n.t("back", "Back")
-            onClicked: screen.closeRequested()
-        }
-
-        PlainText {
-
-            font.family: Providers.themeProvider.fontFamily
-            anchors.left: back.right
-            anchors.leftMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
-            text: screen.l10n.t("downloads")
-            font.pixelSize: 22
-            font.bold: true
-            color: screen.colors.ink
-        }
-
-        ThemedDialogButton {
-            objectName: "clearFinishedButton"
-            anchors.right: parent.right
-            anchors.rightMargin: 20
-            anchors.verticalCenter: parent.verticalCenter
-            visible: screen.downloads.hasFinished
-            text: screen.l10n.t("clearFinished")
-            onClicked: {
-                screen.downloads.clearFinished()
-                AppToast.info(screen, screen.l10n.t("downloadsCleared"))
-            }
+    title: screen.l10n.t("downloads")
+    barActions: ThemedDialogButton {
+        objectName: "clearFinishedButton"
+        visible: screen.downloads.hasFinished
+        text: screen.l10n.t("clearFinished")
+        onClicked: {
+            screen.downloads.clearFinished()
+            AppToast.info(screen, screen.l10n.t("downloadsCleared"))
         }
     }
 
     Column {
         objectName: "downloadsEmpty"
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -32
         spacing: 12
         visible: list.count === 0
 
@@ -111,7 +57,7 @@ FocusScope {
     ListView {
         id: list
         objectName: "downloadsList"
-        anchors.top: appBar.bottom
+        anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 32, 720)

@@ -5,16 +5,18 @@ import Brindle.Core
 // The sites whose pop-ups and navigations are refused: a summary, one card per site with
 // Unblock, and "Clear all" after a confirmation. A full page over the browser; the back button
 // or Escape closes it.
-//   signal closeRequested()
-FocusScope {
+FullPage {
     id: page
 
-    signal closeRequested()
-
-    readonly property var colors: Providers.themeProvider.desktop
-    readonly property var l10n: Providers.l10nProvider.state
-    readonly property string face: Providers.themeProvider.fontFamily
     readonly property var sites: Providers.blacklistProvider.model
+
+    title: page.l10n.t("blacklist")
+    barActions: ThemedDialogButton {
+        objectName: "clearBlockListButton"
+        visible: page.sites.count > 0
+        text: page.l10n.t("clearBlacklist")
+        onClicked: confirmClear.ask()
+    }
 
     SettingsActions {
         id: actions
@@ -34,52 +36,8 @@ FocusScope {
         onAnswered: function (confirmed) { if (confirmed) actions.clearBlockList() }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: page.colors.isDark ? "#2A2732" : "#F7F5FA"
-    }
-
-    // Swallows the pointer so that nothing under the page reacts.
-    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
-
-    Item {
-        id: appBar
-        width: parent.width
-        height: 64
-
-        GlassIconButton {
-            id: back
-            objectName: "blockListBack"
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            icon: "arrow_back"
-            tooltip: page.l10n.t("back", "Back")
-            onClicked: page.closeRequested()
-        }
-        PlainText {
-            anchors.left: back.right
-            anchors.leftMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
-            text: page.l10n.t("blacklist")
-            font.family: page.face
-            font.pixelSize: 22
-            font.bold: true
-            color: page.colors.ink
-        }
-        ThemedDialogButton {
-            objectName: "clearBlockListButton"
-            anchors.right: parent.right
-            anchors.rightMargin: 20
-            anchors.verticalCenter: parent.verticalCenter
-            visible: page.sites.count > 0
-            text: page.l10n.t("clearBlacklist")
-            onClicked: confirmClear.ask()
-        }
-    }
-
     Flickable {
-        anchors.top: appBar.bottom
+        anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 32, 720)

@@ -5,15 +5,10 @@ import Brindle.Core
 // Switches the interface language: the active language in a header, then the languages that ship
 // with the program, the active one checked. Choosing one applies it at once and remembers it. A
 // full page over the browser; the back button or Escape closes it.
-//   signal closeRequested()
-FocusScope {
+FullPage {
     id: page
 
-    signal closeRequested()
-
-    readonly property var colors: Providers.themeProvider.desktop
-    readonly property var l10n: Providers.l10nProvider.state
-    readonly property string face: Providers.themeProvider.fontFamily
+    title: page.l10n.t("languages")
     readonly property var builtIn: actions.builtInLanguages()
     // Soft badge colours, by position, repeating from the seventh language.
     readonly property var badgeColors: ["#DDE7FB", "#FBE3D5", "#DDF1E4", "#EFE0FA", "#FBEFC9", "#D9EEF3"]
@@ -25,42 +20,8 @@ FocusScope {
         onFailed: function (message) { AppToast.error(page, message) }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: page.colors.isDark ? "#2A2732" : "#F7F5FA"
-    }
-
-    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
-
-    Item {
-        id: appBar
-        width: parent.width
-        height: 64
-
-        GlassIconButton {
-            id: back
-            objectName: "languagesBack"
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            icon: "arrow_back"
-            tooltip: page.l10n.t("back", "Back")
-            onClicked: page.closeRequested()
-        }
-        PlainText {
-            anchors.left: back.right
-            anchors.leftMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
-            text: page.l10n.t("languages")
-            font.family: page.face
-            font.pixelSize: 22
-            font.bold: true
-            color: page.colors.ink
-        }
-    }
-
     Flickable {
-        anchors.top: appBar.bottom
+        anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 32, 720)
