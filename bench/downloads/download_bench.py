@@ -43,6 +43,19 @@ def serve(size: int) -> tuple[http.server.ThreadingHTTPServer, int]:
     return server, server.server_address[1]
 
 
+def service_run(program: Path, url: str, folder: str, size: int) -> dict[str, float]:
+    out = subprocess.run([str(program), url, folder], capture_output=True, text=True, check=True).stdout.split()
+    received, ms, idle_kib, peak_kib = (int(value) for value in out[1:5])
+    assert received == size, f"service received {received} of {size} bytes"
+    return {"mbps": size / 1e6 / (ms / 1000), "extra_mb": (peak_kib - idle_kib) / 1024}
+
+
+def curl_run(url: str, folder: str, size: int) -> dict[str, float]:
+    started = time.perf_counter()
+    subprocess.run(["curl", "-s", "-o", str(Path(folder) / "curl.bin"), url], check=True)
+    return {"mbps": size / 1e6 / (time.perf_counter() - started)}
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build")
@@ -59,17 +72,18 @@ def main() -> int:
     service_mbps, curl_mbps, extra_mb = [], [], []
     with tempfile.TemporaryDirectory() as folder:
         for run in range(args.runs):
-            out = subprocess.run([str(program), url, folder], capture_output=True, text=True, check=True).stdout.split()
-            received, ms, idle_kib, peak_kib = (int(value) for value in out[1:5])
-            assert received == size, f"service received {received} of {size} bytes"
-            service_mbps.append(size / 1e6 / (ms / 1000))
-            extra_mb.append((peak_kib - idle_kib) / 1024)
-            for leftover in Path(folder).iterdir():
-                leftover.unlink()
-            started = time.perf_counter()
-            subprocess.run(["curl", "-s", "-o", str(Path(folder) / "curl.bin"), url], check=True)
-            curl_mbps.append(size / 1e6 / (time.perf_counter() - started))
-            (Path(folder) / "curl.bin").unlink()
+            # The order alternates, so that the page cache's state after one client's file does
+            # not always fall on the same client.
+            clients = [lambda: service_run(program, url, folder, size), lambda: curl_run(url, folder, size)]
+            for client in clients if run % 2 == 0 else reversed(clients):
+                outcome = client()
+                if "extra_mb" in outcome:
+                    service_mbps.append(outcome["mbps"])
+                    extra_mb.append(outcome["extra_mb"])
+                else:
+                    curl_mbps.append(outcome["mbps"])
+                for leftover in Path(folder).iterdir():
+                    leftover.unlink()
             print(f"run {run + 1}/{args.runs} done", file=sys.stderr)
     server.shutdown()
     service, curl = statistics.median(service_mbps), statistics.median(curl_mbps)
