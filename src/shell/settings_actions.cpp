@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/l10n_catalog.h"
 #include "services/backup_actions.h"
+#include "services/locale_install.h"
 
 namespace brindle {
 
@@ -115,6 +116,21 @@ void SettingsActions::useLanguage(const QString& asset)
             const L10nBundle bundle = L10nBundle::loadAsset(asset);
             applied = m_container->l10n()->state().t(QStringLiteral("languageApplied"));
             m_container->l10n()->use(bundle);
+        })) {
+        emit languageApplied(applied);
+    }
+}
+
+void SettingsActions::importLanguage(const QUrl& file)
+{
+    if (file.isEmpty()) {
+        return;
+    }
+    QString applied;
+    if (reportFailures([&] {
+            const L10nBundle bundle = LocaleInstall::installFromFile(file.toLocalFile());
+            m_container->l10n()->use(bundle);
+            applied = bundle.t(QStringLiteral("languageApplied"));
         })) {
         emit languageApplied(applied);
     }

@@ -48,6 +48,9 @@ public:
     // Makes the language of that asset active and remembers it; languageApplied(text) carries
     // the confirmation worded in the language active before, or failed(message).
     Q_INVOKABLE void useLanguage(const QString& asset);
+    // Installs a locale file from disk and makes it active; languageApplied(text) in the new
+    // language, or failed(message) with the validation's reason and nothing changed.
+    Q_INVOKABLE void importLanguage(const QUrl& file);
 
 signals:
     void containerChanged();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -239,6 +240,29 @@ private slots:
 
         m_env.click(item("languageTile_en"));
         QTRY_COMPARE(m_env.container().l10n()->state().locale(), QString("en"));
+    }
+
+    void importedLanguageFileBecomesActiveOrIsRefused()
+    {
+        SettingsActions actions;
+        actions.setContainer(&m_env.container());
+        QSignalSpy applied(&actions, &SettingsActions::languageApplied);
+        QSignalSpy failed(&actions, &SettingsActions::failed);
+        QTemporaryDir folder;
+        QFile::copy(":/assets/l10n/de.brl10n", folder.filePath("de.brl10n"));
+        actions.importLanguage(QUrl::fromLocalFile(folder.filePath("de.brl10n")));
+        QCOMPARE(applied.size(), 1);
+        QCOMPARE(applied.first().first().toString(), QString::fromUtf8("Sprache übernommen")); // in the new language
+        QCOMPARE(m_env.container().l10n()->state().locale(), QString("de"));
+
+        QFile broken(folder.filePath("broken.brl10n"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"format\": \"brindlebrowser-l10n-1\"}");
+        broken.close();
+        actions.importLanguage(QUrl::fromLocalFile(broken.fileName()));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(m_env.container().l10n()->state().locale(), QString("de")); // unchanged
+        actions.useLanguage("assets/l10n/en.brl10n");
     }
 
     void closeButtonAsksToClose()

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Dialogs
 import Brindle
 import Brindle.Core
 
-// Switches the interface language: the active language in a header, then the languages that ship
-// with the program, the active one checked. Choosing one applies it at once and remembers it. A
-// full page over the browser; the back button or Escape closes it.
+// Switches the interface language: the active language in a header, the languages that ship
+// with the program (the active one checked), and a row to install a locale file from disk.
+// Choosing one applies it at once and remembers it. A full page over the browser; the back
+// button or Escape closes it.
 FullPage {
     id: page
 
@@ -18,6 +20,14 @@ FullPage {
         container: Providers
         onLanguageApplied: function (text) { AppToast.success(page, text) }
         onFailed: function (message) { AppToast.error(page, message) }
+    }
+
+    FileDialog {
+        id: importChooser
+        title: page.l10n.t("importLanguage")
+        nameFilters: ["Locale files (*.brl10n)"]
+        fileMode: FileDialog.OpenFile
+        onAccepted: actions.importLanguage(selectedFile)
     }
 
     Flickable {
@@ -183,6 +193,18 @@ FullPage {
                             onClicked: actions.useLanguage(tile.modelData.asset)
                         }
                     }
+                }
+            }
+
+            SettingsSection {
+                width: parent.width
+                SettingsRow {
+                    objectName: "importLanguageRow"
+                    width: parent.width
+                    icon: "file_open"
+                    title: page.l10n.t("importLanguage")
+                    subtitle: page.l10n.t("importLanguageSubtitle")
+                    onTapped: importChooser.open()
                 }
             }
         }

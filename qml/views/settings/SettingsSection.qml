@@ -16,6 +16,7 @@ Column {
     spacing: 8
 
     PlainText {
+        visible: section.title !== ""
         leftPadding: 4
         text: section.title.toUpperCase()
         font.family: Providers.themeProvider.fontFamily
