@@ -30,6 +30,10 @@ cat > "$work/site/downloads.html" <<'HTML'
 </script></body>
 HTML
 head -c 1572864 /dev/zero > "$work/site/report.pdf"
+# The locale endpoint's index, offering one language (served by the same server).
+mkdir -p "$work/site/l10n"
+echo '{"locales": [{"locale": "de", "name": "Deutsch", "url": "/l10n/de.brl10n"}]}' > "$work/site/l10n/index.json"
+cp "$top/assets/l10n/de.brl10n" "$work/site/l10n/"
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 - "$port" "$work/site" >/dev/null 2>&1 <<'PY' &
 import functools, http.server, sys, time
@@ -90,5 +94,6 @@ shot blocklist "tab_layout=horizontal" "" "Ctrl+, Tab Tab Tab Tab Return" \
   "INSERT INTO popup_blacklist (host, pattern, created_at) VALUES ('ads.example', 'https://ads.example/pop?id=7', 1), ('spam.example', NULL, 2)"
 # The languages page, reached from the settings with the keyboard (the sixth row is Languages),
 # and the home and menu in German.
-shot languages "tab_layout=horizontal" "" "Ctrl+, Tab Tab Tab Tab Tab Tab Return"
+# (The "address" word also points the program at the local locale endpoint.)
+shot languages "tab_layout=horizontal" "--service-base http://127.0.0.1:$port/" "Ctrl+, Tab Tab Tab Tab Tab Tab Return"
 shot home-german "locale=de tab_layout=horizontal" "" "Alt+F"

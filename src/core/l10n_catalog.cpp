@@ -7,24 +7,53 @@
 
 namespace brindle {
 
-QList<BuiltInLocale> parseBuiltInCatalog(const QByteArray& json)
+namespace {
+
+// The objects of the "locales" array, each read as (code, name, where) with the keys given;
+// entries without a code or a where are skipped, a missing name is the code.
+template <typename Entry>
+QList<Entry> parseCatalog(const QByteArray& json, const QString& codeKey, const QString& whereKey)
 {
-    QList<BuiltInLocale> locales;
-    const QJsonValue entries = QJsonDocument::fromJson(json).object().value(QStringLiteral("locales"));
-    for (const QJsonValue& entry : entries.toArray()) {
-        if (!entry.isObject()) {
+    QList<Entry> entries;
+    const QJsonValue list = QJsonDocument::fromJson(json).object().value(QStringLiteral("locales"));
+    for (const QJsonValue& element : list.toArray()) {
+        if (!element.isObject()) {
             continue;
         }
-        const QJsonObject object = entry.toObject();
-        const QString code = object.value(QStringLiteral("code")).toVariant().toString();
-        const QString asset = object.value(QStringLiteral("asset")).toVariant().toString();
-        if (code.isEmpty() || asset.isEmpty()) {
+        const QJsonObject object = element.toObject();
+        const QString code = object.value(codeKey).toVariant().toString();
+        const QString where = object.value(whereKey).toVariant().toString();
+        if (code.isEmpty() || where.isEmpty()) {
             continue;
         }
         const QJsonValue name = object.value(QStringLiteral("name"));
-        locales.append({code, name.isUndefined() || name.isNull() ? code : name.toVariant().toString(), asset});
+        entries.append({code, name.isUndefined() || name.isNull() ? code : name.toVariant().toString(), where});
     }
-    return locales;
+    return entries;
+}
+
+} // namespace
+
+QList<BuiltInLocale> parseBuiltInCatalog(const QByteArray& json)
+{
+    return parseCatalog<BuiltInLocale>(json, QStringLiteral("code"), QStringLiteral("asset"));
+}
+
+QList<RemoteLocaleInfo> parseRemoteCatalog(const QByteArray& json)
+{
+    return parseCatalog<RemoteLocaleInfo>(json, QStringLiteral("locale"), QStringLiteral("url"));
+}
+
+QUrl remoteLocaleAddress(const QUrl& endpoint, const QString& urlOrPath)
+{
+    if (urlOrPath.startsWith(QLatin1String("http"))) {
+        return QUrl(urlOrPath);
+    }
+    QUrl address;
+    address.setScheme(endpoint.scheme());
+    address.setHost(endpoint.host());
+    address.setPort(endpoint.port());
+    return address.resolved(QUrl(urlOrPath.startsWith(QLatin1Char('/')) ? urlOrPath : QLatin1Char('/') + urlOrPath));
 }
 
 QList<BuiltInLocale> loadBuiltInLocales()

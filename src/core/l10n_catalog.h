@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 namespace brindle {
 
@@ -16,6 +17,16 @@ struct BuiltInLocale {
     bool operator==(const BuiltInLocale&) const = default;
 };
 
+// A language the locale endpoint offers: its code, display name, and where its file is (an
+// absolute address, or a path on the endpoint).
+struct RemoteLocaleInfo {
+    QString locale;
+    QString name;
+    QString url;
+
+    bool operator==(const RemoteLocaleInfo&) const = default;
+};
+
 // The entries of a built-in catalogue document ({"locales": [{code, name, asset}, ...]}), in
 // order. Entries without a code or an asset, and elements that are not objects, are skipped; a
 // missing name is the code. A document that is not such an object gives no entries.
@@ -23,5 +34,13 @@ QList<BuiltInLocale> parseBuiltInCatalog(const QByteArray& json);
 
 // The catalogue among the program's assets (assets/l10n/catalog.json).
 QList<BuiltInLocale> loadBuiltInLocales();
+
+// The entries of the endpoint's index ({"locales": [{locale, name, url}, ...]}), in order, with
+// the same skipping rules: no locale or no url, or not an object.
+QList<RemoteLocaleInfo> parseRemoteCatalog(const QByteArray& json);
+
+// Where to fetch a remote entry: `urlOrPath` itself when it begins with "http", else the
+// endpoint's scheme, host and port followed by the path.
+QUrl remoteLocaleAddress(const QUrl& endpoint, const QString& urlOrPath);
 
 } // namespace brindle

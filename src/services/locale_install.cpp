@@ -29,8 +29,12 @@ L10nBundle installFromFile(const QString& path)
         throw FileError(input.errorString());
     }
     // One byte past the limit is enough for the validation to refuse an oversized file.
-    const QByteArray bytes = input.read(L10nBundle::kMaxFileBytes + 1);
-    const L10nBundle bundle = L10nBundle::parseBytes(bytes, path);
+    return installFromBytes(input.read(L10nBundle::kMaxFileBytes + 1), path);
+}
+
+L10nBundle installFromBytes(const QByteArray& bytes, const QString& source)
+{
+    const L10nBundle bundle = L10nBundle::parseBytes(bytes, source);
     // The code becomes a file name: nothing but a plain tag may pass.
     static const QRegularExpression plainCode(QStringLiteral("^[A-Za-z0-9_-]+$"));
     if (!plainCode.match(bundle.locale()).hasMatch()) {

@@ -17,4 +17,8 @@ QString folder();
 // FormatError and nothing is written.
 L10nBundle installFromFile(const QString& path);
 
+// The same for a file's bytes fetched from elsewhere; `source` (the address) only appears in
+// messages.
+L10nBundle installFromBytes(const QByteArray& bytes, const QString& source);
+
 } // namespace brindle::LocaleInstall

@@ -10,6 +10,7 @@
 #include "providers/tabs_controller.h"
 #include "browser/web_profile.h"
 #include "services/os_browser_integration.h"
+#include "services/remote_locales.h"
 #include "providers/int_setting_controller.h"
 #include "providers/l10n_controller.h"
 #include "providers/tabs_sheet_layout_controller.h"
@@ -48,6 +49,7 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::BlacklistController* blacklistProvider READ blacklist CONSTANT)
     Q_PROPERTY(brindle::DevPanelSessionsController* devPanelSessionsProvider READ devPanelSessions CONSTANT)
     Q_PROPERTY(brindle::DownloadHistoryService* downloadHistoryProvider READ downloadHistory CONSTANT)
+    Q_PROPERTY(brindle::RemoteLocales* localeCatalogProvider READ remoteLocales CONSTANT)
     Q_PROPERTY(brindle::WebProfile* webProfileProvider READ webProfile CONSTANT)
     Q_PROPERTY(brindle::OsBrowserIntegration* osBrowserIntegrationProvider READ osIntegration CONSTANT)
     Q_PROPERTY(brindle::L10nController* l10nProvider READ installedL10n NOTIFY l10nInstalled)
@@ -84,6 +86,7 @@ public:
     DevPanelSessionsController* devPanelSessions();
     // Its requests carry the web profile's user agent and cookies.
     DownloadHistoryService* downloadHistory();
+    RemoteLocales* remoteLocales() { return lazy(m_remoteLocales); }
     WebProfile* webProfile();
     // Owned by main, which also owns its native side; null in tests that run without one.
     OsBrowserIntegration* osIntegration() const { return m_osIntegration; }
@@ -136,6 +139,7 @@ private:
     BlacklistController* m_blacklist = nullptr;
     DevPanelSessionsController* m_devPanelSessions = nullptr;
     DownloadHistoryService* m_downloadHistory = nullptr;
+    RemoteLocales* m_remoteLocales = nullptr;
     WebProfile* m_webProfile = nullptr;
     OsBrowserIntegration* m_osIntegration = nullptr;
     L10nController* m_l10n = nullptr;

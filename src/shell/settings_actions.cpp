@@ -136,4 +136,16 @@ void SettingsActions::importLanguage(const QUrl& file)
     }
 }
 
+void SettingsActions::installRemoteLanguage(const QString& urlOrPath)
+{
+    m_container->remoteLocales()->install(
+        urlOrPath, this,
+        [this](const L10nBundle& bundle) {
+            if (reportFailures([&] { m_container->l10n()->use(bundle); })) {
+                emit languageApplied(bundle.t(QStringLiteral("languageApplied")));
+            }
+        },
+        [this](const QString& message) { emit failed(message); });
+}
+
 } // namespace brindle

@@ -51,6 +51,9 @@ public:
     // Installs a locale file from disk and makes it active; languageApplied(text) in the new
     // language, or failed(message) with the validation's reason and nothing changed.
     Q_INVOKABLE void importLanguage(const QUrl& file);
+    // Downloads a language the locale endpoint offers, installs it and makes it active; the
+    // same signals as importLanguage, later.
+    Q_INVOKABLE void installRemoteLanguage(const QString& urlOrPath);
 
 signals:
     void containerChanged();

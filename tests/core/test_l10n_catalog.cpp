@@ -32,6 +32,25 @@ private slots:
         QVERIFY(parseBuiltInCatalog(R"({"locales": {"code": "en"}})").isEmpty());
     }
 
+    void remoteIndexAndItsAddresses()
+    {
+        // No raw string here: moc would read the "//" of an address inside one as a comment.
+        const QByteArray json = "{\"locales\": ["
+                                "{\"locale\": \"fr\", \"name\": \"Français\", \"url\": \"/l10n/fr.brl10n\"},"
+                                "{\"locale\": \"it\", \"url\": \"https:\\/\\/cdn.example/it.brl10n\"},"
+                                "{\"locale\": \"es\", \"name\": \"No url\"},"
+                                "{\"name\": \"No locale\", \"url\": \"/x\"}]}";
+        const QList<RemoteLocaleInfo> expected{{"fr", "Français", "/l10n/fr.brl10n"},
+                                               {"it", "it", "https://cdn.example/it.brl10n"}};
+        QCOMPARE(parseRemoteCatalog(json), expected);
+        QVERIFY(parseRemoteCatalog(R"({"locales": {"locale": "fr"}})").isEmpty());
+
+        const QUrl endpoint("https://brindle.example:8443/some/base?x=1");
+        QCOMPARE(remoteLocaleAddress(endpoint, "/l10n/fr.brl10n"), QUrl("https://brindle.example:8443/l10n/fr.brl10n"));
+        QCOMPARE(remoteLocaleAddress(endpoint, "l10n/fr.brl10n"), QUrl("https://brindle.example:8443/l10n/fr.brl10n"));
+        QCOMPARE(remoteLocaleAddress(endpoint, "https://cdn.example/it.brl10n"), QUrl("https://cdn.example/it.brl10n"));
+    }
+
     void theShippedCatalogueNamesShippedFiles()
     {
         const QList<BuiltInLocale> locales = loadBuiltInLocales();

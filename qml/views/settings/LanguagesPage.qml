@@ -4,7 +4,8 @@ import Brindle
 import Brindle.Core
 
 // Switches the interface language: the active language in a header, the languages that ship
-// with the program (the active one checked), and a row to install a locale file from disk.
+// with the program (the active one checked), those the locale endpoint offers, and a row to
+// install a locale file from disk.
 // Choosing one applies it at once and remembers it. A full page over the browser; the back
 // button or Escape closes it.
 FullPage {
@@ -12,6 +13,9 @@ FullPage {
 
     title: page.l10n.t("languages")
     readonly property var builtIn: actions.builtInLanguages()
+    readonly property var remote: Providers.localeCatalogProvider
+
+    Component.onCompleted: page.remote.fetch()
     // Soft badge colours, by position, repeating from the seventh language.
     readonly property var badgeColors: ["#DDE7FB", "#FBE3D5", "#DDF1E4", "#EFE0FA", "#FBEFC9", "#D9EEF3"]
 
@@ -117,81 +121,55 @@ FullPage {
                 Repeater {
                     model: page.builtIn
 
-                    Item {
-                        id: tile
+                    LanguageTile {
                         required property var modelData
                         required property int index
-                        readonly property bool selected: modelData.code === page.l10n.locale
                         objectName: "languageTile_" + modelData.code
                         width: parent.width
-                        height: 56
-                        activeFocusOnTab: true
-                        Keys.onReturnPressed: actions.useLanguage(tile.modelData.asset)
-                        Keys.onSpacePressed: actions.useLanguage(tile.modelData.asset)
-                        Accessible.role: Accessible.RadioButton
-                        Accessible.name: modelData.name
-                        Accessible.checked: selected
+                        divided: index > 0
+                        title: modelData.name
+                        badge: modelData.code
+                        badgeColor: page.badgeColors[index % page.badgeColors.length]
+                        selected: modelData.code === page.l10n.locale
+                        onTapped: actions.useLanguage(modelData.asset)
+                    }
+                }
+            }
 
-                        Rectangle {
-                            visible: tile.index > 0
-                            x: 16
-                            width: parent.width - 32
-                            height: 1
-                            color: page.colors.hairline
-                        }
-                        Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: 3
-                            radius: 10
-                            color: page.colors.accent
-                            opacity: tileMouse.pressed ? 0.16 : tileMouse.containsMouse || tile.activeFocus ? 0.08 : 0
-                        }
-                        Rectangle {
-                            id: badge
-                            anchors.left: parent.left
-                            anchors.leftMargin: 14
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 40
-                            height: 30
-                            radius: 9
-                            color: page.badgeColors[tile.index % page.badgeColors.length]
-                            PlainText {
-                                anchors.centerIn: parent
-                                text: tile.modelData.code.toUpperCase()
-                                font.family: page.face
-                                font.pixelSize: 12
-                                font.weight: Font.DemiBold
-                                color: "#2B2A33"
-                            }
-                        }
-                        PlainText {
-                            anchors.left: badge.right
-                            anchors.leftMargin: 14
-                            anchors.right: mark.left
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: tile.modelData.name
-                            elide: Text.ElideRight
-                            font.family: page.face
-                            font.pixelSize: 14
-                            font.weight: tile.selected ? Font.DemiBold : Font.Normal
-                            color: page.colors.ink
-                        }
-                        MaterialIcon {
-                            id: mark
-                            objectName: "languageMark"
-                            anchors.right: parent.right
-                            anchors.rightMargin: 16
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: tile.selected ? "check_circle" : "download"
-                            size: 22
-                            color: tile.selected ? page.colors.accent : page.colors.muted
-                        }
-                        MouseArea {
-                            id: tileMouse
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: actions.useLanguage(tile.modelData.asset)
-                        }
+            SettingsSection {
+                objectName: "remoteLanguages"
+                width: parent.width
+                title: page.l10n.t("downloadLanguage")
+
+                BirdLoader {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: page.remote.loading
+                    label: "Loading"
+                }
+                PlainText {
+                    objectName: "noRemoteLanguages"
+                    visible: !page.remote.loading && page.remote.entries.length === 0
+                    width: parent.width
+                    padding: 14
+                    horizontalAlignment: Text.AlignHCenter
+                    text: page.l10n.t("noRemoteLanguages")
+                    font.family: page.face
+                    font.pixelSize: 13
+                    color: page.colors.muted
+                }
+                Repeater {
+                    model: page.remote.loading ? [] : page.remote.entries
+
+                    LanguageTile {
+                        required property var modelData
+                        required property int index
+                        objectName: "remoteLanguageTile_" + modelData.locale
+                        width: parent.width
+                        divided: index > 0
+                        title: modelData.name
+                        badge: modelData.locale
+                        badgeColor: "#DDF1E4"
+                        onTapped: actions.installRemoteLanguage(modelData.url)
                     }
                 }
             }
