@@ -4,15 +4,14 @@
 #include "providers/download_history_service.h"
 #include "providers/download_names.h"
 #include "support/local_http_server.h"
+#include "support/release_gate.h"
 
 #include <QDir>
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <atomic>
 #include <httplib.h>
-#include <thread>
 
 using namespace brindle;
 using brindle::test::LocalHttpServer;
@@ -36,9 +35,9 @@ std::optional<DownloadItem> itemById(const DownloadHistoryService& service, cons
 class TestDownloadHistory : public QObject {
     Q_OBJECT
 
+    // Releases the body of /held, which sends one chunk and then waits; it outlives the server.
+    test::ReleaseGate m_release;
     std::unique_ptr<LocalHttpServer> m_server;
-    // Releases the body of /held, which sends one chunk and then waits.
-    std::atomic<bool> m_release{false};
 
 private slots:
     void initTestCase()
@@ -69,9 +68,7 @@ private slots:
                 response.set_content_provider(200000, "application/octet-stream",
                                               [this](size_t offset, size_t, httplib::DataSink& sink) {
                                                   if (offset > 0) {
-                                                      while (!m_release.load()) {
-                                                          std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                                                      }
+                                                      m_release.wait();
                                                   }
                                                   const std::string chunk(100000, 'h');
                                                   return sink.write(chunk.data(), chunk.size());
@@ -83,7 +80,7 @@ private slots:
         });
     }
 
-    void cleanup() { m_release = true; }
+    void cleanup() { m_release.open(); }
 
     void namesAreSafeOnEveryPlatform_data()
     {
@@ -238,7 +235,7 @@ private slots:
     void cancellingLeavesNoFile()
     {
         QFETCH(bool, afterFirstChunk);
-        m_release = false;
+        m_release.close();
         QTemporaryDir folder;
         DownloadHistoryService service;
         service.setFolder(folder.path());
@@ -257,7 +254,7 @@ private slots:
 
     void clearFinishedKeepsRunningItems()
     {
-        m_release = false;
+        m_release.close();
         QTemporaryDir folder;
         DownloadHistoryService service;
         service.setFolder(folder.path());

@@ -28,6 +28,28 @@ QQuickWindow* PanelTestWindow::show(const QByteArray& qml)
     return QTest::qWaitForWindowExposed(m_window.get()) ? m_window.get() : nullptr;
 }
 
+QList<QQuickItem*> PanelTestWindow::visualItems(const std::function<bool(QQuickItem*)>& matches) const
+{
+    QList<QQuickItem*> found;
+    QList<QQuickItem*> pending;
+    if (m_window) {
+        pending << m_window->contentItem();
+    }
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (matches(item)) {
+            found << item;
+        }
+        pending << item->childItems();
+    }
+    return found;
+}
+
+QList<QQuickItem*> PanelTestWindow::visualItems(const QString& objectName) const
+{
+    return visualItems([&](QQuickItem* item) { return item->objectName() == objectName; });
+}
+
 void PanelTestWindow::click(QQuickItem* item, Qt::MouseButton button) const
 {
     clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)), button);

@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 
 namespace brindle::test {
@@ -27,6 +28,11 @@ public:
     {
         return m_window ? m_window->findChild<T*>(objectName) : nullptr;
     }
+
+    // Items of the window's visual tree that `matches` accepts, in breadth-first order; this
+    // reaches what repeaters and lists create, which are no QObject children of their view.
+    QList<QQuickItem*> visualItems(const std::function<bool(QQuickItem*)>& matches) const;
+    QList<QQuickItem*> visualItems(const QString& objectName) const;
 
     // A left click in the middle of `item`, as the pointer would give it.
     void click(QQuickItem* item, Qt::MouseButton button = Qt::LeftButton) const;

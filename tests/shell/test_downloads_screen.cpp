@@ -3,14 +3,13 @@
 #include "panel_test_window.h"
 #include "providers/download_history_service.h"
 #include "support/local_http_server.h"
+#include "support/release_gate.h"
 
 #include <QQmlContext>
 #include <QQmlEngineExtensionPlugin>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <atomic>
 #include <httplib.h>
-#include <thread>
 
 Q_IMPORT_QML_PLUGIN(BrindlePlugin)
 
@@ -39,26 +38,14 @@ Window {
 class TestDownloadsScreen : public QObject {
     Q_OBJECT
 
-    std::atomic<bool> m_release{false};
+    test::ReleaseGate m_release;
     std::unique_ptr<test::LocalHttpServer> m_server;
     QTemporaryDir m_folder;
     // Before the window, so that the window goes first and never sees the service gone.
     DownloadHistoryService m_service;
     test::PanelTestWindow m_env;
 
-    QList<QQuickItem*> cards() const
-    {
-        QList<QQuickItem*> found;
-        QList<QQuickItem*> pending{m_env.window()->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* item = pending.takeFirst();
-            if (item->objectName() == QLatin1String("downloadCard")) {
-                found << item;
-            }
-            pending << item->childItems();
-        }
-        return found;
-    }
+    QList<QQuickItem*> cards() const { return m_env.visualItems(QStringLiteral("downloadCard")); }
 
 private slots:
     void initTestCase()
@@ -71,8 +58,8 @@ private slots:
             routes.Get("/held.bin", [this](const httplib::Request&, httplib::Response& response) {
                 response.set_content_provider(200000, "application/octet-stream",
                                               [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                                  while (offset > 0 && !m_release.load()) {
-                                                      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                                  if (offset > 0) {
+                                                      m_release.wait();
                                                   }
                                                   const std::string chunk(100000, 'h');
                                                   return sink.write(chunk.data(), chunk.size());
@@ -81,7 +68,7 @@ private slots:
         });
     }
 
-    void cleanupTestCase() { m_release = true; }
+    void cleanupTestCase() { m_release.open(); }
 
     void cancelAndClearWorkOnTheirOwnCards()
     {

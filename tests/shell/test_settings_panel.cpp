@@ -63,30 +63,15 @@ class TestSettingsPanel : public QObject {
     test::PanelTestWindow m_env;
 
     // Found in the visual tree: the choice segments are a repeater's items.
-    QQuickItem* item(const char* name) const
-    {
-        QList<QQuickItem*> pending{m_env.window()->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* next = pending.takeFirst();
-            if (next->objectName() == QLatin1String(name)) {
-                return next;
-            }
-            pending << next->childItems();
-        }
-        return nullptr;
-    }
+    QQuickItem* item(const char* name) const { return m_env.visualItems(QString::fromLatin1(name)).value(0); }
 
     // Every text on screen, the toasts' included.
     QStringList shownTexts() const
     {
         QStringList texts;
-        QList<QQuickItem*> pending{m_env.window()->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* next = pending.takeFirst();
-            if (next->inherits("QQuickText") && next->isVisible()) {
-                texts << next->property("text").toString();
-            }
-            pending << next->childItems();
+        const auto shown = [](QQuickItem* item) { return item->inherits("QQuickText") && item->isVisible(); };
+        for (QQuickItem* text : m_env.visualItems(shown)) {
+            texts << text->property("text").toString();
         }
         return texts;
     }
