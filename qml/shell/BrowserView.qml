@@ -115,11 +115,14 @@ FocusScope {
             onUrlChanged: pageHost.historyUpdated(url, canGoBack, canGoForward)
             onScrollPositionChanged: pageHost.scrollChanged(scrollPosition.y)
             onJavaScriptConsoleMessage: function (level, message) { pageHost.consoleMessage(level, message) }
+            onRenderProcessPidChanged: pageHost.renderProcessPid = renderProcessPid
+            onRenderProcessTerminated: pageHost.renderProcessTerminated()
 
             Connections {
                 target: pageHost
                 function onLoadRequested(address) { web.url = address }
                 function onStopRequested() { web.stop() }
+                function onReloadRequested() { web.reload() }
                 function onScriptRequested(source, worldId, ticket) {
                     if (ticket === 0)
                         web.runJavaScript(source, worldId)

@@ -47,6 +47,8 @@ class PageHost : public QObject {
     Q_PROPERTY(bool shown MEMBER m_shown)
     // Only the phone layout colours its status area after the page; the desktop leaves it off.
     Q_PROPERTY(bool sampleTopEdgeColor MEMBER m_sampleTopEdgeColor)
+    // The process that renders the page, as the web view reports it (0: none yet).
+    Q_PROPERTY(qint64 renderProcessPid MEMBER m_renderProcessPid)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
@@ -112,6 +114,20 @@ public:
     // Stores a picture of the page for the tabs sheet (PNG); a null picture stores nothing.
     Q_INVOKABLE void saveTabPreview(const QImage& picture);
 
+    // Page operations of the developer panel. Without a web view the texts are empty and an
+    // evaluation fails with "No active webpage". An evaluation gets 5 seconds; a page still busy
+    // after that is stuck in the script, so its renderer is ended and the page loaded again.
+    using TextDone = std::function<void(const QString& text)>;
+    using EvaluationDone = std::function<void(const QString& result, const QString& error)>;
+    void getPageHtml(TextDone done);
+    void getStorageSnapshot(TextDone done);
+    void getDomSnapshot(TextDone done);
+    void evaluateDeveloperJavaScript(const QString& expression, EvaluationDone done);
+    static constexpr int kEvaluationTimeoutMs = 5000;
+    // The web view's renderer ended: by our own hand (the page loads again) or by a crash (the
+    // error panel offers to try again).
+    Q_INVOKABLE void renderProcessTerminated();
+
     // Blurs the page's focused element and takes the keyboard focus from the web view, so that
     // a field of the shell keeps it; focusCleared follows, also without a web view.
     Q_INVOKABLE void clearFocus();
@@ -136,6 +152,7 @@ signals:
     void stopRequested();
     void scriptRequested(const QString& source, int worldId, int ticket);
     void keyboardFocusReleaseRequested();
+    void reloadRequested();
     void errorChanged();
     void progressChanged();
 
@@ -146,6 +163,8 @@ private:
     void runScript(const QString& name, int worldId, ScriptDone done = {});
     void runSource(const QString& source, int worldId, ScriptDone done);
     void runEditing(const QString& operation, const QString& text, ScriptDone done);
+    void runForText(const QString& name, int worldId, TextDone done);
+    bool endStuckRenderer();
     void measureOverflow();
     void sampleTopEdgeColor();
     void onBridgeCall(const QString& name, const QVariant& argument);
@@ -165,6 +184,9 @@ private:
     bool m_shown = true;
     bool m_sampleTopEdgeColor = false;
     bool m_viewAttached = false;
+    qint64 m_renderProcessPid = 0;
+    // The renderer is being ended on purpose; its end reloads the page instead of failing it.
+    bool m_restartingRenderer = false;
     int m_lastTicket = 0;
     std::map<int, ScriptDone> m_pendingScripts;
     QString m_error;

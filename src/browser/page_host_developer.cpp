@@ -1,0 +1,147 @@
+// The page host's operations for the developer panel: the page's markup, its storage and element
+// tree, and running an expression the user typed; and what happens when the renderer ends.
+
+#include "page_host.h"
+#include "page_scripts.h"
+
+#include "core/platform/process_control.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWebEngineScript>
+#include <memory>
+
+namespace brindle {
+namespace {
+
+// QJsonDocument indents by four spaces; the panel shows two. Line starts are indentation only:
+// a string value never holds a raw line feed.
+QString indentedJson(const QJsonDocument& document)
+{
+    static const QRegularExpression indentation(QStringLiteral("^((?:    )+)"),
+                                                QRegularExpression::MultilineOption);
+    QString text = QString::fromUtf8(document.toJson(QJsonDocument::Indented)).trimmed();
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (auto match = indentation.globalMatch(text); match.hasNext();) {
+        const auto found = match.next();
+        out += QStringView(text).sliced(from, found.capturedStart() - from);
+        out += QString(found.capturedLength() / 2, QLatin1Char(' '));
+        from = found.capturedEnd();
+    }
+    out += QStringView(text).sliced(from);
+    return out;
+}
+
+// The text of a script's answer: nothing for null; a string as it is, unless it is the JSON text
+// of a string, which is unwrapped; any other value as indented JSON.
+QString stringResult(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull()) {
+        return {};
+    }
+    if (value.typeId() != QMetaType::QString) {
+        const QJsonValue json = QJsonValue::fromVariant(value);
+        if (json.isObject() || json.isArray()) {
+            return indentedJson(json.isObject() ? QJsonDocument(json.toObject()) : QJsonDocument(json.toArray()));
+        }
+        // A scalar: JSON has no document for it, so wrap it in an array and take it out again.
+        const QByteArray wrapped = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(wrapped.sliced(1, wrapped.size() - 2));
+    }
+    const QString text = value.toString();
+    // Wrapped in an array so that a bare JSON string parses too.
+    const QJsonDocument parsed = QJsonDocument::fromJson(QByteArrayLiteral("[") + text.toUtf8() + QByteArrayLiteral("]"));
+    if (parsed.isArray() && parsed.array().size() == 1 && parsed.array().first().isString()) {
+        return parsed.array().first().toString();
+    }
+    return text;
+}
+
+} // namespace
+
+void PageHost::runForText(const QString& name, int worldId, TextDone done)
+{
+    runScript(name, worldId, [done = std::move(done)](const QVariant& result) { done(stringResult(result)); });
+}
+
+// The isolated world: the page cannot change how its own markup or storage is read out.
+void PageHost::getPageHtml(TextDone done)
+{
+    runScript(QStringLiteral("dev_page_html"), QWebEngineScript::ApplicationWorld,
+              [done = std::move(done)](const QVariant& result) {
+                  done(result.typeId() == QMetaType::QString ? result.toString() : QString());
+              });
+}
+
+void PageHost::getStorageSnapshot(TextDone done)
+{
+    runForText(QStringLiteral("dev_storage_snapshot"), QWebEngineScript::ApplicationWorld, std::move(done));
+}
+
+void PageHost::getDomSnapshot(TextDone done)
+{
+    runForText(QStringLiteral("dev_dom_snapshot"), QWebEngineScript::ApplicationWorld, std::move(done));
+}
+
+void PageHost::evaluateDeveloperJavaScript(const QString& expression, EvaluationDone done)
+{
+    if (!m_viewAttached) {
+        done({}, QStringLiteral("No active webpage"));
+        return;
+    }
+    auto finished = std::make_shared<bool>(false);
+    auto answer = std::make_shared<EvaluationDone>(std::move(done));
+    const QByteArray literal = QJsonDocument(QJsonArray{expression}).toJson(QJsonDocument::Compact);
+    const QString call = pageScript(QStringLiteral("dev_evaluate")) + QStringLiteral(".apply(null, ") +
+                         QString::fromUtf8(literal) + QStringLiteral(");");
+    // The page's own world: the expression sees the page's variables, as the user expects.
+    runSource(call, QWebEngineScript::MainWorld, [finished, answer](const QVariant& result) {
+        if (!std::exchange(*finished, true)) {
+            (*answer)(stringResult(result), {});
+        }
+    });
+    if (*finished) {
+        return;
+    }
+    QTimer::singleShot(kEvaluationTimeoutMs, this, [this, finished, answer] {
+        if (std::exchange(*finished, true)) {
+            return;
+        }
+        QString error = QStringLiteral("The script did not finish within 5 seconds.");
+        if (endStuckRenderer()) {
+            error += QStringLiteral(" The page was loaded again to stop it.");
+        }
+        (*answer)({}, error);
+    });
+}
+
+bool PageHost::endStuckRenderer()
+{
+    // A script that runs for ever holds the renderer's only thread: nothing else the page or
+    // the panel asks for would ever be answered again.
+    if (m_viewAttached && terminateProcess(m_renderProcessPid)) {
+        m_restartingRenderer = true;
+    }
+    return m_restartingRenderer;
+}
+
+void PageHost::renderProcessTerminated()
+{
+    m_viewLoading = false;
+    if (std::exchange(m_restartingRenderer, false)) {
+        emit reloadRequested();
+        return;
+    }
+    setError(QStringLiteral("The page stopped unexpectedly."));
+    m_loading = false;
+    m_progress = 0;
+    emit progressChanged();
+}
+
+} // namespace brindle

@@ -1,0 +1,4 @@
+// The document's markup for the developer panel's source listing.
+(function () {
+    return document.documentElement ? document.documentElement.outerHTML : '';
+})();

@@ -1,0 +1,219 @@
+// The page host's developer operations on real pages from a loopback server: storage and element
+// snapshots, evaluation with its error and time-out paths, and the page answering again after a
+// script that never ends.
+
+#include "browser/page_host.h"
+#include "support/local_http_server.h"
+#include "support/web_page.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QWebEnginePage>
+#include <httplib.h>
+#include <optional>
+
+using namespace brindle;
+using brindle::test::LocalHttpServer;
+using brindle::test::WebPage;
+
+namespace {
+
+// Depth 0 is <html>; the chain below <body> (depth 1) nests divs down to depth 14.
+QByteArray snapshotPage()
+{
+    QByteArray html = "<!doctype html><html><head><title>Home</title></head><body>";
+    html += "<ul id='many'>";
+    for (int i = 0; i < 100; ++i) {
+        html += "<li>item " + QByteArray::number(i) + "</li>";
+    }
+    html += "</ul><p class='a b c d e f g h i j'>" + QByteArray(300, 'x') + "</p><!-- a comment -->";
+    for (int depth = 2; depth <= 14; ++depth) {
+        html += "<div class='d" + QByteArray::number(depth) + "'>";
+    }
+    html += "deep";
+    for (int depth = 2; depth <= 14; ++depth) {
+        html += "</div>";
+    }
+    html += "</body></html>";
+    return html;
+}
+
+struct Evaluation {
+    QString result;
+    QString error;
+};
+
+QJsonObject childWithId(const QJsonArray& children, const QString& id)
+{
+    for (const auto& child : children) {
+        if (child.toObject().value(QStringLiteral("id")).toString() == id) {
+            return child.toObject();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestPageDeveloper : public QObject {
+    Q_OBJECT
+
+private:
+    LocalHttpServer m_server{[](httplib::Server& routes) {
+        routes.Get("/home", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(snapshotPage().toStdString(), "text/html");
+        });
+    }};
+    // Before the page: a script still waiting when the page goes is answered to the host.
+    std::unique_ptr<PageHost> m_host;
+    WebPage m_web;
+
+    template <typename Operation> QString textOf(Operation operation)
+    {
+        std::optional<QString> text;
+        operation([&text](const QString& answer) { text = answer; });
+        if (!QTest::qWaitFor([&text] { return text.has_value(); }, 20000)) {
+            qWarning("no answer from the page");
+            return QStringLiteral("<no answer>");
+        }
+        return *text;
+    }
+
+    Evaluation evaluate(PageHost& host, const QString& expression)
+    {
+        std::optional<Evaluation> answer;
+        host.evaluateDeveloperJavaScript(expression, [&answer](const QString& result, const QString& error) {
+            answer = Evaluation{result, error};
+        });
+        if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, 20000)) {
+            return {QString(), QStringLiteral("<no answer>")};
+        }
+        return *answer;
+    }
+
+    bool loadHome() { return m_web.load(m_server.url(QStringLiteral("/home"))); }
+
+private slots:
+    void initTestCase()
+    {
+        m_host = std::make_unique<PageHost>();
+        QWebEnginePage* page = &m_web.page();
+        PageHost* host = m_host.get();
+        connect(host, &PageHost::scriptRequested, page, [page, host](const QString& source, int worldId, int ticket) {
+            page->runJavaScript(source, static_cast<quint32>(worldId),
+                                [host, ticket](const QVariant& result) { host->scriptFinished(ticket, result); });
+        });
+        connect(host, &PageHost::reloadRequested, page, [page] { page->triggerAction(QWebEnginePage::Reload); });
+        connect(page, &QWebEnginePage::renderProcessTerminated, host, &PageHost::renderProcessTerminated);
+        connect(page, &QWebEnginePage::renderProcessPidChanged, host,
+                [host](qint64 pid) { host->setProperty("renderProcessPid", pid); });
+        m_host->attachView();
+        QVERIFY(loadHome());
+        m_host->setProperty("renderProcessPid", m_web.page().renderProcessPid());
+    }
+
+    void pageHtmlIsTheDocumentMarkup()
+    {
+        const QString html = textOf([this](PageHost::TextDone done) { m_host->getPageHtml(std::move(done)); });
+        QVERIFY(html.startsWith(QStringLiteral("<html><head><title>Home</title>")));
+        QVERIFY(html.contains(QStringLiteral("<!-- a comment -->")));
+    }
+
+    void elementSnapshotKeepsItsLimits()
+    {
+        const QString text = textOf([this](PageHost::TextDone done) { m_host->getDomSnapshot(std::move(done)); });
+        const QJsonObject root = QJsonDocument::fromJson(text.toUtf8()).object();
+        QCOMPARE(root.value(QStringLiteral("tag")).toString(), QStringLiteral("html"));
+        QVERIFY(root.value(QStringLiteral("id")).isNull());
+        const QJsonArray bodyChildren = root.value(QStringLiteral("children")).toArray().at(1).toObject().value(QStringLiteral("children")).toArray();
+
+        const QJsonArray items = childWithId(bodyChildren, QStringLiteral("many")).value(QStringLiteral("children")).toArray();
+        QCOMPARE(items.size(), 80);
+        QCOMPARE(items.last().toObject().value(QStringLiteral("children")).toArray().first().toObject().value(QStringLiteral("text")).toString(),
+                 QStringLiteral("item 79"));
+
+        const QJsonObject paragraph = bodyChildren.at(1).toObject();
+        QCOMPARE(paragraph.value(QStringLiteral("classes")).toArray().size(), 8);
+        QCOMPARE(paragraph.value(QStringLiteral("children")).toArray().first().toObject().value(QStringLiteral("text")).toString(),
+                 QString(240, QLatin1Char('x')));
+        // The comment is skipped: the chain of divs follows the paragraph directly.
+        QJsonObject node = bodyChildren.at(2).toObject();
+        QCOMPARE(node.value(QStringLiteral("classes")).toArray().first().toString(), QStringLiteral("d2"));
+        int depth = 2;
+        while (!node.value(QStringLiteral("children")).toArray().isEmpty()) {
+            node = node.value(QStringLiteral("children")).toArray().first().toObject();
+            ++depth;
+        }
+        QCOMPARE(depth, 10);
+        QVERIFY(!text.contains(QStringLiteral("deep")));
+    }
+
+    void storageSnapshotHidesCookieValues()
+    {
+        m_web.run(QStringLiteral("localStorage.setItem('theme', 'dark'); sessionStorage.clear();"));
+        const auto snapshot = [this] {
+            const QString text = textOf([this](PageHost::TextDone done) { m_host->getStorageSnapshot(std::move(done)); });
+            return std::make_pair(text, QJsonDocument::fromJson(text.toUtf8()).object());
+        };
+        m_web.run(QStringLiteral("document.cookie = 'sid=; max-age=0';"));
+        auto [plain, withoutCookies] = snapshot();
+        QCOMPARE(withoutCookies.value(QStringLiteral("cookies")).toString(), QString());
+        QCOMPARE(withoutCookies.value(QStringLiteral("origin")).toString(), m_server.url().toString(QUrl::RemovePath));
+        QCOMPARE(withoutCookies.value(QStringLiteral("localStorage")).toObject().value(QStringLiteral("theme")).toString(),
+                 QStringLiteral("dark"));
+
+        m_web.run(QStringLiteral("document.cookie = 'sid=topsecretvalue';"));
+        auto [text, withCookies] = snapshot();
+        QCOMPARE(withCookies.value(QStringLiteral("cookies")).toString(), QStringLiteral("[cookie values hidden]"));
+        QVERIFY(!text.contains(QStringLiteral("topsecretvalue")));
+        QVERIFY(!text.contains(QStringLiteral("sid")));
+        m_web.run(QStringLiteral("document.cookie = 'sid=; max-age=0'; localStorage.clear();"));
+    }
+
+    void evaluation_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("result");
+
+        QTest::newRow("the title") << "document.title" << "{\n  \"value\": \"Home\"\n}";
+        QTest::newRow("undefined") << "undefined" << "{}";
+        QTest::newRow("a function") << "(function () {})" << "{}";
+        QTest::newRow("a throwing expression") << "(function () { throw new Error('boom'); })()"
+                                              << "{\n  \"error\": \"Error: boom\"\n}";
+        QTest::newRow("text that closes the wrapper") << "'})();'" << "{\n  \"value\": \"})();\"\n}";
+    }
+
+    void evaluation()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, result);
+        const Evaluation answer = evaluate(*m_host, expression);
+        QCOMPARE(answer.error, QString());
+        QCOMPARE(answer.result, result);
+    }
+
+    void withoutAViewNothingRuns()
+    {
+        PageHost detached;
+        QCOMPARE(evaluate(detached, QStringLiteral("1")).error, QStringLiteral("No active webpage"));
+        QCOMPARE(textOf([&detached](PageHost::TextDone done) { detached.getDomSnapshot(std::move(done)); }), QString());
+        QCOMPARE(textOf([&detached](PageHost::TextDone done) { detached.getPageHtml(std::move(done)); }), QString());
+    }
+
+    void anEndlessScriptTimesOutAndThePageAnswersAgain()
+    {
+        QVERIFY(m_host->property("renderProcessPid").toLongLong() > 0);
+        QSignalSpy reloaded(&m_web.page(), &QWebEnginePage::loadFinished);
+        const Evaluation stuck = evaluate(*m_host, QStringLiteral("while (true) {}"));
+        QCOMPARE(stuck.result, QString());
+        QVERIFY2(stuck.error.startsWith(QStringLiteral("The script did not finish within 5 seconds.")), qPrintable(stuck.error));
+        QVERIFY(reloaded.wait(20000));
+        QCOMPARE(evaluate(*m_host, QStringLiteral("document.title")).result, QStringLiteral("{\n  \"value\": \"Home\"\n}"));
+        QVERIFY(m_host->errorText().isEmpty());
+    }
+};
+
+BRINDLE_WEB_TEST_MAIN(TestPageDeveloper)
+#include "test_page_developer.moc"
