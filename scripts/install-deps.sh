@@ -19,6 +19,8 @@ PACKAGES=(
   # storage, formats, crypto, async, keychain
   libsqlitecpp-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev openssl
   qcoro-qt6-dev qtkeychain-qt6-dev
+  # the updater program unpacks release archives with libarchive
+  libarchive-dev
   # tests, benchmarks (tidy and curl are peer tools they compare against) and fuzzing (clang's libFuzzer)
   libcpp-httplib-dev libbenchmark-dev python3 tidy curl clang libclang-rt-14-dev
   # fonts and icons embedded at build time
