@@ -32,7 +32,11 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
     const QCommandLineOption printReady(QStringLiteral("print-ready"),
                                         QStringLiteral("Print a line when the browser is ready (for benchmarks); with "
                                                        "an address, also one when that page has loaded."));
-    parser.addOptions({help, profile, serviceBase, screenshot, screenshotDelay, screenshotKeys, printReady});
+    const QCommandLineOption readyFile(QStringLiteral("ready-file"),
+                                       QStringLiteral("Write FILE when the browser is ready (the updater waits for "
+                                                      "it to keep a new version)."),
+                                       QStringLiteral("FILE"));
+    parser.addOptions({help, profile, serviceBase, screenshot, screenshotDelay, screenshotKeys, printReady, readyFile});
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("Address to open."), QStringLiteral("[url]"));
 
     CommandLineResult result;
@@ -72,6 +76,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
         }
     }
     options.printReady = parser.isSet(printReady);
+    options.readyFile = parser.value(readyFile);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {

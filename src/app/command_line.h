@@ -13,6 +13,7 @@ struct CommandLine {
     int screenshotDelayMs = 0; // --screenshot-delay MS: wait this long after ready (pages loading)
     QStringList screenshotKeys; // --screenshot-keys "Ctrl+L a b": key presses sent before the picture
     bool printReady = false; // --print-ready: print one line when the root application is ready
+    QString readyFile;     // --ready-file FILE: write FILE at the same moment (the updater waits for it)
     QUrl startupUrl;       // the optional address to open
 };
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QQuickWindow>
+#include <QSaveFile>
 #include <QTimer>
 #include <cstdio>
 
@@ -27,7 +28,7 @@ constexpr int kAfterKeysMs = 600;
 ReadyWatcher::ReadyWatcher(BootGate* gate, QQuickWindow* window, const CommandLine& options, QObject* parent)
     : QObject(parent), m_gate(gate), m_window(window), m_screenshotPath(options.screenshot),
       m_screenshotDelayMs(options.screenshotDelayMs), m_screenshotKeys(options.screenshotKeys),
-      m_printReady(options.printReady)
+      m_printReady(options.printReady), m_readyFile(options.readyFile)
 {
     connect(m_window, &QQuickWindow::frameSwapped, this, &ReadyWatcher::onFrame, Qt::QueuedConnection);
     connect(m_gate, &BootGate::phaseChanged, m_window, &QQuickWindow::update);
@@ -51,6 +52,9 @@ void ReadyWatcher::onFrame()
         std::printf("brindle: ready %s\n", m_gate->phase() == BootGate::Phase::Ready ? "app" : "error");
         std::fflush(stdout);
     }
+    if (!m_readyFile.isEmpty()) {
+        writeReadyFile();
+    }
     if (m_screenshotPath.isEmpty()) {
         return;
     }
@@ -67,6 +71,17 @@ void ReadyWatcher::pressScreenshotKeys()
 {
     pressSyntheticKeys(m_window, m_screenshotKeys);
     QTimer::singleShot(kAfterKeysMs, this, &ReadyWatcher::writeScreenshot);
+}
+
+// The updater polls for the file, so it must never see it half written: QSaveFile writes a
+// temporary name and renames it into place.
+void ReadyWatcher::writeReadyFile() const
+{
+    QSaveFile file(m_readyFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(QCoreApplication::applicationPid())) < 0
+        || !file.commit()) {
+        std::fprintf(stderr, "brindle: could not write the ready file %s\n", qPrintable(m_readyFile));
+    }
 }
 
 void ReadyWatcher::writeScreenshot()

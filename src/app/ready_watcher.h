@@ -27,6 +27,7 @@ private:
     void onFrame();
     void pressScreenshotKeys();
     void writeScreenshot();
+    void writeReadyFile() const;
 
     BootGate* m_gate;
     QQuickWindow* m_window;
@@ -34,6 +35,7 @@ private:
     int m_screenshotDelayMs;
     QStringList m_screenshotKeys;
     bool m_printReady;
+    QString m_readyFile;
     int m_framesSinceBoot = 0;
     bool m_done = false;
     int m_exitCode = 0;

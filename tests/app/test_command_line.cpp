@@ -22,19 +22,23 @@ private slots:
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QString>("screenshot");
         QTest::addColumn<QString>("startupUrl");
+        QTest::addColumn<QString>("readyFile");
 
-        QTest::newRow("nothing") << QStringList() << Action::Run << "" << "" << "";
+        QTest::newRow("nothing") << QStringList() << Action::Run << "" << "" << "" << "";
         QTest::newRow("profile and screenshot") << QStringList({"--profile", "/tmp/p", "--screenshot", "out.png"})
-                                                << Action::Run << "/tmp/p" << "out.png" << "";
-        QTest::newRow("address") << QStringList({"example.org"}) << Action::Run << "" << "" << "http://example.org";
-        QTest::newRow("help") << QStringList({"--help"}) << Action::ShowHelp << "" << "" << "";
-        QTest::newRow("unknown option") << QStringList({"--frobnicate"}) << Action::Fail << "" << "" << "";
-        QTest::newRow("missing value") << QStringList({"--profile"}) << Action::Fail << "" << "" << "";
-        QTest::newRow("two addresses") << QStringList({"a.example", "b.example"}) << Action::Fail << "" << "" << "";
+                                                << Action::Run << "/tmp/p" << "out.png" << "" << "";
+        QTest::newRow("address") << QStringList({"example.org"}) << Action::Run << "" << "" << "http://example.org" << "";
+        QTest::newRow("ready file") << QStringList({"--ready-file", "/tmp/ready-1"}) << Action::Run << "" << "" << ""
+                                    << "/tmp/ready-1";
+        QTest::newRow("help") << QStringList({"--help"}) << Action::ShowHelp << "" << "" << "" << "";
+        QTest::newRow("unknown option") << QStringList({"--frobnicate"}) << Action::Fail << "" << "" << "" << "";
+        QTest::newRow("missing value") << QStringList({"--profile"}) << Action::Fail << "" << "" << "" << "";
+        QTest::newRow("two addresses") << QStringList({"a.example", "b.example"}) << Action::Fail << "" << "" << ""
+                                       << "";
         QTest::newRow("ftp service base") << QStringList({"--service-base", "ftp://x.example"}) << Action::Fail << ""
-                                          << "" << "";
+                                          << "" << "" << "";
         QTest::newRow("chord as one key") << QStringList({"--screenshot-keys", "Ctrl+L,Ctrl+K"}) << Action::Fail << ""
-                                          << "" << "";
+                                          << "" << "" << "";
     }
 
     void screenshotKeysAreSplitAtSpaces()
@@ -51,6 +55,7 @@ private slots:
         QFETCH(QString, profile);
         QFETCH(QString, screenshot);
         QFETCH(QString, startupUrl);
+        QFETCH(QString, readyFile);
         arguments.prepend("brindle");
         const CommandLineResult result = parseCommandLine(arguments);
         QCOMPARE(result.action, action);
@@ -61,6 +66,7 @@ private slots:
         QCOMPARE(result.options.profile, profile);
         QCOMPARE(result.options.screenshot, screenshot);
         QCOMPARE(result.options.startupUrl.toString(), startupUrl);
+        QCOMPARE(result.options.readyFile, readyFile);
     }
 
     void environmentFillsWhatArgumentsLeaveOpen()
