@@ -8,6 +8,7 @@
 #include <archive_entry.h>
 
 #include <memory>
+#include <optional>
 
 namespace brindle::updater {
 namespace {
@@ -41,31 +42,41 @@ QString entryText(const wchar_t* text)
     return text == nullptr ? QString() : QString::fromWCharArray(text);
 }
 
-// Backslashes count as separators and colons are refused everywhere: on Windows they make
-// "..\\x", "C:x" and alternate data streams, and a release has no need for them elsewhere.
-QStringList relativeParts(const QString& path)
+// The parts of a path inside the archive, or nothing when it is not relative. Backslashes count
+// as separators and colons are refused everywhere: on Windows they make "..\\x", "C:x" and
+// alternate data streams, and a release has no need for them elsewhere.
+std::optional<QStringList> relativeParts(const QString& path)
 {
     QString normalised = path;
     normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (normalised.isEmpty() || normalised.startsWith(QLatin1Char('/')) || normalised.contains(QLatin1Char(':'))) {
-        return {QStringLiteral("..")};
+        return std::nullopt;
     }
     QStringList parts = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     parts.removeAll(QStringLiteral("."));
     return parts;
 }
 
-// Whether `path`, read relative to the folder `base` (itself inside), stays inside.
-bool staysInside(const QStringList& base, const QString& path)
+bool isInside(const QString& path)
 {
-    QStringList resolved = base;
-    for (const QString& part : relativeParts(path)) {
+    const std::optional<QStringList> parts = relativeParts(path);
+    return parts && !parts->contains(QStringLiteral(".."));
+}
+
+// Whether a symbolic link's target, read from the folder `base` the link lies in, stays inside.
+bool linkStaysInside(QStringList base, const QString& target)
+{
+    const std::optional<QStringList> parts = relativeParts(target);
+    if (!parts) {
+        return false;
+    }
+    for (const QString& part : *parts) {
         if (part != QStringLiteral("..")) {
-            resolved.append(part);
-        } else if (resolved.isEmpty()) {
+            base.append(part);
+        } else if (base.isEmpty()) {
             return false;
         } else {
-            resolved.removeLast();
+            base.removeLast();
         }
     }
     return true;
@@ -74,23 +85,27 @@ bool staysInside(const QStringList& base, const QString& path)
 void checkEntry(archive_entry* entry)
 {
     const QString name = entryText(archive_entry_pathname_w(entry));
-    const QStringList parts = relativeParts(name);
-    if (name.isEmpty() || parts.contains(QStringLiteral(".."))) {
+    if (!isInside(name)) {
         fail(QStringLiteral("entry outside the archive's folder: ") + name);
     }
     const QString hardlink = entryText(archive_entry_hardlink_w(entry));
-    if (!hardlink.isEmpty() && relativeParts(hardlink).contains(QStringLiteral(".."))) {
+    if (!hardlink.isEmpty() && !isInside(hardlink)) {
         fail(QStringLiteral("hard link outside the archive's folder: ") + name + QStringLiteral(" -> ") + hardlink);
     }
     switch (archive_entry_filetype(entry)) {
     case AE_IFREG:
     case AE_IFDIR:
         return;
-    case AE_IFLNK:
-        if (!staysInside(parts.mid(0, parts.size() - 1), entryText(archive_entry_symlink_w(entry)))) {
+    case AE_IFLNK: {
+        QStringList folder = *relativeParts(name);
+        if (!folder.isEmpty()) {
+            folder.removeLast();
+        }
+        if (!linkStaysInside(folder, entryText(archive_entry_symlink_w(entry)))) {
             fail(QStringLiteral("symbolic link outside the archive's folder: ") + name);
         }
         return;
+    }
     default:
         fail(QStringLiteral("entry that is neither file, folder nor link: ") + name);
     }
@@ -155,9 +170,8 @@ void unpackArchive(const QString& archivePath, const QString& destination)
         checkEntry(entry);
         check(writer.get(), archive_write_header(writer.get(), entry),
               QStringLiteral("cannot unpack ") + entryText(archive_entry_pathname_w(entry)));
-        if (archive_entry_size(entry) > 0) {
-            copyData(reader.get(), writer.get());
-        }
+        // Always copied: zip entries written as a stream carry no size in their header.
+        copyData(reader.get(), writer.get());
         check(writer.get(), archive_write_finish_entry(writer.get()), QStringLiteral("cannot finish an entry"));
     }
     check(writer.get(), archive_write_close(writer.get()), QStringLiteral("cannot finish unpacking"));
