@@ -29,6 +29,17 @@ cat > "$work/site/downloads.html" <<'HTML'
 });
 </script></body>
 HTML
+cat > "$work/site/dev.html" <<'HTML'
+<!doctype html><html lang="en"><head><meta charset="utf-8"><title>Developer page</title>
+<style>body{font-family:sans-serif;margin:48px}</style></head>
+<body class="page home"><!-- the hero -->
+<h1 id="top">A page from 127.0.0.1</h1><p>Served by a local server for the screenshots.</p>
+<ul><li><a href="index.html" title="Home">Back home</a></li><li><img src="logo.png" alt="Logo"></li></ul>
+<script>localStorage.setItem("theme", "dark"); document.cookie = "sid=hidden";
+var n = 0; setInterval(function () { n++; console.log("tick " + n + " access_token=abc" + n);
+  if (n % 3 == 0) console.warn("slow frame " + n); if (n % 4 == 0) console.error("request " + n + " failed"); }, 200);</script>
+</body></html>
+HTML
 head -c 1572864 /dev/zero > "$work/site/report.pdf"
 # The locale endpoint's index, offering one language (served by the same server).
 mkdir -p "$work/site/l10n"
@@ -97,3 +108,9 @@ shot blocklist "tab_layout=horizontal" "" "Ctrl+, Tab Tab Tab Tab Return" \
 # (The "address" word also points the program at the local locale endpoint.)
 shot languages "tab_layout=horizontal" "--service-base http://127.0.0.1:$port/" "Ctrl+, Tab Tab Tab Tab Tab Tab Return"
 shot home-german "locale=de tab_layout=horizontal" "" "Alt+F"
+# Ctrl+U opens the source, F12 the elements; Ctrl+] steps to the next tab of the panel.
+shot devtools-source "tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
+shot devtools-source-dark "theme_mode=dark tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
+shot devtools-elements "tab_layout=horizontal" "${page}dev.html" "F12 Return"
+shot devtools-console "tab_layout=horizontal" "${page}dev.html" "F12 Ctrl+]"
+shot devtools-evaluate "tab_layout=horizontal" "${page}dev.html" "Ctrl+U Ctrl+[ Ctrl+Return Tab Tab Return"

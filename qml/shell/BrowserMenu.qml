@@ -45,8 +45,8 @@ Item {
             [menu.entry("star", "addToFavorites", "Add to favorites", menu.hasPage, "addFavorite"),
              menu.entry("image", "listImages", "Page images", false, "images"),
              menu.entry("ondemand_video", "listVideos", "Page videos", false, "videos"),
-             menu.entry("code", "pageSource", "Page source", false, "pageSource"),
-             menu.entry("developer_mode", "developerTools", "Developer tools", false, "developerTools")],
+             menu.entry("code", "pageSource", "Page source", menu.hasPage, "pageSource"),
+             menu.entry("developer_mode", "developerTools", "Developer tools", menu.hasPage, "developerTools")],
             [menu.entry("history", "history", "History", false, "history"),
              menu.entry("download", "downloads", "Downloads", true, "downloads")],
             [menu.entry("settings", "settings", "Settings", true, "settings")]

@@ -265,6 +265,31 @@ FocusScope {
         root.openPage(downloadsScreen)
     }
 
+    // The developer panel works on the page of the active tab; on the home panel there is none.
+    function openDeveloperPanel(initialTab) {
+        if (root.menuOpen)
+            root.toggleMenu()
+        if (shell.showHome || !shell.hasActiveTab || !root.pageView) {
+            AppToast.info(root, root.l10n.t("openPageFirst"))
+            return
+        }
+        developerPanel.initialTab = initialTab
+        developerPanel.tabId = shell.activeTabId
+        developerPanel.active = false
+        root.openPage(developerPanel)
+    }
+
+    function openInspector() {
+        if (!root.pageView || !root.pageView.webView) {
+            AppToast.info(root, root.l10n.t("openPageFirst"))
+            return
+        }
+        inspector.active = true
+        inspector.item.inspected = root.pageView.webView
+        inspector.item.raise()
+        inspector.item.requestActivate()
+    }
+
     // The settings float at the top right below the chrome; the page makes room beside them.
     readonly property bool settingsOpen: settingsPanel.active
 
@@ -343,6 +368,49 @@ FocusScope {
     }
 
     Loader {
+        id: developerPanel
+        property int initialTab: 0
+        property double tabId: 0
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: DeveloperPanelScreen {
+            objectName: "developerPanel"
+            host: root.pageView ? root.pageView.host : null
+            tabId: developerPanel.tabId
+            initialTab: developerPanel.initialTab
+            onInspectRequested: root.openInspector()
+            onCloseRequested: {
+                developerPanel.active = false
+                root.forceActiveFocus()
+            }
+        }
+    }
+
+    // The panel belongs to the tab it was opened for.
+    Connections {
+        target: shell
+        enabled: developerPanel.active
+        function onStateChanged() {
+            if (shell.showHome || shell.activeTabId !== developerPanel.tabId)
+                developerPanel.item.closeRequested()
+        }
+    }
+
+    // A window of its own; it inspects whatever the page view shows and closes with it.
+    Loader {
+        id: inspector
+        active: false
+        sourceComponent: InspectorWindow {
+            onClosing: inspector.active = false
+        }
+    }
+    Connections {
+        target: root
+        function onPageViewChanged() { if (!root.pageView) inspector.active = false }
+    }
+
+    Loader {
         id: menuLoader
         anchors.fill: parent
         active: false
@@ -356,6 +424,8 @@ FocusScope {
                 case "reload": shell.reloadOrStop(); break
                 case "addFavorite": root.askFavorite(shell.addressText); break
                 case "downloads": root.openDownloads(); break
+                case "pageSource": root.openDeveloperPanel(0); break
+                case "developerTools": root.openDeveloperPanel(1); break
                 case "settings": root.toggleSettings(); break
                 }
             }
@@ -412,6 +482,9 @@ FocusScope {
     Shortcut { sequence: "Ctrl+T"; onActivated: root.openNewTab() }
     Shortcut { sequence: "Ctrl+J"; onActivated: root.openDownloads() }
     Shortcut { sequence: "Ctrl+,"; onActivated: root.toggleSettings() }
+    Shortcut { sequence: "Ctrl+U"; onActivated: root.openDeveloperPanel(0) }
+    Shortcut { sequence: "F12"; onActivated: root.openDeveloperPanel(1) }
+    Shortcut { sequence: "Ctrl+Shift+I"; onActivated: root.openInspector() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
     Shortcut { sequence: "Ctrl+Tab"; onActivated: shell.selectNextTab(1) }
     // One sequence only: Qt matches Backtab (as X delivers Shift+Tab) to it, and a second
@@ -431,6 +504,8 @@ FocusScope {
                 languagesPage.item.closeRequested()
             else if (downloadsScreen.active)
                 downloadsScreen.item.closeRequested()
+            else if (developerPanel.active)
+                developerPanel.item.closeRequested()
             else if (root.settingsOpen)
                 root.toggleSettings()
             else if (shell.pageLoading)

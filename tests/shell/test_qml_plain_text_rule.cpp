@@ -90,6 +90,7 @@ QStringList plainTextFindings(const QString& fileName, const QString& source)
     const QString code = codeOnly(source);
     const bool isPlainText = fileName == QLatin1String("PlainText.qml");
     const bool isPlainToolTip = fileName == QLatin1String("PlainToolTip.qml");
+    const bool isPlainTextEdit = fileName == QLatin1String("PlainTextEdit.qml");
     QStringList findings;
     auto report = [&](qsizetype offset, const QString& what) {
         findings << QStringLiteral("%1:%2: %3").arg(fileName).arg(lineOf(code, offset)).arg(what);
@@ -102,7 +103,8 @@ QStringList plainTextFindings(const QString& fileName, const QString& source)
         const auto found = match.next();
         const QString type = found.captured(1);
         const bool allowed = (isPlainText && type == QLatin1String("Text"))
-                             || (isPlainToolTip && type == QLatin1String("ToolTip"));
+                             || (isPlainToolTip && type == QLatin1String("ToolTip"))
+                             || (isPlainTextEdit && type == QLatin1String("TextEdit"));
         if (!allowed) {
             report(found.capturedStart(1), QStringLiteral("%1 shows text that may be read as markup; use PlainText").arg(type));
         }
@@ -115,10 +117,14 @@ QStringList plainTextFindings(const QString& fileName, const QString& source)
 
     static const QRegularExpression textFormat(QStringLiteral(R"((?<![\w.])textFormat\s*:)"));
     static const QRegularExpression plainFormat(QStringLiteral(R"((?<![\w.])textFormat\s*:\s*Text\.PlainText\b)"));
+    static const QRegularExpression plainEditFormat(QStringLiteral(R"((?<![\w.])textFormat\s*:\s*TextEdit\.PlainText\b)"));
     if (isPlainText && !plainFormat.match(code).hasMatch()) {
         report(0, QStringLiteral("PlainText must fix its format to Text.PlainText"));
     }
-    if (!isPlainText) {
+    if (isPlainTextEdit && !plainEditFormat.match(code).hasMatch()) {
+        report(0, QStringLiteral("PlainTextEdit must fix its format to TextEdit.PlainText"));
+    }
+    if (!isPlainText && !isPlainTextEdit) {
         for (auto match = textFormat.globalMatch(code); match.hasNext();) {
             report(match.next().capturedStart(), QStringLiteral("the text format is fixed by PlainText alone"));
         }
@@ -169,6 +175,8 @@ private slots:
                                                       << 0;
         QTest::newRow("the plain component itself") << "PlainText.qml" << "Text {\n  textFormat: Text.PlainText\n}" << 0;
         QTest::newRow("the plain component made rich") << "PlainText.qml" << "Text {\n  textFormat: Text.AutoText\n}" << 1;
+        QTest::newRow("the plain edit itself") << "PlainTextEdit.qml" << "TextEdit {\n  textFormat: TextEdit.PlainText\n}" << 0;
+        QTest::newRow("the plain edit made rich") << "PlainTextEdit.qml" << "TextEdit {\n  textFormat: TextEdit.RichText\n}" << 1;
         QTest::newRow("the plain tooltip itself") << "PlainToolTip.qml"
                                                   << "ToolTip { contentItem: PlainText { text: tip.text } }" << 0;
     }

@@ -3,13 +3,14 @@ import Brindle
 import Brindle.Core
 
 // A dialog button: a quiet text button, or the emphasised one as a filled pill.
-//   text: label; emphasised: filled in the primary colour.
+//   text: label; emphasised: filled in the primary colour; icon: a Material icon before the label.
 //   signal clicked()
 Rectangle {
     id: button
 
     property string text
     property bool emphasised: false
+    property string icon
 
     signal clicked()
 
@@ -17,7 +18,7 @@ Rectangle {
     readonly property var app: theme.app
     readonly property var colors: theme.desktop
 
-    implicitWidth: label.implicitWidth + (emphasised ? 40 : 28)
+    implicitWidth: content.implicitWidth + (emphasised ? 40 : 28)
     implicitHeight: 40
     radius: height / 2
     color: emphasised ? (tap.pressed ? Qt.darker(app.primary, 1.12) : hover.hovered ? Qt.darker(app.primary, 1.06) : app.primary)
@@ -33,12 +34,24 @@ Rectangle {
     Keys.onEnterPressed: clicked()
     Keys.onSpacePressed: clicked()
 
-    PlainText {
-        id: label
+    Row {
+        id: content
         anchors.centerIn: parent
-        text: button.text
-        color: button.emphasised ? button.app.onPrimary : button.theme.ink
-        font: button.theme.ui(14, Font.Medium)
+        spacing: 6
+        MaterialIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.icon !== ""
+            name: button.icon
+            size: 20
+            color: label.color
+        }
+        PlainText {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            color: button.emphasised ? button.app.onPrimary : button.theme.ink
+            font: button.theme.ui(14, Font.Medium)
+        }
     }
 
     HoverHandler {

@@ -1,0 +1,166 @@
+#include "developer_panel.h"
+
+#include "dev/html_pretty_print.h"
+
+#include <QClipboard>
+#include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace brindle {
+
+DeveloperPanel::DeveloperPanel(QObject* parent) : QObject(parent), m_source(this), m_console(this)
+{
+    connect(this, &DeveloperPanel::tabIdChanged, this, &DeveloperPanel::refreshConsole);
+}
+
+void DeveloperPanel::setHost(PageHost* host)
+{
+    if (host != m_host) {
+        m_host = host;
+        emit hostChanged();
+    }
+}
+
+void DeveloperPanel::setSessions(DevPanelSessionsController* sessions)
+{
+    if (sessions == m_sessions) {
+        return;
+    }
+    if (m_sessions) {
+        disconnect(m_sessions, nullptr, this, nullptr);
+    }
+    m_sessions = sessions;
+    if (m_sessions) {
+        connect(m_sessions, &DevPanelSessionsController::stateChanged, this, &DeveloperPanel::refreshConsole);
+    }
+    refreshConsole();
+    emit sessionsChanged();
+}
+
+void DeveloperPanel::open(bool loadSource)
+{
+    if (m_sessions) {
+        m_sessions->open(m_tabId);
+    }
+    if (loadSource) {
+        // After the screen's creation has returned, so that its first frame comes first.
+        QTimer::singleShot(0, this, &DeveloperPanel::loadSource);
+    }
+}
+
+void DeveloperPanel::begin()
+{
+    if (m_running++ == 0) {
+        emit busyChanged();
+    }
+}
+
+void DeveloperPanel::end()
+{
+    if (--m_running == 0) {
+        emit busyChanged();
+    }
+}
+
+void DeveloperPanel::loadSource()
+{
+    if (!m_host) {
+        return;
+    }
+    begin();
+    m_host->getPageHtml([self = QPointer(this)](const QString& html) {
+        if (!self) {
+            return;
+        }
+        // An 8 MB page takes a noticeable while to lay out; the window keeps drawing meanwhile.
+        auto* watcher = new QFutureWatcher<SourceListing::Lines>(self);
+        connect(watcher, &QFutureWatcherBase::finished, self, [self, watcher] {
+            self->m_source.setLines(watcher->result());
+            watcher->deleteLater();
+            self->end();
+        });
+        watcher->setFuture(QtConcurrent::run([html] { return SourceListing::split(prettyPrintHtml(html)); }));
+    });
+}
+
+void DeveloperPanel::loadElements()
+{
+    if (!m_host) {
+        return;
+    }
+    begin();
+    m_host->getDomSnapshot([self = QPointer(this)](const QString& text) {
+        if (self) {
+            self->m_elements = text;
+            emit self->elementsChanged();
+            self->end();
+        }
+    });
+}
+
+void DeveloperPanel::loadStorage()
+{
+    if (!m_host) {
+        return;
+    }
+    begin();
+    m_host->getStorageSnapshot([self = QPointer(this)](const QString& text) {
+        if (self) {
+            self->m_storage = text;
+            emit self->storageChanged();
+            self->end();
+        }
+    });
+}
+
+void DeveloperPanel::run(const QString& expression)
+{
+    if (!m_host) {
+        emit failed(QStringLiteral("No active webpage"));
+        return;
+    }
+    begin();
+    m_host->evaluateDeveloperJavaScript(expression, [self = QPointer(this)](const QString& result, const QString& error) {
+        if (!self) {
+            return;
+        }
+        if (error.isEmpty()) {
+            self->m_result = result;
+            emit self->resultChanged();
+        } else {
+            emit self->failed(error);
+        }
+        self->end();
+    });
+}
+
+void DeveloperPanel::clearCaptured()
+{
+    if (m_sessions) {
+        m_sessions->clear(m_tabId);
+    }
+}
+
+void DeveloperPanel::copyText(const QString& text)
+{
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+void DeveloperPanel::refreshConsole()
+{
+    QList<DevConsoleEntry> entries;
+    if (m_sessions) {
+        entries = m_sessions->state().value(m_tabId).console;
+    }
+    // Every change of any tab's session arrives here; only this tab's redraws the list.
+    if (entries != m_shownConsole) {
+        m_shownConsole = entries;
+        m_console.reset(entries);
+    }
+}
+
+} // namespace brindle
