@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Brindle
 import Brindle.Core
 
@@ -402,7 +403,11 @@ FocusScope {
         id: inspector
         active: false
         sourceComponent: InspectorWindow {
-            onClosing: inspector.active = false
+            onClosing: {
+                inspector.active = false
+                // The keyboard returns to the browser, also where no window manager hands it back.
+                root.Window.window.requestActivate()
+            }
         }
     }
     Connections {

@@ -5,6 +5,7 @@
 #include "app/boot_gate.h"
 #include "core/local_db.h"
 #include "core/paths.h"
+#include "dev/html_highlight_palette.h"
 #include "providers/download_history_service.h"
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
@@ -188,6 +189,8 @@ private slots:
                 response.set_content(bigFile(), "application/octet-stream");
             });
             page(routes, "/field", "<title>Field</title><input id='q' autofocus>");
+            page(routes, "/dev", "<!doctype html><html><head><title>Dev page</title></head><body class='main'>"
+                                 "<p id='intro'>Hello</p><script>console.log('page says hello')</script></body></html>");
             routes.Get("/pixel.png", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content("", "image/png");
             });
@@ -403,6 +406,85 @@ private slots:
         QCOMPARE(card->property("action").toString(), QString("openFolder"));
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY(!m_app->find("downloadsScreen"));
+    }
+
+    void developerPanelShowsSourceEvaluatesAndInspects()
+    {
+        m_app->typeAddress(at("127.0.0.1", "/dev"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Dev page"), kTimeoutMs);
+        m_app->waitForPageLoaded();
+
+        QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY(!m_app->visualChildren("menuCard", "menuRow").isEmpty());
+        for (QQuickItem* row : m_app->visualChildren("menuCard", "menuRow")) {
+            if (row->property("label").toString() == QLatin1String("Page source")) {
+                entry = row;
+            }
+        }
+        QVERIFY(entry);
+        m_app->clickAt(entry, 0.5);
+
+        // The first lines of the markup, drawn in the highlighter's colours.
+        const auto lineOne = [this]() -> QQuickItem* {
+            for (QQuickItem* row : m_app->visualChildren("sourceList", "sourceLine")) {
+                if (row->isVisible() && row->property("number").toString().trimmed() == QLatin1String("1")) {
+                    return row;
+                }
+            }
+            return nullptr;
+        };
+        QQuickItem* first = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((first = lineOne()) != nullptr, kTimeoutMs);
+        QCOMPARE(first->property("text").toString(), QString("<html>"));
+        QVERIFY(QQuickTest::qWaitForPolish(m_app->window));
+        const QImage frame = m_app->window->grabWindow();
+        const QRectF rowArea = first->mapRectToScene(QRectF(0, 0, first->width(), first->height()));
+        const QColor tagColour = HtmlHighlightPalette::light().tagName;
+        bool tagDrawn = false;
+        for (int x = int(rowArea.left()); x < int(rowArea.right()) && !tagDrawn; ++x) {
+            for (int y = int(rowArea.top()); y < int(rowArea.bottom()) && !tagDrawn; ++y) {
+                const QColor pixel = frame.pixelColor(x, y);
+                tagDrawn = std::abs(pixel.red() - tagColour.red()) < 8 && std::abs(pixel.green() - tagColour.green()) < 8 &&
+                           std::abs(pixel.blue() - tagColour.blue()) < 8;
+            }
+        }
+        QVERIFY2(tagDrawn, "no pixel of the first line has the tag name colour");
+
+        // The page's console, captured since the panel opened: a reload logs again.
+        QObject* panel = m_app->find("developerPanel");
+        QVERIFY(panel);
+        m_app->pageView()->metaObject()->invokeMethod(m_app->pageView(), "reload");
+        QAbstractItemModel* console = panel->property("panel").value<QObject*>()->property("console").value<QAbstractItemModel*>();
+        QTRY_VERIFY_WITH_TIMEOUT(console->rowCount() >= 1, kTimeoutMs);
+        QCOMPARE(console->data(console->index(0, 0), console->roleNames().key("message")).toString(), QString("page says hello"));
+
+        // Evaluate, after confirming.
+        QTest::keyClick(m_app->window, Qt::Key_BracketLeft, Qt::ControlModifier);
+        QTRY_COMPARE(panel->property("currentTab").toInt(), 5);
+        m_app->click("runButton");
+        QObject* confirm = nullptr;
+        QTRY_VERIFY((confirm = m_app->find("runConfirmDialog")) && confirm->property("visible").toBool());
+        m_app->click("confirmButton");
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->find("evaluationResult")->property("text").toString().contains("\"Dev page\""), kTimeoutMs);
+
+        // The engine's inspector in its own window, for the same page.
+        m_app->click("inspectButton");
+        QObject* inspector = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((inspector = m_app->find("inspectorView")) != nullptr, kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(inspector->property("url").toUrl().scheme() == QLatin1String("devtools") &&
+                                     inspector->property("loadProgress").toInt() == 100,
+                                 kTimeoutMs);
+        auto* inspectorWindow = qobject_cast<QQuickWindow*>(qobject_cast<QQuickItem*>(inspector)->window());
+        QVERIFY(inspectorWindow && inspectorWindow != m_app->window);
+        inspectorWindow->close();
+        QTRY_VERIFY(!m_app->find("inspectorView"));
+
+        // The panel and the page go on working without it.
+        m_app->click("pageBack");
+        QTRY_VERIFY(!m_app->find("developerPanel"));
+        m_app->typeAddress(at("127.0.0.1", "/one"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page One"), kTimeoutMs);
     }
 
     void settingsOpenFromTheKeyboardAndAct()

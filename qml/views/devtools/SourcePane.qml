@@ -58,6 +58,7 @@ FocusScope {
             delegate: SourceLineView {
                 required property int index
                 required property var model
+                objectName: "sourceLine"
                 x: list.contentX
                 width: list.width
                 height: measure.implicitHeight

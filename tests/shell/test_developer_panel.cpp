@@ -1,0 +1,146 @@
+// The developer panel's state on real pages: the listing and its gutter for pages of 9, 10 and
+// 10,000 lines, the console kept per tab, and clearing it without touching the other texts.
+
+#include "shell/developer_panel.h"
+#include "support/web_page.h"
+
+#include <QSignalSpy>
+#include <QWebEnginePage>
+
+using namespace brindle;
+using brindle::test::WebPage;
+
+namespace {
+
+// A page host answered by a real page, as the web view in the shell would answer it.
+struct HostedPage {
+    std::unique_ptr<PageHost> host = std::make_unique<PageHost>();
+    WebPage web;
+
+    HostedPage(qint64 tabId, DevPanelSessionsController* sessions)
+    {
+        host->setProperty("tabId", tabId);
+        host->setProperty("devSessions", QVariant::fromValue(sessions));
+        QWebEnginePage* page = &web.page();
+        PageHost* pageHost = host.get();
+        QObject::connect(pageHost, &PageHost::scriptRequested, page,
+                         [page, pageHost](const QString& source, int worldId, int ticket) {
+                             page->runJavaScript(source, static_cast<quint32>(worldId), [pageHost, ticket](const QVariant& result) {
+                                 pageHost->scriptFinished(ticket, result);
+                             });
+                         });
+        host->attachView();
+    }
+    ~HostedPage() { host->detachView(); }
+};
+
+// <html>, <head>, </head>, <body>, the breaks, </body>, </html>.
+QString pageOfLines(int lines)
+{
+    return QStringLiteral("<html><head></head><body>") + QStringLiteral("<br>").repeated(lines - 6) +
+           QStringLiteral("</body></html>");
+}
+
+} // namespace
+
+class TestDeveloperPanel : public QObject {
+    Q_OBJECT
+
+private:
+    DevPanelSessionsController m_sessions;
+
+    static void waitUntilIdle(DeveloperPanel& panel)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.busy(), 20000);
+    }
+
+private slots:
+    void listingGutter_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("digits");
+        QTest::newRow("9 lines") << 9 << 1;
+        QTest::newRow("10 lines") << 10 << 2;
+        QTest::newRow("10,000 lines") << 10000 << 5;
+    }
+
+    void listingGutter()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, digits);
+        HostedPage page(1, &m_sessions);
+        QVERIFY(page.web.setHtml(pageOfLines(lines)));
+        DeveloperPanel panel;
+        panel.setHost(page.host.get());
+        QSignalSpy busy(&panel, &DeveloperPanel::busyChanged);
+        panel.open(true);
+        QVERIFY(busy.wait(20000));
+        QVERIFY(panel.busy());
+        waitUntilIdle(panel);
+        QCOMPARE(panel.source()->count(), lines);
+        QCOMPARE(panel.source()->line(0), QStringLiteral("<html>"));
+        QCOMPARE(panel.source()->line(4), QStringLiteral("    <br>"));
+        QCOMPARE(panel.source()->gutterDigits(), digits);
+        QCOMPARE(panel.source()->gutterWidth(), digits * 7.2 + 12);
+    }
+
+    void consoleIsKeptPerTab()
+    {
+        HostedPage first(1, &m_sessions);
+        HostedPage second(2, &m_sessions);
+        QVERIFY(first.web.setHtml(QStringLiteral("<title>one</title>")));
+        QVERIFY(second.web.setHtml(QStringLiteral("<title>two</title>")));
+        DeveloperPanel panel;
+        panel.setSessions(&m_sessions);
+        panel.setProperty("tabId", 1);
+        panel.setHost(first.host.get());
+        panel.open(false);
+        DeveloperPanel other;
+        other.setSessions(&m_sessions);
+        other.setProperty("tabId", 2);
+        other.setHost(second.host.get());
+        other.open(false);
+
+        // The web view hands each console message to its own tab's page host.
+        first.host->consoleMessage(0, QStringLiteral("from one password=hunter2"));
+        second.host->consoleMessage(2, QStringLiteral("from two"));
+        QCOMPARE(panel.console()->rowCount(), 1);
+        const QModelIndex entry = panel.console()->index(0, 0);
+        const auto roles = panel.console()->roleNames();
+        QCOMPARE(panel.console()->data(entry, roles.key("message")).toString(), QStringLiteral("from one password=[redacted]"));
+        QCOMPARE(panel.console()->data(entry, roles.key("level")).toString(), QStringLiteral("LOG"));
+        QCOMPARE(other.console()->rowCount(), 1);
+        QCOMPARE(other.console()->data(other.console()->index(0, 0), roles.key("level")).toString(), QStringLiteral("ERROR"));
+
+        // Clearing one tab's capture keeps that panel's loaded texts and the other tab's console.
+        panel.loadElements();
+        panel.loadStorage();
+        panel.run(QStringLiteral("document.title"));
+        waitUntilIdle(panel);
+        const QString elements = panel.elements();
+        const QString storage = panel.storage();
+        QVERIFY(elements.contains(QStringLiteral("\"tag\": \"html\"")));
+        QVERIFY(storage.contains(QStringLiteral("\"origin\"")));
+        QCOMPARE(panel.result(), QStringLiteral("{\n  \"value\": \"one\"\n}"));
+        panel.clearCaptured();
+        QCOMPARE(panel.console()->rowCount(), 0);
+        QCOMPARE(panel.elements(), elements);
+        QCOMPARE(panel.storage(), storage);
+        QCOMPARE(panel.result(), QStringLiteral("{\n  \"value\": \"one\"\n}"));
+        QCOMPARE(other.console()->rowCount(), 1);
+    }
+
+    void failedEvaluationKeepsTheResultAndSaysWhy()
+    {
+        DeveloperPanel panel;
+        QSignalSpy failed(&panel, &DeveloperPanel::failed);
+        panel.run(QStringLiteral("1"));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("No active webpage"));
+        QCOMPARE(panel.result(), QString());
+        QVERIFY(!panel.busy());
+    }
+};
+
+BRINDLE_WEB_TEST_MAIN(TestDeveloperPanel)
+#include "test_developer_panel.moc"
