@@ -85,34 +85,30 @@ void DeveloperPanel::loadSource()
     });
 }
 
-void DeveloperPanel::loadElements()
+void DeveloperPanel::loadText(void (PageHost::*operation)(PageHost::TextDone), QString DeveloperPanel::*field,
+                              void (DeveloperPanel::*changed)())
 {
     if (!m_host) {
         return;
     }
     begin();
-    m_host->getDomSnapshot([self = QPointer(this)](const QString& text) {
+    (m_host->*operation)([self = QPointer(this), field, changed](const QString& text) {
         if (self) {
-            self->m_elements = text;
-            emit self->elementsChanged();
+            (*self).*field = text;
+            emit(self->*changed)();
             self->end();
         }
     });
 }
 
+void DeveloperPanel::loadElements()
+{
+    loadText(&PageHost::getDomSnapshot, &DeveloperPanel::m_elements, &DeveloperPanel::elementsChanged);
+}
+
 void DeveloperPanel::loadStorage()
 {
-    if (!m_host) {
-        return;
-    }
-    begin();
-    m_host->getStorageSnapshot([self = QPointer(this)](const QString& text) {
-        if (self) {
-            self->m_storage = text;
-            emit self->storageChanged();
-            self->end();
-        }
-    });
+    loadText(&PageHost::getStorageSnapshot, &DeveloperPanel::m_storage, &DeveloperPanel::storageChanged);
 }
 
 void DeveloperPanel::run(const QString& expression)

@@ -65,6 +65,9 @@ signals:
     void failed(const QString& message);
 
 private:
+    // Loads one snapshot text through the page host into `field`.
+    void loadText(void (PageHost::*operation)(PageHost::TextDone), QString DeveloperPanel::*field,
+                  void (DeveloperPanel::*changed)());
     void begin();
     void end();
     void refreshConsole();

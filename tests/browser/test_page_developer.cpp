@@ -4,6 +4,7 @@
 
 #include "browser/page_host.h"
 #include "support/local_http_server.h"
+#include "support/page_host_wiring.h"
 #include "support/web_page.h"
 
 #include <QJsonArray>
@@ -16,6 +17,7 @@
 
 using namespace brindle;
 using brindle::test::LocalHttpServer;
+using brindle::test::answerScriptsFrom;
 using brindle::test::WebPage;
 
 namespace {
@@ -99,12 +101,9 @@ private slots:
     void initTestCase()
     {
         m_host = std::make_unique<PageHost>();
+        answerScriptsFrom(m_web.page(), *m_host);
         QWebEnginePage* page = &m_web.page();
         PageHost* host = m_host.get();
-        connect(host, &PageHost::scriptRequested, page, [page, host](const QString& source, int worldId, int ticket) {
-            page->runJavaScript(source, static_cast<quint32>(worldId),
-                                [host, ticket](const QVariant& result) { host->scriptFinished(ticket, result); });
-        });
         connect(host, &PageHost::reloadRequested, page, [page] { page->triggerAction(QWebEnginePage::Reload); });
         connect(page, &QWebEnginePage::renderProcessTerminated, host, &PageHost::renderProcessTerminated);
         connect(page, &QWebEnginePage::renderProcessPidChanged, host,

@@ -2,12 +2,14 @@
 
 #include "browser/page_host.h"
 #include "browser/page_scripts.h"
+#include "support/page_host_wiring.h"
 #include "support/web_page.h"
 
 #include <QSignalSpy>
 #include <QWebEnginePage>
 
 using namespace brindle;
+using brindle::test::answerScriptsFrom;
 using brindle::test::WebPage;
 
 namespace {
@@ -71,12 +73,7 @@ private slots:
     void initTestCase()
     {
         m_host = std::make_unique<PageHost>();
-        QWebEnginePage* page = &m_web.page();
-        PageHost* host = m_host.get();
-        connect(host, &PageHost::scriptRequested, page, [page, host](const QString& source, int worldId, int ticket) {
-            page->runJavaScript(source, static_cast<quint32>(worldId),
-                                [host, ticket](const QVariant& result) { host->scriptFinished(ticket, result); });
-        });
+        answerScriptsFrom(m_web.page(), *m_host);
         m_host->attachView();
         QVERIFY(m_web.setHtml(kFixture));
     }

@@ -2,6 +2,7 @@
 // 10,000 lines, the console kept per tab, and clearing it without touching the other texts.
 
 #include "shell/developer_panel.h"
+#include "support/page_host_wiring.h"
 #include "support/web_page.h"
 
 #include <QSignalSpy>
@@ -21,14 +22,7 @@ struct HostedPage {
     {
         host->setProperty("tabId", tabId);
         host->setProperty("devSessions", QVariant::fromValue(sessions));
-        QWebEnginePage* page = &web.page();
-        PageHost* pageHost = host.get();
-        QObject::connect(pageHost, &PageHost::scriptRequested, page,
-                         [page, pageHost](const QString& source, int worldId, int ticket) {
-                             page->runJavaScript(source, static_cast<quint32>(worldId), [pageHost, ticket](const QVariant& result) {
-                                 pageHost->scriptFinished(ticket, result);
-                             });
-                         });
+        test::answerScriptsFrom(web.page(), *host);
         host->attachView();
     }
     ~HostedPage() { host->detachView(); }
