@@ -3,9 +3,9 @@
 // their announcement, cancelling, and how often progress is published.
 #include "browser/media/media_download_queue.h"
 #include "browser/media/media_download_service.h"
+#include "held_body.h"
 #include "core/clock.h"
 #include "support/local_http_server.h"
-#include "support/release_gate.h"
 #include "support/temp_profile.h"
 
 #include <QCoroSignal>
@@ -145,13 +145,7 @@ private slots:
                 response.set_content("gone", "text/plain");
             });
             routes.Get("/held.png", [this](const httplib::Request&, httplib::Response& response) {
-                response.set_content_provider(200000, "image/png", [this](size_t offset, size_t, httplib::DataSink& sink) {
-                    if (offset > 0) {
-                        m_held.wait();
-                    }
-                    const std::string chunk(100000, 'h');
-                    return sink.write(chunk.data(), chunk.size());
-                });
+                test::serveHeldBody(response, m_held, "image/png");
             });
             routes.Get("/held-unsized.png", [this](const httplib::Request&, httplib::Response& response) {
                 response.set_chunked_content_provider("image/png", [this](size_t offset, httplib::DataSink& sink) {
@@ -403,6 +397,7 @@ private slots:
         queue->enqueueAll({image(m_server->url("/held-unsized.png"))}, {});
         QTRY_COMPARE(QFileInfo(picturePath(QStringLiteral("br_img_%1.png.part").arg(kStart))).size(), 1000);
         QCOMPARE(queue->state().first().phase, MediaDownloadPhase::downloading);
+        QCOMPARE(queue->state().first().progress, 0.0);
         m_held.open();
         QTRY_VERIFY(queue->state().isEmpty());
         QCOMPARE(history.progress("dl_1"), QList<double>({0.0, 1.0}));

@@ -2,10 +2,10 @@
 // and extensions, the folders of each kind, error statuses, cancellation and what is left on
 // disk, and a large video saved without holding it in memory.
 #include "browser/media/media_download_service.h"
+#include "held_body.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "support/local_http_server.h"
-#include "support/release_gate.h"
 #include "support/temp_profile.h"
 
 #include <QCoroTask>
@@ -135,13 +135,7 @@ private slots:
                 response.set_content("no picture here", "text/plain");
             });
             routes.Get("/held.mp4", [this](const httplib::Request&, httplib::Response& response) {
-                response.set_content_provider(200000, "video/mp4", [this](size_t offset, size_t, httplib::DataSink& sink) {
-                    if (offset > 0) {
-                        m_held.wait();
-                    }
-                    const std::string chunk(100000, 'h');
-                    return sink.write(chunk.data(), chunk.size());
-                });
+                test::serveHeldBody(response, m_held, "video/mp4");
             });
             // Declares more than it sends, then drops the connection.
             routes.Get("/broken.jpg", [](const httplib::Request&, httplib::Response& response) {
@@ -314,8 +308,9 @@ private slots:
         qint64 progressCalls = 0;
         auto save = saver.download(mediaItem(PageMediaKind::video, m_server->url("/held.mp4")),
                                    [&](double) { ++progressCalls; }, {}, [&] { return cancelled; });
-        QTRY_COMPARE(filesUnder(m_profile->path()), QStringList{"Downloads/BrindleBrowser/br_vid_" + QString::number(kNow) + ".mp4.part"});
-        QTRY_VERIFY(QFileInfo(videosFolder() + "/br_vid_" + QString::number(kNow) + ".mp4.part").size() == 100000);
+        const QString part = QStringLiteral("br_vid_%1.mp4.part").arg(kNow);
+        QTRY_COMPARE(QFileInfo(videosFolder() + "/" + part).size(), qint64(test::kHeldChunkBytes));
+        QCOMPARE(filesUnder(m_profile->path()), QStringList{"Downloads/BrindleBrowser/" + part});
         const qint64 callsBeforeCancel = progressCalls;
         cancelled = true;
         m_held.open();
