@@ -14,7 +14,10 @@ Item {
 
     signal actionTriggered(string action)
 
-    function open() { visible = true }
+    function open() {
+        visible = true
+        card.focusFirstRow()
+    }
     function close() { visible = false }
 
     function entry(icon, key, english, enabled, action) {
@@ -43,8 +46,8 @@ Item {
             [menu.entry("home", "home", "Home", true, "home"),
              menu.entry("refresh", "reloadPage", "Reload", menu.hasPage, "reload")],
             [menu.entry("star", "addToFavorites", "Add to favorites", menu.hasPage, "addFavorite"),
-             menu.entry("image", "listImages", "Page images", false, "images"),
-             menu.entry("ondemand_video", "listVideos", "Page videos", false, "videos"),
+             menu.entry("image", "listImages", "Page images", menu.hasPage, "images"),
+             menu.entry("ondemand_video", "listVideos", "Page videos", menu.hasPage, "videos"),
              menu.entry("code", "pageSource", "Page source", menu.hasPage, "pageSource"),
              menu.entry("developer_mode", "developerTools", "Developer tools", menu.hasPage, "developerTools")],
             [menu.entry("history", "history", "History", false, "history"),

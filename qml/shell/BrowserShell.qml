@@ -238,7 +238,7 @@ FocusScope {
         onForward: shell.forward()
         onReloadOrStop: shell.reloadOrStop()
         onMenu: root.toggleMenu()
-        onQuickImages: AppToast.info(root, root.l10n.t("noMediaFound"))
+        onQuickImages: root.toggleQuickImages()
         onDownloads: root.openDownloads()
     }
 
@@ -278,6 +278,31 @@ FocusScope {
         developerPanel.tabId = shell.activeTabId
         developerPanel.active = false
         root.openPage(developerPanel)
+    }
+
+    // The media finder works on the page of the active tab, as the developer panel does.
+    function openMediaPicker(images) {
+        if (root.menuOpen)
+            root.toggleMenu()
+        if (shell.showHome || !shell.hasActiveTab || !root.pageView) {
+            AppToast.info(root, root.l10n.t("openPageFirst"))
+            return
+        }
+        mediaPicker.images = images
+        mediaPicker.active = false
+        root.openPage(mediaPicker)
+    }
+
+    function toggleQuickImages() {
+        if (quickImages.active) {
+            quickImages.active = false
+            return
+        }
+        if (shell.showHome || !shell.hasActiveTab || !root.pageView) {
+            AppToast.info(root, root.l10n.t("openPageFirst"))
+            return
+        }
+        quickImages.active = true
     }
 
     function openInspector() {
@@ -388,6 +413,57 @@ FocusScope {
         }
     }
 
+    Loader {
+        id: mediaPicker
+        property bool images: true
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: MediaPickerScreen {
+            objectName: "mediaPicker"
+            host: root.pageView ? root.pageView.host : null
+            images: mediaPicker.images
+            pageUrl: shell.addressText
+            onCloseRequested: {
+                mediaPicker.active = false
+                root.forceActiveFocus()
+            }
+        }
+    }
+
+    // The quick image panel floats at the right below the chrome: up to 520 high, or the whole
+    // height when pinned. It follows the page: another page or the home panel closes it.
+    Loader {
+        id: quickImages
+        anchors.top: chrome.bottom
+        anchors.right: parent.right
+        anchors.topMargin: 6
+        anchors.rightMargin: 10
+        width: 340
+        height: Providers.quickImagePinnedProvider.state ? parent.height - chrome.height - 16
+                                                         : Math.min(520, parent.height - chrome.height - 16)
+        z: 45
+        active: false
+        sourceComponent: QuickImagePanel {
+            objectName: "quickImagePanel"
+            host: root.pageView ? root.pageView.host : null
+            pageUrl: shell.addressText
+            onCloseRequested: quickImages.active = false
+        }
+    }
+    Connections {
+        target: shell
+        enabled: quickImages.active
+        function onStateChanged() { if (shell.showHome || !shell.hasActiveTab) quickImages.active = false }
+    }
+
+    DownloadFlyingBadge {
+        objectName: "downloadFlyingBadge"
+        anchors.fill: parent
+        z: 55
+        topInset: root.chromeHeight
+    }
+
     // The panel belongs to the tab it was opened for.
     Connections {
         target: shell
@@ -422,6 +498,8 @@ FocusScope {
         sourceComponent: BrowserMenu {
             objectName: "browserMenu"
             topOffset: root.chromeHeight + 6
+            // The keyboard comes back to the window when the menu closes without opening anything.
+            onVisibleChanged: if (!visible && activeFocus) root.forceActiveFocus()
             hasPage: !shell.showHome
             onActionTriggered: function (action) {
                 switch (action) {
@@ -429,6 +507,8 @@ FocusScope {
                 case "reload": shell.reloadOrStop(); break
                 case "addFavorite": root.askFavorite(shell.addressText); break
                 case "downloads": root.openDownloads(); break
+                case "images": root.openMediaPicker(true); break
+                case "videos": root.openMediaPicker(false); break
                 case "pageSource": root.openDeveloperPanel(0); break
                 case "developerTools": root.openDeveloperPanel(1); break
                 case "settings": root.toggleSettings(); break
@@ -511,6 +591,10 @@ FocusScope {
                 downloadsScreen.item.closeRequested()
             else if (developerPanel.active)
                 developerPanel.item.closeRequested()
+            else if (mediaPicker.active)
+                mediaPicker.item.close()
+            else if (quickImages.active)
+                quickImages.active = false
             else if (root.settingsOpen)
                 root.toggleSettings()
             else if (shell.pageLoading)

@@ -3,7 +3,9 @@
 #include "shell/app_container.h"
 #include "boot_gate.h"
 #include "browser/page_host.h"
+#include "browser/web_profile.h"
 #include "shell/chrome_network_guard.h"
+#include "shell/page_media_pictures.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -45,6 +47,13 @@ void prepareChromeEngine(QQmlEngine* engine)
 {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     installChromeNetworkGuard(engine);
+    // Asks for the profile only when a picture is wanted, so that start-up does not wait for it.
+    engine->addImageProvider(QLatin1String(PageMediaPictureProvider::kProviderId),
+                             new PageMediaPictureProvider([](QNetworkRequest& request) {
+                                 if (currentContainer) {
+                                     currentContainer->webProfile()->decorateRequest(request);
+                                 }
+                             }));
 }
 
 } // namespace brindle

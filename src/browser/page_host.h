@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chrome_auto_hide.h"
+#include "media/page_media_json.h"
 #include "providers/blacklist_controller.h"
 #include "providers/bool_setting_controller.h"
 #include "providers/dev_panel_sessions_controller.h"
@@ -124,6 +125,11 @@ public:
     void getDomSnapshot(TextDone done);
     void evaluateDeveloperJavaScript(const QString& expression, EvaluationDone done);
     static constexpr int kEvaluationTimeoutMs = 5000;
+    // The images and videos of the page, each list best first. Without a web view both lists
+    // are empty; an answer that cannot be read gives the error's text.
+    using MediaDone = std::function<void(const PageMedia& media, const QString& error)>;
+    void extractPageMedia(MediaDone done);
+
     // The web view's renderer ended: by our own hand (the page loads again) or by a crash (the
     // error panel offers to try again).
     Q_INVOKABLE void renderProcessTerminated();

@@ -81,6 +81,8 @@ void WebProfile::decorateRequest(QNetworkRequest& request) const
     }
 }
 
+CookieSet WebProfile::cookies() const { return m_cookies->cookies(); }
+
 void WebProfile::applyAdBlock(bool enabled)
 {
     removeScript(m_profile, AdBlock::documentStartScript());

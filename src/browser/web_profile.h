@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "media/cookie_set.h"
 #include "providers/bool_setting_controller.h"
 
 #include <QQuickWebEngineProfile>
@@ -29,6 +30,9 @@ public:
     // Gives a request made beside the engine what the engine's own would carry: the profile's
     // user agent and the cookies its store holds for that address.
     void decorateRequest(QNetworkRequest& request) const;
+    // A copy of the cookies the profile's store holds, for requests that pick their own per
+    // address (deep links follow redirects to other hosts).
+    CookieSet cookies() const;
 
 private:
     void applyAdBlock(bool enabled);

@@ -72,6 +72,8 @@ DownloadHistoryService* AppContainer::downloadHistory()
     return m_downloadHistory;
 }
 
+MediaDownloadQueue* AppContainer::mediaDownloadQueue() { return lazy(m_mediaDownloadQueue); }
+
 WebProfile* AppContainer::webProfile() { return lazy(m_webProfile, adBlockEnabled()); }
 
 bool AppContainer::isDesktopChrome(double windowWidth) const { return brindle::isDesktopChrome(windowWidth); }

@@ -8,6 +8,7 @@
 #include "providers/favorites_controller.h"
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
+#include "browser/media/media_download_queue.h"
 #include "browser/web_profile.h"
 #include "services/os_browser_integration.h"
 #include "services/remote_locales.h"
@@ -49,6 +50,7 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::BlacklistController* blacklistProvider READ blacklist CONSTANT)
     Q_PROPERTY(brindle::DevPanelSessionsController* devPanelSessionsProvider READ devPanelSessions CONSTANT)
     Q_PROPERTY(brindle::DownloadHistoryService* downloadHistoryProvider READ downloadHistory CONSTANT)
+    Q_PROPERTY(brindle::MediaDownloadQueue* mediaDownloadQueueProvider READ mediaDownloadQueue CONSTANT)
     Q_PROPERTY(brindle::RemoteLocales* localeCatalogProvider READ remoteLocales CONSTANT)
     Q_PROPERTY(brindle::WebProfile* webProfileProvider READ webProfile CONSTANT)
     Q_PROPERTY(brindle::OsBrowserIntegration* osBrowserIntegrationProvider READ osIntegration CONSTANT)
@@ -86,6 +88,7 @@ public:
     DevPanelSessionsController* devPanelSessions();
     // Its requests carry the web profile's user agent and cookies.
     DownloadHistoryService* downloadHistory();
+    MediaDownloadQueue* mediaDownloadQueue();
     RemoteLocales* remoteLocales() { return lazy(m_remoteLocales); }
     WebProfile* webProfile();
     // Owned by main, which also owns its native side; null in tests that run without one.
@@ -139,6 +142,7 @@ private:
     BlacklistController* m_blacklist = nullptr;
     DevPanelSessionsController* m_devPanelSessions = nullptr;
     DownloadHistoryService* m_downloadHistory = nullptr;
+    MediaDownloadQueue* m_mediaDownloadQueue = nullptr;
     RemoteLocales* m_remoteLocales = nullptr;
     WebProfile* m_webProfile = nullptr;
     OsBrowserIntegration* m_osIntegration = nullptr;

@@ -62,6 +62,20 @@ void SettingsActions::setSwitch(BoolSettingController* setting, bool on)
     }
 }
 
+void SettingsActions::setMinimumImageSize(int pixels)
+{
+    if (m_container) {
+        reportFailures([&] { m_container->quickImageMinResolution()->set(pixels); });
+    }
+}
+
+void SettingsActions::setImageColumns(int columns)
+{
+    if (m_container) {
+        reportFailures([&] { m_container->pageImagesGridColumns()->set(columns); });
+    }
+}
+
 void SettingsActions::exportData()
 {
     QString path;

@@ -35,6 +35,9 @@ public:
     // "horizontal", or anything else for vertical.
     Q_INVOKABLE void setTabLayout(const QString& layout);
     Q_INVOKABLE void setSwitch(brindle::BoolSettingController* setting, bool on);
+    // The media screens' smallest picture side (0, 480, 720 or 1080) and picture columns (1 to 3).
+    Q_INVOKABLE void setMinimumImageSize(int pixels);
+    Q_INVOKABLE void setImageColumns(int columns);
     // Writes the backup to the documents folder; exported(path) or failed(message).
     Q_INVOKABLE void exportData();
     // Restores a backup file, then reloads the favourites and the block list; imported() or

@@ -14,9 +14,11 @@
 #include "services/os_browser_integration.h"
 #include "services/tab_preview_store.h"
 #include "support/local_http_server.h"
+#include "support/release_gate.h"
 #include "support/sql_trace.h"
 #include "support/temp_profile.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
@@ -54,6 +56,29 @@ std::string bigFile()
         bytes[i] = char((i * 2654435761u) >> 13);
     }
     return bytes;
+}
+
+// A plain PNG of the given size, the same bytes on every call.
+std::string picture(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+const std::map<std::string, std::string>& galleryPictures()
+{
+    static const std::map<std::string, std::string> pictures{
+        {"small", picture(640, 400, 0xffc87a5a)},
+        {"wide", picture(1280, 800, 0xff5a8cc8)},
+        {"tall", picture(900, 1400, 0xff78b46e)},
+        {"big", picture(2400, 1600, 0xffd2b450)},
+    };
+    return pictures;
 }
 
 // One run of the application: container, boot gate, OS integration and the QML engine.
@@ -157,6 +182,7 @@ struct App {
 class TestEndToEnd : public QObject {
     Q_OBJECT
 
+    test::ReleaseGate m_pictureGate;
     std::unique_ptr<test::LocalHttpServer> m_server;
     std::unique_ptr<test::TempProfile> m_profile;
     std::unique_ptr<App> m_app;
@@ -166,7 +192,7 @@ class TestEndToEnd : public QObject {
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<test::LocalHttpServer>([](httplib::Server& routes) {
+        m_server = std::make_unique<test::LocalHttpServer>([this](httplib::Server& routes) {
             page(routes, "/one", "<title>Page One</title><p>one</p>");
             page(routes, "/two", "<title>Page Two</title><p>two</p>");
             // The ad image names a listed host on this same server (the port comes from the request).
@@ -189,6 +215,28 @@ private slots:
                 response.set_content(bigFile(), "application/octet-stream");
             });
             page(routes, "/field", "<title>Field</title><input id='q' autofocus>");
+            page(routes, "/gallery", "<title>Gallery</title>"
+                                     "<img src='/img/small.png' width='640' height='400'>"
+                                     "<img src='/img/wide.png' width='1280' height='800'>"
+                                     "<img src='/img/tall.png' width='900' height='1400'>"
+                                     "<a href='/photo'><img src='/img/small.png?link' width='320' height='200'></a>");
+            page(routes, "/photo", "<title>Photo</title><img src='/img/big.png' width='2400' height='1600'>");
+            // The saver's requests for the wide picture wait for the test, so that the badge can
+            // be seen at work; the page's own and the tiles' requests pass.
+            routes.Get(R"(/img/(\w+)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
+                const std::string name = request.matches[1];
+                const bool saver = request.get_header_value("User-Agent").find("QtWebEngine") == std::string::npos &&
+                                   request.get_header_value("User-Agent").find("Mozilla") != std::string::npos;
+                if (saver && name == "wide") {
+                    m_pictureGate.wait();
+                }
+                const auto found = galleryPictures().find(name);
+                if (found == galleryPictures().end()) {
+                    response.status = 404;
+                    return;
+                }
+                response.set_content(found->second, "image/png");
+            });
             page(routes, "/dev", "<!doctype html><html><head><title>Dev page</title></head><body class='main'>"
                                  "<p id='intro'>Hello</p><script>console.log('page says hello')</script></body></html>");
             routes.Get("/pixel.png", [](const httplib::Request&, httplib::Response& response) {
@@ -485,6 +533,77 @@ private slots:
         QTRY_VERIFY(!m_app->find("developerPanel"));
         m_app->typeAddress(at("127.0.0.1", "/one"));
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page One"), kTimeoutMs);
+    }
+
+    void chosenPicturesAreSavedWithTheBadgeAtWork()
+    {
+        m_app->typeAddress(at("127.0.0.1", "/gallery"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Gallery"), kTimeoutMs);
+        m_app->waitForPageLoaded();
+        const QDir saved(QDir(Paths::picturesDir()).filePath("Vesk Browser Images"));
+        const auto savedFiles = [&saved] { return saved.entryList({"br_img_*.png"}, QDir::Files, QDir::Name); };
+        const auto savedHashes = [&] {
+            QSet<QByteArray> hashes;
+            for (const QString& name : savedFiles()) {
+                QFile file(saved.filePath(name));
+                if (file.open(QIODevice::ReadOnly)) {
+                    hashes.insert(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+                }
+            }
+            return hashes;
+        };
+        const auto hashOf = [](const char* name) {
+            return QCryptographicHash::hash(QByteArray::fromStdString(galleryPictures().at(name)), QCryptographicHash::Sha256);
+        };
+
+        // "Page images" from the menu, by the keyboard.
+        QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(m_app->find("browserMenu") && m_app->find("browserMenu")->property("visible").toBool());
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(m_app->window, Qt::Key_Down);
+        }
+        QTest::keyClick(m_app->window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->find("mediaPicker"), kTimeoutMs);
+        QObject* picker = m_app->find("mediaPicker")->property("picker").value<QObject*>();
+        QTRY_COMPARE_WITH_TIMEOUT(picker->property("visibleCount").toInt(), 4, kTimeoutMs);
+
+        // Linked: the larger picture behind the same-host link.
+        picker->setProperty("tab", 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->property("linkedLoading").toBool(), kTimeoutMs);
+        QCOMPARE(picker->property("linkedCount").toInt(), 1);
+        picker->setProperty("tab", 0);
+
+        QList<QQuickItem*> chip;
+        QTRY_VERIFY((chip = m_app->visualChildren("mediaPicker", "minimumChip_720")).size() == 1);
+        m_app->clickAt(chip.first(), 0.5);
+        QTRY_COMPARE(picker->property("visibleCount").toInt(), 2);
+        m_app->click("selectAllButton");
+        QTRY_COMPARE(picker->property("selectionCount").toInt(), 2);
+        m_app->click("downloadSelectedButton");
+        QTRY_VERIFY(!m_app->find("mediaPicker"));
+
+        // The badge counts the batch while the wide picture is held back.
+        QObject* count = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((count = m_app->find("badgeCount")) && m_app->find("downloadFlyingBadge")->property("visible").toBool(),
+                                 kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QRegularExpression("^[12]/2$").match(count->property("text").toString()).hasMatch(), kTimeoutMs);
+        m_pictureGate.open();
+        QTRY_COMPARE_WITH_TIMEOUT(savedHashes(), (QSet<QByteArray>{hashOf("wide"), hashOf("tall")}), kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->find("downloadFlyingBadge")->property("visible").toBool(), kTimeoutMs);
+        QTRY_VERIFY(m_app->find("appToastCard"));
+        QCOMPARE(m_app->find("appToastCard")->property("message").toString(), QString("Files saved (2)"));
+
+        // The quick image panel saves one picture with one click; the 720 filter is shared.
+        m_app->click("quickImagesButton");
+        QList<QQuickItem*> thumbs;
+        QTRY_VERIFY_WITH_TIMEOUT((thumbs = m_app->visualChildren("quickImagePanel", "quickImage")).size() == 2, kTimeoutMs);
+        m_app->clickAt(thumbs.first(), 0.5);
+        QTRY_VERIFY(!m_app->find("quickImagePanel"));
+        QTRY_COMPARE_WITH_TIMEOUT(savedFiles().size(), 3, kTimeoutMs);
+        for (const QString& name : savedFiles()) {
+            QVERIFY2(QRegularExpression("^br_img_\\d+\\.png$").match(name).hasMatch(), qPrintable(name));
+        }
+        m_app->container.quickImageMinResolution()->set(0);
     }
 
     void settingsOpenFromTheKeyboardAndAct()

@@ -2,8 +2,8 @@ import QtQuick
 import Brindle
 import Brindle.Core
 
-// The developer panel's tab bar: the labels in a row that scrolls sideways when the window is
-// narrow, the current one underlined. Left and Right move between tabs while it has the focus.
+// A row of tabs (developer panel, media picker): the labels in a row that scrolls sideways when
+// the window is narrow, the current one underlined. Left and Right move between tabs while it has the focus.
 //   labels: the tab labels.   currentIndex: the tab shown (two-way).
 Item {
     id: bar
@@ -35,7 +35,7 @@ Item {
                     required property int index
                     required property string modelData
                     readonly property bool current: index === bar.currentIndex
-                    objectName: "devTab_" + modelData
+                    objectName: "tab_" + modelData
                     width: label.implicitWidth + 32
                     height: tabs.height
 

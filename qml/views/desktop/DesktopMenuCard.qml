@@ -10,13 +10,19 @@ import Brindle.Core
 //     icon (Material icon name), label, enabled and, optionally, action (a name for the opener).
 //   maxHeight: the most the card may take.
 //   signal entryTriggered(groupIndex, entryIndex, action): an enabled entry was tapped.
-Item {
+FocusScope {
     id: card
 
     property var groups: []
     property real maxHeight: Infinity
 
     signal entryTriggered(int groupIndex, int entryIndex, string action)
+
+    // The keyboard enters the card at its first enabled row.
+    function focusFirstRow() {
+        card.forceActiveFocus()
+        card.nextItemInFocusChain(true).forceActiveFocus()
+    }
 
     readonly property var colors: Providers.themeProvider.desktop
     readonly property real padding: 6

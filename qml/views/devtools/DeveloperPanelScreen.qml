@@ -55,7 +55,7 @@ FullPage {
         onActivated: tabBar.currentIndex = (tabBar.currentIndex + tabBar.labels.length - 1) % tabBar.labels.length
     }
 
-    DevTabBar {
+    UnderlineTabBar {
         id: tabBar
         objectName: "devTabBar"
         width: parent.width

@@ -3,7 +3,8 @@ import Brindle
 import Brindle.Core
 
 // One entry of the desktop menu card: an icon and a one-line label. A disabled row is drawn
-// faint and ignores the pointer altogether (no hover, no tap).
+// faint and ignores the pointer altogether (no hover, no tap). From the keyboard, Up and Down
+// move between the enabled rows and Enter or Space triggers the focused one.
 //   icon: a Material icon name.   label: the text.   enabled.
 //   hovered, pressed (read-only).
 //   signal triggered(): the row was tapped.
@@ -12,7 +13,7 @@ Item {
 
     property string icon
     property string label
-    readonly property bool hovered: hover.hovered
+    readonly property bool hovered: hover.hovered || activeFocus
     readonly property bool pressed: mouse.pressed
 
     signal triggered()
@@ -26,6 +27,12 @@ Item {
     opacity: enabled ? 1 : 0.38
     Accessible.role: Accessible.MenuItem
     Accessible.name: label
+    activeFocusOnTab: enabled
+    Keys.onReturnPressed: row.triggered()
+    Keys.onEnterPressed: row.triggered()
+    Keys.onSpacePressed: row.triggered()
+    Keys.onDownPressed: row.nextItemInFocusChain(true).forceActiveFocus()
+    Keys.onUpPressed: row.nextItemInFocusChain(false).forceActiveFocus()
 
     Rectangle {
         objectName: "menuRowFill"

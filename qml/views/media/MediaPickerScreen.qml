@@ -1,0 +1,255 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Brindle
+import Brindle.Core
+
+// The media picker over the whole window: the page's images (with a second tab for the larger
+// pictures behind same-host links) or videos, a minimum-size filter, one selection per tab, and
+// "Download selected" to the download queue. Holding a tile shows it large. A pinch, Ctrl+wheel
+// or Ctrl+Plus / Ctrl+Minus change the number of columns.
+//   host: the page host to search.   images: images (true) or videos.   pageUrl: the address.
+//   signal closeRequested()
+FocusScope {
+    id: screen
+
+    required property var host
+    required property bool images
+    required property string pageUrl
+
+    signal closeRequested()
+
+    readonly property var colors: Providers.themeProvider.desktop
+    readonly property var l10n: Providers.l10nProvider.state
+    readonly property alias picker: pickerState
+    readonly property int columns: Providers.pageImagesGridColumnsProvider.state
+    property var heldItem: null
+
+    // Not while the download is being handed over, nor while a preview is held.
+    function close() { if (!pickerState.busy && screen.heldItem === null) screen.closeRequested() }
+
+    // Slides up from the bottom edge.
+    transform: Translate { id: rise; y: screen.height }
+    Component.onCompleted: entrance.start()
+    NumberAnimation { id: entrance; target: rise; property: "y"; to: 0; duration: 260; easing.type: Easing.OutCubic }
+    function setColumns(n) { settings.setImageColumns(Math.max(1, Math.min(3, n))) }
+
+    SettingsActions {
+        id: settings
+        container: Providers
+        onFailed: function (message) { AppToast.error(screen, message) }
+    }
+
+    PageMediaState {
+        id: pickerState
+        queue: Providers.mediaDownloadQueueProvider
+        profile: Providers.webProfileProvider
+        minimum: screen.images ? Providers.quickImageMinResolutionProvider.state : 0
+        onCloseRequested: screen.closeRequested()
+        onFailed: function (message) { AppToast.error(screen, screen.l10n.t("error") + ": " + message) }
+        Component.onCompleted: extractFrom(screen.host, screen.images, screen.pageUrl)
+    }
+
+    Keys.onPressed: function (event) {
+        if (event.modifiers & Qt.ControlModifier && (event.key === Qt.Key_Plus || event.key === Qt.Key_Equal)) {
+            screen.setColumns(screen.columns - 1)
+            event.accepted = true
+        } else if (event.modifiers & Qt.ControlModifier && event.key === Qt.Key_Minus) {
+            screen.setColumns(screen.columns + 1)
+            event.accepted = true
+        } else if (event.matches(StandardKey.SelectAll)) {
+            if (!pickerState.allVisibleSelected) pickerState.toggleAll()
+            event.accepted = true
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: screen.colors.isDark ? "#2A2732" : "#F7F5FA"
+    }
+    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+
+    Item {
+        id: titleBar
+        width: parent.width
+        height: 60
+
+        PlainText {
+            objectName: "pickerTitle"
+            anchors.left: parent.left
+            anchors.leftMargin: 24
+            anchors.right: actions.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            text: screen.l10n.t(screen.images ? "listImages" : "listVideos") + " ("
+                  + (pickerState.linkedLoading && pickerState.tab === 1 ? "…" : pickerState.visibleCount) + ")"
+            color: screen.colors.ink
+            font: Providers.themeProvider.ui(22, Font.Bold)
+        }
+        Row {
+            id: actions
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            ThemedDialogButton {
+                objectName: "selectAllButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: pickerState.visibleCount > 0 && !(pickerState.linkedLoading && pickerState.tab === 1)
+                enabled: !pickerState.busy
+                text: screen.l10n.t(pickerState.allVisibleSelected ? "deselectAll" : "selectAll")
+                onClicked: pickerState.toggleAll()
+            }
+            GlassIconButton {
+                objectName: "closePickerButton"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "close"
+                tooltip: "Close"
+                enabled: !pickerState.busy
+                onClicked: screen.close()
+            }
+        }
+    }
+
+    UnderlineTabBar {
+        id: tabs
+        objectName: "pickerTabs"
+        anchors.top: titleBar.bottom
+        width: parent.width
+        visible: screen.images
+        height: visible ? implicitHeight : 0
+        labels: [screen.l10n.t("pageImagesOnPage"), screen.l10n.t("pageImagesLinked")]
+        currentIndex: pickerState.tab
+        onCurrentIndexChanged: pickerState.tab = currentIndex
+    }
+
+    MinimumSizeChips {
+        id: filter
+        anchors.top: tabs.bottom
+        anchors.topMargin: 10
+        x: 24
+        width: parent.width - 48
+        visible: screen.images
+        height: visible ? implicitHeight : 0
+        enabled: !pickerState.busy
+        minimum: pickerState.minimum
+        onChosen: function (minimum) { settings.setMinimumImageSize(minimum) }
+    }
+
+    Item {
+        id: body
+        anchors.top: filter.bottom
+        anchors.topMargin: 10
+        anchors.bottom: bottomBar.top
+        width: parent.width
+
+        BirdLoader {
+            anchors.centerIn: parent
+            size: 72
+            visible: pickerState.extracting || (pickerState.tab === 1 && pickerState.linkedLoading)
+        }
+        PlainText {
+            objectName: "pickerMessage"
+            anchors.centerIn: parent
+            width: parent.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            visible: text !== "" && !pickerState.extracting && !(pickerState.tab === 1 && pickerState.linkedLoading)
+            text: {
+                if (pickerState.extractError !== "")
+                    return screen.l10n.t("error") + ": " + pickerState.extractError
+                if (pickerState.tab === 1) {
+                    if (pickerState.linkedError !== "")
+                        return screen.l10n.t("error") + ": " + pickerState.linkedError
+                    if (pickerState.linkedCount === 0)
+                        return screen.l10n.t("noLinkedImages")
+                } else if (pickerState.pageItemCount === 0) {
+                    return screen.l10n.t("noMediaFound")
+                }
+                return pickerState.visibleCount === 0 ? screen.l10n.t("noMatchingImages") : ""
+            }
+            color: screen.colors.muted
+            font: Providers.themeProvider.ui(15)
+        }
+
+        GridView {
+            id: grid
+            objectName: "mediaGrid"
+            anchors.fill: parent
+            anchors.margins: 12
+            visible: pickerState.visibleCount > 0 && !pickerState.extracting
+            clip: true
+            focus: true
+            model: pickerState.model
+            boundsBehavior: Flickable.StopAtBounds
+            readonly property real aspect: screen.columns === 1 ? 0.92 : 0.78
+            cellWidth: width / screen.columns
+            cellHeight: (cellWidth - 8) / aspect + 8
+            delegate: Item {
+                required property var model
+                width: grid.cellWidth
+                height: grid.cellHeight
+                MediaTile {
+                    objectName: "mediaTile"
+                    anchors.fill: parent
+                    anchors.rightMargin: 8
+                    anchors.bottomMargin: 8
+                    enabled: !pickerState.busy
+                    url: model.url
+                    thumb: MediaPictures.source(model.thumb, screen.pageUrl)
+                    caption: model.caption
+                    isVideo: model.isVideo
+                    selected: model.selected
+                    canPreview: model.canPreview
+                    onToggled: pickerState.toggle(model.url)
+                    onPreviewShown: screen.heldItem = {
+                        url: MediaPictures.source(model.url, screen.pageUrl),
+                        thumb: MediaPictures.source(model.thumb, screen.pageUrl),
+                        w: model.w, h: model.h, isVideo: model.isVideo
+                    }
+                    onPreviewHidden: screen.heldItem = null
+                }
+            }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            PinchHandler {
+                id: pinch
+                target: null
+                property int baseColumns: 3
+                onActiveChanged: if (active) baseColumns = screen.columns
+                onActiveScaleChanged: {
+                    const wanted = pickerState.pinchColumns(baseColumns, 100, 100 * activeScale)
+                    if (active && wanted !== screen.columns)
+                        screen.setColumns(wanted)
+                }
+            }
+            WheelHandler {
+                acceptedModifiers: Qt.ControlModifier
+                onWheel: function (event) { screen.setColumns(screen.columns + (event.angleDelta.y > 0 ? -1 : 1)) }
+            }
+        }
+    }
+
+    Item {
+        id: bottomBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 72
+        Rectangle { width: parent.width; height: 1; color: screen.colors.hairline }
+        ThemedDialogButton {
+            objectName: "downloadSelectedButton"
+            anchors.centerIn: parent
+            emphasised: true
+            icon: "download"
+            enabled: !pickerState.busy && pickerState.selectionCount > 0
+            opacity: enabled ? 1 : 0.5
+            text: screen.l10n.t("downloadSelected") + " (" + pickerState.selectionCount + ")"
+            onClicked: if (enabled) pickerState.download()
+        }
+    }
+
+    HoldPreview {
+        anchors.fill: parent
+        item: screen.heldItem
+    }
+}
