@@ -40,6 +40,28 @@ var n = 0; setInterval(function () { n++; console.log("tick " + n + " access_tok
   if (n % 3 == 0) console.warn("slow frame " + n); if (n % 4 == 0) console.error("request " + n + " failed"); }, 200);</script>
 </body></html>
 HTML
+# Pictures of known sizes for the media finder; the slow page's extra picture keeps a download
+# (and so the badge) going while the picture is taken.
+python3 - "$work/site" <<'PY'
+import struct, sys, zlib
+def png(path, w, h, rgb):
+    raw = b"".join(b"\0" + bytes(rgb) * w for _ in range(h))
+    chunk = lambda t, d: struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+                  + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+for name, w, h, rgb in [("sunset", 640, 400, (214, 122, 88)), ("lake", 1280, 800, (84, 140, 204)),
+                        ("forest", 900, 1400, (110, 176, 104)), ("dunes", 1920, 1080, (222, 186, 96)),
+                        ("poster", 2400, 1600, (150, 110, 190))]:
+    png(f"{sys.argv[1]}/{name}.png", w, h, rgb)
+PY
+gallery='<img src="sunset.png" width="640" height="400"><img src="lake.png" width="1280" height="800">
+<img src="forest.png" width="900" height="1400"><img src="dunes.png" width="1920" height="1080">
+<a href="poster.html"><img src="sunset.png?small" width="320" height="200"></a>'
+printf '<!doctype html><title>Gallery</title><body>%s</body>' "$gallery" > "$work/site/gallery.html"
+printf '<!doctype html><title>Gallery</title><body>%s<img src="slow/panorama.png" width="4000" height="2000"></body>' \
+  "$gallery" > "$work/site/gallery-slow.html"
+echo '<!doctype html><title>Poster</title><img src="poster.png" width="2400" height="1600">' > "$work/site/poster.html"
 head -c 1572864 /dev/zero > "$work/site/report.pdf"
 # The locale endpoint's index, offering one language (served by the same server).
 mkdir -p "$work/site/l10n"
@@ -108,6 +130,13 @@ shot blocklist "tab_layout=horizontal" "" "Ctrl+, Tab Tab Tab Tab Return" \
 # (The "address" word also points the program at the local locale endpoint.)
 shot languages "tab_layout=horizontal" "--service-base http://127.0.0.1:$port/" "Ctrl+, Tab Tab Tab Tab Tab Tab Return"
 shot home-german "locale=de tab_layout=horizontal" "" "Alt+F"
+# The menu's fourth row is "Page images"; Ctrl+A selects all and Ctrl+S downloads them.
+shot media-picker-images "tab_layout=horizontal" "${page}gallery.html" "Alt+F Down Down Down Return"
+shot media-picker-linked "tab_layout=horizontal theme_mode=dark" "${page}gallery.html" "Alt+F Down Down Down Return Ctrl+]"
+shot quick-images "tab_layout=horizontal" "${page}gallery.html" "click:quickImagesButton"
+shot download-badge "tab_layout=horizontal" "${page}gallery-slow.html" "Alt+F Down Down Down Return wait:800 Ctrl+A Ctrl+S"
+shot download-queue "tab_layout=horizontal" "${page}gallery-slow.html" \
+  "Alt+F Down Down Down Return wait:800 Ctrl+A Ctrl+S wait:300 click:downloadBadge wait:600"
 # Ctrl+U opens the source, F12 the elements; Ctrl+] steps to the next tab of the panel.
 shot devtools-source "tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-source-dark "theme_mode=dark tab_layout=horizontal" "${page}dev.html" "Ctrl+U"

@@ -1,6 +1,10 @@
 #include "synthetic_keys.h"
 
+#include <QEventLoop>
 #include <QKeySequence>
+#include <QTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QWindow>
 
 // Qt Gui's entry for key events "from the window system", exported for Qt's own test library.
@@ -8,11 +12,59 @@
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                                     const QString& text = QString(), bool autorepeat = false, ushort count = 1);
 
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+
 namespace brindle {
+namespace {
+
+// The first visible item of that name, breadth first: what the user sees on top of a list.
+QQuickItem* visibleItemNamed(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->objectName() == name && item->isVisible()) {
+            return item;
+        }
+        pending << item->childItems();
+    }
+    return nullptr;
+}
+
+void clickItem(QWindow* window, const QString& name)
+{
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    QQuickItem* item = quickWindow ? visibleItemNamed(quickWindow->contentItem(), name) : nullptr;
+    if (!item) {
+        return;
+    }
+    // Far apart in time, so that two clicks never make a double click.
+    static int timestamp = 0;
+    timestamp += 1000;
+    const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF global = window->mapToGlobal(point);
+    qt_handleMouseEvent(window, point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, timestamp);
+    qt_handleMouseEvent(window, point, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, timestamp + 50);
+}
+
+} // namespace
 
 void pressSyntheticKeys(QWindow* window, const QStringList& keys)
 {
     for (const QString& key : keys) {
+        if (key.startsWith(QLatin1String("click:"))) {
+            clickItem(window, key.mid(6));
+            continue;
+        }
+        if (key.startsWith(QLatin1String("wait:"))) {
+            // The window goes on working meanwhile, as it would between a person's key presses.
+            QEventLoop pause;
+            QTimer::singleShot(key.mid(5).toInt(), &pause, &QEventLoop::quit);
+            pause.exec();
+            continue;
+        }
         // A single character types itself; anything else is a named key with its modifiers.
         const bool typed = key.size() == 1;
         const QKeySequence sequence(typed ? key.toUpper() : key);

@@ -49,6 +49,11 @@ void PageMediaState::extractFrom(PageHost* host, bool images, const QString& pag
         self->m_extracting = false;
         self->m_extractError = error;
         self->setItems(images ? media.images : media.videos, images, pageUrl);
+        // The linked tab was opened while the page was still being searched.
+        if (self->showingLinked() && !self->m_linkedRequested) {
+            self->startLinkedFetch();
+            self->refresh();
+        }
     });
 }
 
@@ -101,7 +106,9 @@ void PageMediaState::setTab(int tab)
         return;
     }
     m_tab = wanted;
-    if (showingLinked() && !m_linkedRequested) {
+    // The links come from the page's list: while the page is still being searched, the fetch
+    // waits for its answer.
+    if (showingLinked() && !m_linkedRequested && !m_extracting) {
         startLinkedFetch();
     }
     refresh();

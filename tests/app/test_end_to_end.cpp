@@ -123,7 +123,10 @@ struct App {
     void clickAt(QQuickItem* item, qreal across)
     {
         QVERIFY(QQuickTest::qWaitForPolish(window));
-        const QPointF point = item->mapToScene(QPointF(item->width() * across, item->height() / 2));
+        // A screen that slides in is clicked once it has arrived.
+        const QRectF inside(0, 0, window->width(), window->height());
+        QPointF point;
+        QTRY_VERIFY((point = item->mapToScene(QPointF(item->width() * across, item->height() / 2)), inside.contains(point)));
         QTest::mouseClick(window, Qt::LeftButton, {}, point.toPoint());
     }
 
@@ -565,13 +568,15 @@ private slots:
         QTest::keyClick(m_app->window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(m_app->find("mediaPicker"), kTimeoutMs);
         QObject* picker = m_app->find("mediaPicker")->property("picker").value<QObject*>();
-        QTRY_COMPARE_WITH_TIMEOUT(picker->property("visibleCount").toInt(), 4, kTimeoutMs);
 
-        // Linked: the larger picture behind the same-host link.
+        // Linked, asked for before the page's own list has come: the larger picture behind the
+        // same-host link, fetched once that list is there.
         picker->setProperty("tab", 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->property("linkedLoading").toBool(), kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->property("extracting").toBool() && !picker->property("linkedLoading").toBool(),
+                                 kTimeoutMs);
         QCOMPARE(picker->property("linkedCount").toInt(), 1);
         picker->setProperty("tab", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(picker->property("visibleCount").toInt(), 4, kTimeoutMs);
 
         QList<QQuickItem*> chip;
         QTRY_VERIFY((chip = m_app->visualChildren("mediaPicker", "minimumChip_720")).size() == 1);

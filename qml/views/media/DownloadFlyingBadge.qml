@@ -66,7 +66,6 @@ Item {
             if (saved > 0)
                 AppToast.success(badge.parent, badge.l10n.t("downloadSaved") + " (" + saved + ")")
         }
-        function onActiveCountChanged() { if (badge.queue.activeCount === 0 && badge.panelOpen) badge.closePanel() }
         function onJobsChanged() { if (badge.queue.activeCount === 0 && badge.panelOpen) badge.closePanel() }
     }
 

@@ -6,7 +6,8 @@ import Brindle.Core
 // The media picker over the whole window: the page's images (with a second tab for the larger
 // pictures behind same-host links) or videos, a minimum-size filter, one selection per tab, and
 // "Download selected" to the download queue. Holding a tile shows it large. A pinch, Ctrl+wheel
-// or Ctrl+Plus / Ctrl+Minus change the number of columns.
+// or Ctrl+Plus / Ctrl+Minus change the number of columns; Ctrl+A selects all, Ctrl+S downloads,
+// Ctrl+] and Ctrl+[ switch between the tabs.
 //   host: the page host to search.   images: images (true) or videos.   pageUrl: the address.
 //   signal closeRequested()
 FocusScope {
@@ -58,6 +59,12 @@ FocusScope {
             event.accepted = true
         } else if (event.matches(StandardKey.SelectAll)) {
             if (!pickerState.allVisibleSelected) pickerState.toggleAll()
+            event.accepted = true
+        } else if (event.matches(StandardKey.Save)) {
+            pickerState.download()
+            event.accepted = true
+        } else if (event.modifiers & Qt.ControlModifier && (event.key === Qt.Key_BracketRight || event.key === Qt.Key_BracketLeft)) {
+            pickerState.tab = 1 - pickerState.tab
             event.accepted = true
         }
     }
