@@ -23,6 +23,7 @@ run bash "$here/adblock/run_adblock_bench.sh" "$build"
 run python3 "$here/crypto/pbkdf2_bench.py" --build "$build"
 run python3 "$here/downloads/download_bench.py" --build "$build"
 [ -x "$build/bench/bench_media" ] && run "$build/bench/bench_media"
+[ -x "$build/bench/media_picker_bench" ] && run python3 "$here/media/media_picker_bench.py" --build "$build"
 
 echo
 echo "== summary"
