@@ -62,6 +62,27 @@ printf '<!doctype html><title>Gallery</title><body>%s</body>' "$gallery" > "$wor
 printf '<!doctype html><title>Gallery</title><body>%s<img src="slow/panorama.png" width="4000" height="2000"></body>' \
   "$gallery" > "$work/site/gallery-slow.html"
 echo '<!doctype html><title>Poster</title><img src="poster.png" width="2400" height="1600">' > "$work/site/poster.html"
+# Update manifests: a newer release (with change notes), the same release, and a newer one whose
+# archive trickles in slowly so that the download can be seen under way.
+python3 - "$work/site" <<'PY'
+import hashlib, json, os, sys
+site = sys.argv[1]
+archive = os.urandom(3 * 1024 * 1024)
+def manifest(folder, release):
+    os.makedirs(f"{site}/{folder}/downloads", exist_ok=True)
+    with open(f"{site}/{folder}/downloads/version.json", "w") as out:
+        json.dump({"linux": release, "windows": release}, out)
+newer = {"version": "2.1.0", "label": "Brindle 2.1.0", "file": "brindle-2.1.0-linux.tar.gz",
+         "sizeBytes": len(archive), "sha256": hashlib.sha256(archive).hexdigest(),
+         "changelog": ["[feature] Tabs can be grouped by site", "[improvement] Faster start-up on a cold cache",
+                       "[bugfix] The address field keeps its text after a crash", "Updated translations"]}
+manifest("upd-new", newer)
+with open(f"{site}/upd-new/downloads/brindle-2.1.0-linux.tar.gz", "wb") as out:
+    out.write(archive)
+manifest("upd-current", {"version": "2.0.3", "file": "brindle-2.0.3-linux.tar.gz", "sizeBytes": 1,
+                         "sha256": "0" * 64})
+manifest("upd-slow", dict(newer, file="slow-2.1.0-linux.tar.gz", sizeBytes=48 * 1024 * 1024))
+PY
 head -c 1572864 /dev/zero > "$work/site/report.pdf"
 # The locale endpoint's index, offering one language (served by the same server).
 mkdir -p "$work/site/l10n"
@@ -72,7 +93,7 @@ python3 - "$port" "$work/site" >/dev/null 2>&1 <<'PY' &
 import functools, http.server, sys, time
 class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
-        if not self.path.startswith("/slow/"):
+        if not (self.path.startswith("/slow/") or "/slow-" in self.path):
             return super().do_GET()
         self.send_response(200)
         self.send_header("Content-Type", "application/zip")
@@ -137,6 +158,13 @@ shot quick-images "tab_layout=horizontal" "${page}gallery.html" "click:quickImag
 shot download-badge "tab_layout=horizontal" "${page}gallery-slow.html" "Alt+F Down Down Down Return wait:800 Ctrl+A Ctrl+S"
 shot download-queue "tab_layout=horizontal" "${page}gallery-slow.html" \
   "Alt+F Down Down Down Return wait:800 Ctrl+A Ctrl+S wait:300 click:downloadBadge wait:600"
+# The update screen opens from the settings' last row and checks at once.
+shot update-available "tab_layout=horizontal" "--service-base http://127.0.0.1:$port/upd-new/" \
+  "Ctrl+, wait:300 click:updatesRow wait:1500"
+shot update-current "tab_layout=horizontal" "--service-base http://127.0.0.1:$port/upd-current/" \
+  "Ctrl+, wait:300 click:updatesRow wait:1500"
+shot update-downloading "tab_layout=horizontal theme_mode=dark" "--service-base http://127.0.0.1:$port/upd-slow/" \
+  "Ctrl+, wait:300 click:updatesRow wait:1500 click:downloadButton wait:2000"
 # Ctrl+U opens the source, F12 the elements; Ctrl+] steps to the next tab of the panel.
 shot devtools-source "tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-source-dark "theme_mode=dark tab_layout=horizontal" "${page}dev.html" "Ctrl+U"

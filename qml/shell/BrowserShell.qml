@@ -341,6 +341,7 @@ FocusScope {
             onCloseRequested: root.toggleSettings()
             onBlockListRequested: root.openPage(blockListPage)
             onLanguagesRequested: root.openPage(languagesPage)
+            onUpdatesRequested: root.openPage(updatePage)
         }
     }
 
@@ -358,6 +359,21 @@ FocusScope {
             objectName: "languagesPage"
             onCloseRequested: {
                 languagesPage.active = false
+                root.forceActiveFocus()
+            }
+        }
+    }
+
+    Loader {
+        id: updatePage
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: AppUpdateScreen {
+            objectName: "updateScreen"
+            service: Providers.appUpdateServiceProvider
+            onCloseRequested: {
+                updatePage.active = false
                 root.forceActiveFocus()
             }
         }
@@ -587,6 +603,8 @@ FocusScope {
                 blockListPage.item.closeRequested()
             else if (languagesPage.active)
                 languagesPage.item.closeRequested()
+            else if (updatePage.active)
+                updatePage.item.closeRequested()
             else if (downloadsScreen.active)
                 downloadsScreen.item.closeRequested()
             else if (developerPanel.active)

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/layout_rules.h"
+#include "core/service_endpoint.h"
 #include "core/setting_keys.h"
 
 namespace brindle {
@@ -73,6 +74,8 @@ DownloadHistoryService* AppContainer::downloadHistory()
 }
 
 MediaDownloadQueue* AppContainer::mediaDownloadQueue() { return lazy(m_mediaDownloadQueue); }
+
+AppUpdateService* AppContainer::appUpdateService() { return lazy(m_appUpdateService, ServiceEndpoint::base()); }
 
 WebProfile* AppContainer::webProfile() { return lazy(m_webProfile, adBlockEnabled()); }
 

@@ -10,6 +10,7 @@
 #include "providers/tabs_controller.h"
 #include "browser/media/media_download_queue.h"
 #include "browser/web_profile.h"
+#include "services/app_update_service.h"
 #include "services/os_browser_integration.h"
 #include "services/remote_locales.h"
 #include "providers/int_setting_controller.h"
@@ -51,6 +52,7 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::DevPanelSessionsController* devPanelSessionsProvider READ devPanelSessions CONSTANT)
     Q_PROPERTY(brindle::DownloadHistoryService* downloadHistoryProvider READ downloadHistory CONSTANT)
     Q_PROPERTY(brindle::MediaDownloadQueue* mediaDownloadQueueProvider READ mediaDownloadQueue CONSTANT)
+    Q_PROPERTY(brindle::AppUpdateService* appUpdateServiceProvider READ appUpdateService CONSTANT)
     Q_PROPERTY(brindle::RemoteLocales* localeCatalogProvider READ remoteLocales CONSTANT)
     Q_PROPERTY(brindle::WebProfile* webProfileProvider READ webProfile CONSTANT)
     Q_PROPERTY(brindle::OsBrowserIntegration* osBrowserIntegrationProvider READ osIntegration CONSTANT)
@@ -89,6 +91,7 @@ public:
     // Its requests carry the web profile's user agent and cookies.
     DownloadHistoryService* downloadHistory();
     MediaDownloadQueue* mediaDownloadQueue();
+    AppUpdateService* appUpdateService();
     RemoteLocales* remoteLocales() { return lazy(m_remoteLocales); }
     WebProfile* webProfile();
     // Owned by main, which also owns its native side; null in tests that run without one.
@@ -143,6 +146,7 @@ private:
     DevPanelSessionsController* m_devPanelSessions = nullptr;
     DownloadHistoryService* m_downloadHistory = nullptr;
     MediaDownloadQueue* m_mediaDownloadQueue = nullptr;
+    AppUpdateService* m_appUpdateService = nullptr;
     RemoteLocales* m_remoteLocales = nullptr;
     WebProfile* m_webProfile = nullptr;
     OsBrowserIntegration* m_osIntegration = nullptr;

@@ -7,13 +7,15 @@ import Brindle.Core
 // the chrome, listing every setting in five sections. Switches and choices act at once through
 // SettingsActions; rows whose pages the browser does not have yet are shown disabled.
 //   signal closeRequested()
-//   signal blockListRequested(), languagesRequested(): that page is to open over the browser.
+//   signal blockListRequested(), languagesRequested(), updatesRequested(): that page is to open
+//   over the browser.
 Item {
     id: panel
 
     signal closeRequested()
     signal blockListRequested()
     signal languagesRequested()
+    signal updatesRequested()
 
     readonly property var colors: Providers.themeProvider.desktop
     readonly property var l10n: Providers.l10nProvider.state
@@ -247,11 +249,12 @@ Item {
                     width: parent.width
                     title: panel.t("about", "About")
                     SettingsRow {
+                        objectName: "updatesRow"
                         width: parent.width
-                        enabled: false
                         icon: "refresh"
                         title: panel.t("updates", "Updates")
                         subtitle: actions.versionLabel + " · " + panel.t("checkUpdates", "Check for updates")
+                        onTapped: panel.updatesRequested()
                     }
                 }
             }
