@@ -33,6 +33,24 @@ QQuickItem* visibleItemNamed(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// Scrolls the nearest scrolling list around `item` so that the item is in view, as a person
+// would before clicking it.
+void scrollIntoView(QQuickItem* item)
+{
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable")) {
+            continue;
+        }
+        auto* content = up->property("contentItem").value<QQuickItem*>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal contentY = up->property("contentY").toReal();
+        if (top < contentY || top + item->height() > contentY + up->height()) {
+            up->setProperty("contentY", std::max<qreal>(0, top + item->height() - up->height()));
+        }
+        return;
+    }
+}
+
 void clickItem(QWindow* window, const QString& name)
 {
     auto* quickWindow = qobject_cast<QQuickWindow*>(window);
@@ -40,6 +58,7 @@ void clickItem(QWindow* window, const QString& name)
     if (!item) {
         return;
     }
+    scrollIntoView(item);
     // Far apart in time, so that two clicks never make a double click.
     static int timestamp = 0;
     timestamp += 1000;

@@ -5,6 +5,8 @@
 #include "app/boot_gate.h"
 #include "core/local_db.h"
 #include "core/paths.h"
+#include "core/service_endpoint.h"
+#include "shell/app_update_screen_state.h"
 #include "dev/html_highlight_palette.h"
 #include "providers/download_history_service.h"
 #include "providers/history_controller.h"
@@ -223,6 +225,9 @@ private slots:
                                      "<img src='/img/wide.png' width='1280' height='800'>"
                                      "<img src='/img/tall.png' width='900' height='1400'>"
                                      "<a href='/photo'><img src='/img/small.png?link' width='320' height='200'></a>");
+            routes.Get("/upd/downloads/version.json", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content(R"({"linux": {"version": "2.0.3", "file": "same.tar.gz"}})", "application/json");
+            });
             page(routes, "/photo", "<title>Photo</title><img src='/img/big.png' width='2400' height='1600'>");
             // The saver's requests for the wide picture wait for the test, so that the badge can
             // be seen at work; the page's own and the tiles' requests pass.
@@ -621,6 +626,29 @@ private slots:
         QTRY_COMPARE(m_app->container.popupBlockEnabled()->state(), !before);
         m_app->clickAt(row, 0.5);
         QTRY_COMPARE(m_app->container.popupBlockEnabled()->state(), before);
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->find("settingsPanel"));
+    }
+
+    void updatesOpenFromTheSettingsAndCheck()
+    {
+        ServiceEndpoint::setBase(m_server->url("/upd/"));
+        QTest::keyClick(m_app->window, Qt::Key_Comma, Qt::ControlModifier);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = m_app->visualChildren("settingsPanel", "updatesRow").value(0)) && row->isVisible());
+        // The last row of the panel: scrolled to, as a person would.
+        QQuickItem* list = row->parentItem();
+        while (list && !list->inherits("QQuickFlickable")) {
+            list = list->parentItem();
+        }
+        QVERIFY(list);
+        list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+        m_app->clickAt(row, 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->find("updateScreen"), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->find("updateScreen")->property("phase").toInt(), int(AppUpdateScreenState::Phase::UpToDate),
+                                  kTimeoutMs);
+        m_app->click("pageBack");
+        QTRY_VERIFY(!m_app->find("updateScreen"));
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY(!m_app->find("settingsPanel"));
     }
