@@ -149,7 +149,8 @@ bool hasDigest(const QString& path, const QString& expected)
 // Off the event loop: an archive of a hundred megabytes takes longer than a frame.
 QCoro::Task<bool> verifySha256(const QString& path, const QString& expected)
 {
-    co_return co_await QtConcurrent::run(hasDigest, path, expected);
+    const QFuture<bool> hashing = QtConcurrent::run(hasDigest, path, expected);
+    co_return co_await hashing;
 }
 
 // Resumes the awaiting coroutine once the reply has finished, from the event loop rather than
@@ -414,7 +415,10 @@ QCoro::Task<QString> AppUpdateService::download(UpdateInfo info, ProgressCallbac
     if (!onProgress) {
         onProgress = [](qint64, qint64) {};
     }
-    if (const std::optional<QString> verified = co_await findVerifiedDownload(info)) {
+    // Every task is named before it is awaited: g++ 12 destroys the argument temporaries of a
+    // coroutine call inside a co_await expression twice.
+    const QCoro::Task<std::optional<QString>> finding = findVerifiedDownload(info);
+    if (const std::optional<QString> verified = co_await finding) {
         onProgress(info.sizeBytes, info.sizeBytes);
         co_return *verified;
     }

@@ -181,7 +181,10 @@ QCoro::Task<> AppUpdateScreenState::runCheck()
         if (!service) {
             throw StateError(QString::fromLatin1(kNoService));
         }
-        const std::optional<UpdateInfo> info = co_await service->checkForUpdate();
+        // Every task is named before it is awaited: g++ 12 destroys the argument temporaries of
+        // a coroutine call inside a co_await expression twice.
+        const QCoro::Task<std::optional<UpdateInfo>> checking = service->checkForUpdate();
+        const std::optional<UpdateInfo> info = co_await checking;
         if (!*alive) {
             co_return;
         }
@@ -191,11 +194,13 @@ QCoro::Task<> AppUpdateScreenState::runCheck()
             emit stateChanged();
             co_return;
         }
-        const std::optional<QString> verified = co_await service->findVerifiedDownload(*info);
+        const QCoro::Task<std::optional<QString>> finding = service->findVerifiedDownload(*info);
+        const std::optional<QString> verified = co_await finding;
         if (!*alive) {
             co_return;
         }
-        const qint64 partial = co_await service->partialDownloadBytes(*info);
+        const QCoro::Task<qint64> measuring = service->partialDownloadBytes(*info);
+        const qint64 partial = co_await measuring;
         if (!*alive) {
             co_return;
         }
@@ -237,11 +242,13 @@ QCoro::Task<> AppUpdateScreenState::runDownload()
         if (!service) {
             throw StateError(QString::fromLatin1(kNoService));
         }
-        const QString archive = co_await service->download(info, [this, alive](qint64 received, qint64 total) {
+        AppUpdateService::ProgressCallback onProgress = [this, alive](qint64 received, qint64 total) {
             if (*alive) {
                 recordProgress(received, total);
             }
-        });
+        };
+        const QCoro::Task<QString> downloading = service->download(info, std::move(onProgress));
+        const QString archive = co_await downloading;
         if (!*alive) {
             co_return;
         }
@@ -263,7 +270,8 @@ QCoro::Task<> AppUpdateScreenState::runDownload()
     qint64 onDisk = m_received;
     if (service) {
         try {
-            onDisk = co_await service->partialDownloadBytes(info);
+            const QCoro::Task<qint64> measuring = service->partialDownloadBytes(info);
+            onDisk = co_await measuring;
         } catch (const std::exception&) {
             // The part cannot be read: keep the count the progress reported last.
         }
@@ -294,7 +302,8 @@ QCoro::Task<> AppUpdateScreenState::runInstall()
         if (!service) {
             throw StateError(QString::fromLatin1(kNoService));
         }
-        co_await service->install(m_verifiedPath);
+        const QCoro::Task<> installing = service->install(m_verifiedPath);
+        co_await installing;
     } catch (const std::exception& error) {
         failure = failureText(error);
     }
