@@ -76,6 +76,16 @@ void SettingsActions::setImageColumns(int columns)
     }
 }
 
+void SettingsActions::requestDefaultBrowser()
+{
+    reportFailures([&] {
+        if (!m_container || !m_container->osIntegration()) {
+            throw StateError(QStringLiteral("The system's browser settings are not available"));
+        }
+        m_container->osIntegration()->requestDefaultBrowser();
+    });
+}
+
 void SettingsActions::exportData()
 {
     QString path;

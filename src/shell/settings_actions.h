@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE void setMinimumImageSize(int pixels);
     Q_INVOKABLE void setImageColumns(int columns);
     // Writes the backup to the documents folder; exported(path) or failed(message).
+    // Asks the system to make Brindle the default browser (or opens where the user can).
+    Q_INVOKABLE void requestDefaultBrowser();
     Q_INVOKABLE void exportData();
     // Restores a backup file, then reloads the favourites and the block list; imported() or
     // failed(message). Restored preferences apply from the next start.

@@ -222,6 +222,14 @@ Item {
                         trailingText: panel.l10n.locale
                         onTapped: panel.languagesRequested()
                     }
+                    SettingsRow {
+                        objectName: "defaultBrowserRow"
+                        width: parent.width
+                        icon: "open_in_browser"
+                        title: panel.t("defaultBrowser", "Default browser")
+                        subtitle: panel.t("defaultBrowserSubtitle", "Make Brindle Browser your default browser")
+                        onTapped: actions.requestDefaultBrowser()
+                    }
                 }
 
                 SettingsSection {
