@@ -20,7 +20,11 @@ QCoro::Task<> fetchLinked(QPointer<PageMediaState> screen, QList<PageMediaItem> 
     QList<PageMediaItem> linked;
     QString error;
     try {
-        linked = co_await collectDeepLinkImages(std::move(items), std::move(pageUrl), std::move(cookies));
+        // Named before it is awaited: g++ 12 destroys the by-value arguments of a coroutine call
+        // made inside co_await twice.
+        QCoro::Task<QList<PageMediaItem>> collecting =
+            collectDeepLinkImages(std::move(items), std::move(pageUrl), std::move(cookies));
+        linked = co_await std::move(collecting);
     } catch (const std::exception& failure) {
         error = failureText(failure);
     }

@@ -121,7 +121,10 @@ QCoro::Task<> worker(CollectRun& run)
     while (run.cursor < run.items.size()) {
         const PageMediaItem item = run.items.at(run.cursor++);
         const QUrl linkedPage(item.deep);
-        const std::optional<QString> html = co_await fetchLinkedPage(run, linkedPage);
+        // Named before it is awaited: g++ 12 destroys the by-value arguments of a coroutine call
+        // made inside co_await twice.
+        QCoro::Task<std::optional<QString>> fetching = fetchLinkedPage(run, linkedPage);
+        const std::optional<QString> html = co_await std::move(fetching);
         if (!html) {
             continue;
         }

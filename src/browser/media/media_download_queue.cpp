@@ -197,12 +197,16 @@ QCoro::Task<> MediaDownloadQueue::pump()
             if (next == m_jobs.cend()) {
                 break;
             }
-            co_await runJob(next->id);
+            // Named before it is awaited: g++ 12 destroys the by-value arguments of a coroutine
+            // call made inside co_await twice.
+            QCoro::Task<> job = runJob(next->id);
+            co_await std::move(job);
             if (!self) {
                 co_return;
             }
             // Generated names carry the millisecond; the pause also keeps two saves apart.
-            co_await m_pause(kPauseBetweenJobs);
+            QCoro::Task<> pause = m_pause(kPauseBetweenJobs);
+            co_await std::move(pause);
             if (!self) {
                 co_return;
             }
@@ -258,7 +262,8 @@ QCoro::Task<> MediaDownloadQueue::runJob(QString id)
     Outcome outcome = Outcome::failed;
     const QPointer<MediaDownloadQueue> self(this);
     try {
-        co_await m_saver->download(job->item, onProgress, job->referer, isCancelled);
+        QCoro::Task<QString> saving = m_saver->download(job->item, onProgress, job->referer, isCancelled);
+        co_await std::move(saving);
         outcome = Outcome::saved;
     } catch (const DownloadCancelled&) {
         outcome = Outcome::cancelled;

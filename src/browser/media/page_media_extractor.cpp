@@ -31,7 +31,10 @@ QCoro::Task<QVariant> evaluate(QWebEnginePage& page, const QString& script)
 
 QCoro::Task<PageMedia> PageMediaExtractor::extract(QWebEnginePage& page)
 {
-    const QVariant answer = co_await evaluate(page, pageScript(QStringLiteral("media_extractor")));
+    // Named before it is awaited: g++ 12 destroys the by-value arguments of a coroutine call made
+    // inside co_await twice.
+    QCoro::Task<QVariant> evaluation = evaluate(page, pageScript(QStringLiteral("media_extractor")));
+    const QVariant answer = co_await std::move(evaluation);
     co_return decodePageMedia(answer);
 }
 
