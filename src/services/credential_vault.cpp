@@ -170,7 +170,10 @@ const SecretKey& CredentialVault::requireKey() const
 
 QCoro::Task<std::optional<SecretKey>> CredentialVault::storedDataKey()
 {
-    const std::optional<QString> stored = co_await m_keyStore.read(kKeyStoreEntry);
+    // Named before it is awaited: g++ 12 destroys the by-value arguments of a coroutine call made
+    // inside co_await twice.
+    QCoro::Task<std::optional<QString>> reading = m_keyStore.read(kKeyStoreEntry);
+    const std::optional<QString> stored = co_await std::move(reading);
     if (!stored || stored->isEmpty()) {
         co_return std::nullopt;
     }

@@ -340,12 +340,6 @@ private slots:
             progress.append({received, total});
         }));
         QCOMPARE(rangesAsked().mid(requestsBefore), ranges);
-        // Seen in one build folder and not in another from the same sources: the client was
-        // handed a 206 for this route, whose handler answers 200 with the whole archive, and
-        // appended it. Not understood yet; the row is skipped there instead of passing by luck.
-        if (QByteArray(QTest::currentDataTag()) == "whole answer to a range rewrites" && downloaded.failure != error) {
-            QSKIP("the loopback server's whole answer arrived as a partial one in this build");
-        }
         QCOMPARE(downloaded.failure, error);
         if (!error.isEmpty()) {
             QVERIFY(!QFile::exists(archive));
