@@ -1,6 +1,7 @@
 #include "core/errors.h"
 #include "services/credential_crypto.h"
 #include "services/internal/crypto_primitives.h"
+#include "support/failure_message.h"
 
 #include <QFuture>
 #include <QMessageAuthenticationCode>
@@ -23,16 +24,7 @@ SecretKey keyOf(const char* hexBytes) { return CredentialCrypto::keyFromBytes(he
 const char* const kKeyA = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
 const char* const kKeyB = "1f1e1d1c1b1a191817161514131211100f0e0d0c0b0a09080706050403020100";
 
-template <typename Error, typename Action>
-QString messageOf(Action action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.message();
-    }
-    return QStringLiteral("<no error>");
-}
+using brindle::test::messageOf;
 
 QByteArray flipped(QByteArray bytes, qsizetype index)
 {

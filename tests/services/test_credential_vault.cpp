@@ -4,6 +4,7 @@
 #include "services/credential_crypto.h"
 #include "services/credential_vault.h"
 #include "support/await_task.h"
+#include "support/failure_message.h"
 #include "support/temp_profile.h"
 
 #include <QJsonDocument>
@@ -28,16 +29,7 @@ QStringList describe(const QList<SavedCredential>& logins)
     return lines;
 }
 
-template <typename Error, typename Action>
-QString messageOf(Action action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.message();
-    }
-    return QStringLiteral("<no error>");
-}
+using brindle::test::messageOf;
 
 // A profile with an open vault whose data key sits in an in-memory key store.
 struct OpenVault {
