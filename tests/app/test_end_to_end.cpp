@@ -87,7 +87,12 @@ const std::map<std::string, std::string>& galleryPictures()
 struct App {
     AppContainer container{{}};
     BootGate gate{&container};
-    DesktopNativeSide native{QString(), [](const QString&, const QStringList&) { return true; }};
+    // Programs the browser asked the system to start, with their arguments.
+    QList<QStringList> started;
+    DesktopNativeSide native{QString(), [this](const QString& program, const QStringList& arguments) {
+        started.append(QStringList{program} + arguments);
+        return true;
+    }};
     OsBrowserIntegration os{&native};
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -130,6 +135,19 @@ struct App {
         QPointF point;
         QTRY_VERIFY((point = item->mapToScene(QPointF(item->width() * across, item->height() / 2)), inside.contains(point)));
         QTest::mouseClick(window, Qt::LeftButton, {}, point.toPoint());
+    }
+
+    // Scrolls the list around `item` so that the whole item is in view, as a person would.
+    void scrollIntoView(QQuickItem* item)
+    {
+        QQuickItem* list = item->parentItem();
+        while (list && !list->inherits("QQuickFlickable")) {
+            list = list->parentItem();
+        }
+        QVERIFY(list);
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        list->setProperty("contentY", std::max<qreal>(0, top + item->height() - list->height()));
     }
 
     // Types into the focused address field, replacing its text, without submitting it.
@@ -626,6 +644,15 @@ private slots:
         QTRY_COMPARE(m_app->container.popupBlockEnabled()->state(), !before);
         m_app->clickAt(row, 0.5);
         QTRY_COMPARE(m_app->container.popupBlockEnabled()->state(), before);
+
+        // Default browser: the system is asked through its own settings tool.
+        QQuickItem* defaultRow = m_app->visualChildren("settingsPanel", "defaultBrowserRow").value(0);
+        QVERIFY(defaultRow);
+        m_app->scrollIntoView(defaultRow);
+        m_app->started.clear();
+        m_app->clickAt(defaultRow, 0.5);
+        QTRY_COMPARE(m_app->started.size(), 1);
+        QCOMPARE(m_app->started.first().mid(0, 3), (QStringList{"xdg-settings", "set", "default-web-browser"}));
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY(!m_app->find("settingsPanel"));
     }
@@ -636,13 +663,7 @@ private slots:
         QTest::keyClick(m_app->window, Qt::Key_Comma, Qt::ControlModifier);
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = m_app->visualChildren("settingsPanel", "updatesRow").value(0)) && row->isVisible());
-        // The last row of the panel: scrolled to, as a person would.
-        QQuickItem* list = row->parentItem();
-        while (list && !list->inherits("QQuickFlickable")) {
-            list = list->parentItem();
-        }
-        QVERIFY(list);
-        list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+        m_app->scrollIntoView(row);
         m_app->clickAt(row, 0.5);
         QTRY_VERIFY_WITH_TIMEOUT(m_app->find("updateScreen"), kTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->find("updateScreen")->property("phase").toInt(), int(AppUpdateScreenState::Phase::UpToDate),
