@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "providers/download_history_service.h"
 #include "providers/download_names.h"
+#include "support/held_body.h"
 #include "support/local_http_server.h"
 #include "support/release_gate.h"
 
@@ -65,14 +66,7 @@ private slots:
                 });
             });
             routes.Get("/held", [this](const httplib::Request&, httplib::Response& response) {
-                response.set_content_provider(200000, "application/octet-stream",
-                                              [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                                  if (offset > 0) {
-                                                      m_release.wait();
-                                                  }
-                                                  const std::string chunk(100000, 'h');
-                                                  return sink.write(chunk.data(), chunk.size());
-                                              });
+                test::serveHeldBody(response, m_release, "application/octet-stream");
             });
             routes.Get("/echo", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content("echo", "text/plain");

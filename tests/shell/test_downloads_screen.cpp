@@ -2,6 +2,7 @@
 // a card per download, cancel on the running one, and clearing the finished ones.
 #include "panel_test_window.h"
 #include "providers/download_history_service.h"
+#include "support/held_body.h"
 #include "support/local_http_server.h"
 #include "support/release_gate.h"
 
@@ -56,14 +57,7 @@ private slots:
             });
             // One chunk, then nothing until the test ends.
             routes.Get("/held.bin", [this](const httplib::Request&, httplib::Response& response) {
-                response.set_content_provider(200000, "application/octet-stream",
-                                              [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                                  if (offset > 0) {
-                                                      m_release.wait();
-                                                  }
-                                                  const std::string chunk(100000, 'h');
-                                                  return sink.write(chunk.data(), chunk.size());
-                                              });
+                test::serveHeldBody(response, m_release, "application/octet-stream");
             });
         });
     }

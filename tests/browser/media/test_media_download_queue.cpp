@@ -3,7 +3,7 @@
 // their announcement, cancelling, and how often progress is published.
 #include "browser/media/media_download_queue.h"
 #include "browser/media/media_download_service.h"
-#include "held_body.h"
+#include "support/held_body.h"
 #include "core/clock.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"

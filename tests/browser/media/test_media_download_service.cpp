@@ -2,7 +2,7 @@
 // and extensions, the folders of each kind, error statuses, cancellation and what is left on
 // disk, and a large video saved without holding it in memory.
 #include "browser/media/media_download_service.h"
-#include "held_body.h"
+#include "support/held_body.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "support/local_http_server.h"
