@@ -288,6 +288,7 @@ FocusScope {
             AppToast.info(root, root.l10n.t("openPageFirst"))
             return
         }
+        root.mediaScreensUsed = true
         mediaPicker.images = images
         mediaPicker.active = false
         root.openPage(mediaPicker)
@@ -302,6 +303,7 @@ FocusScope {
             AppToast.info(root, root.l10n.t("openPageFirst"))
             return
         }
+        root.mediaScreensUsed = true
         quickImages.active = true
     }
 
@@ -473,11 +475,17 @@ FocusScope {
         function onStateChanged() { if (shell.showHome || !shell.hasActiveTab) quickImages.active = false }
     }
 
-    DownloadFlyingBadge {
-        objectName: "downloadFlyingBadge"
+    // Only the media screens fill the download queue, so the badge (and the queue behind it) is
+    // built once one of them has been opened, not at start-up.
+    property bool mediaScreensUsed: false
+    Loader {
         anchors.fill: parent
         z: 55
-        topInset: root.chromeHeight
+        active: root.mediaScreensUsed
+        sourceComponent: DownloadFlyingBadge {
+            objectName: "downloadFlyingBadge"
+            topInset: root.chromeHeight
+        }
     }
 
     // The panel belongs to the tab it was opened for.
