@@ -2,8 +2,7 @@ import QtQuick
 import Brindle
 import Brindle.Core
 
-// The desktop browser menu: the menu card at the top right over a click-away layer. Entries
-// whose screens the browser does not have yet are shown disabled.
+// The desktop browser menu: the menu card at the top right over a click-away layer.
 Item {
     id: menu
 
@@ -50,8 +49,9 @@ Item {
              menu.entry("ondemand_video", "listVideos", "Page videos", menu.hasPage, "videos"),
              menu.entry("code", "pageSource", "Page source", menu.hasPage, "pageSource"),
              menu.entry("developer_mode", "developerTools", "Developer tools", menu.hasPage, "developerTools")],
-            [menu.entry("history", "history", "History", false, "history"),
-             menu.entry("download", "downloads", "Downloads", true, "downloads")],
+            [menu.entry("history", "history", "History", true, "history"),
+             menu.entry("download", "downloads", "Downloads", true, "downloads"),
+             menu.entry("tab", "tabOverview", "All tabs", true, "tabs")],
             [menu.entry("settings", "settings", "Settings", true, "settings")]
         ]
         onEntryTriggered: function (groupIndex, entryIndex, action) {

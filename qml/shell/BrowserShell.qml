@@ -3,9 +3,11 @@ import QtQuick.Window
 import Brindle
 import Brindle.Core
 
-// The home screen of the browser: the desktop chrome, the page area (home panel or the page
-// host of the active tab), the vertical tab rail, the menu, the dialogs and the toasts. State
-// and decisions live in ShellController; this file places things and forwards actions.
+// The home screen of the browser: the page area (home panel or the page host of the active
+// tab) with, from 640 logical pixels up, the desktop chrome and the vertical tab rail, and below
+// that the phone layout's status strip, home board and bottom bar; then the menu, the screens,
+// the dialogs and the toasts. Crossing 640 pixels switches the layout live around the same page
+// host. State and decisions live in ShellController; this file places things and forwards actions.
 FocusScope {
     id: root
 
@@ -14,7 +16,9 @@ FocusScope {
     readonly property var l10n: Providers.l10nProvider.state
     readonly property bool vertical: Providers.tabLayoutProvider.state !== "horizontal"
     readonly property bool pinned: Providers.verticalTabsPinnedProvider.state
-    readonly property real chromeHeight: ChromeLogic.chromeHeight(!vertical)
+    readonly property bool desktop: Providers.isDesktopChrome(root.width)
+    // What the overlays keep clear at the top: the desktop chrome, or the phone's status strip.
+    readonly property real chromeHeight: desktop ? ChromeLogic.chromeHeight(!vertical) : PhoneChromeLogic.statusStripHeight()
     readonly property var pageView: pageLoader.item
     // Room the page leaves on the right for the open menu or settings panel.
     readonly property real overlayWidth: root.menuOpen ? 274 : root.settingsOpen ? settingsPanel.width + 10 : 0
@@ -29,6 +33,14 @@ FocusScope {
     property bool addressHandOverPending: false
 
     // The tabs sheet shows each tab by its last picture, taken as the user leaves the page.
+    // The address field of the layout shown.
+    readonly property var addressField: desktop ? chrome : phoneBar.item
+
+    function focusAddress() {
+        if (root.addressField)
+            root.addressField.focusAddress()
+    }
+
     function captureActiveTabPreview(then) {
         if (root.pageView && !shell.showHome)
             root.pageView.takeTabPreview(then)
@@ -41,8 +53,8 @@ FocusScope {
     // Takes the focus back if the page took it, and selects the whole address again; not once
     // the user has started typing, whose text would otherwise be selected and typed over.
     function retainAddressFocus() {
-        if (root.addressHandOverPending && chrome.addressText === root.addressTextAtFocus)
-            chrome.focusAddress()
+        if (root.addressHandOverPending && shell.addressText === root.addressTextAtFocus)
+            root.focusAddress()
     }
 
     function finishAddressHandOver() {
@@ -57,6 +69,8 @@ FocusScope {
     function leaveAddressField() {
         root.addressHandOverPending = false
         chrome.clearAddressFocus()
+        if (phoneBar.item)
+            phoneBar.item.clearAddressFocus()
         if (root.pageView)
             root.pageView.focusPage()
     }
@@ -74,11 +88,17 @@ FocusScope {
         onStopRequested: if (root.pageView) root.pageView.stop()
         onFocusAddressRequested: function (focus) {
             if (focus)
-                chrome.focusAddress()
+                root.focusAddress()
             else
                 root.leaveAddressField()
         }
-        onAddressTextChanged: if (chrome.addressText !== addressText) chrome.addressText = addressText
+        onAddressTextChanged: {
+            if (chrome.addressText !== addressText)
+                chrome.addressText = addressText
+            if (phoneBar.item && phoneBar.item.addressText !== addressText)
+                phoneBar.item.addressText = addressText
+        }
+        onRevealChromeRequested: if (root.pageView) root.pageView.host.revealChrome()
         onErrorReported: function (message) { AppToast.error(root, message) }
     }
 
@@ -90,20 +110,74 @@ FocusScope {
         color: root.colors.canvas
     }
 
+    // Address focus moves with the layout: the field that was hidden gives it to the one shown.
+    onDesktopChanged: if (shell.addressFocused) Qt.callLater(root.focusAddress)
+
+    function handleAddressFocusChange(focused, fieldShown) {
+        if (!focused && !fieldShown && shell.addressFocused)
+            return
+        const gained = focused && !shell.addressFocused
+        shell.addressFocused = focused
+        // The page's focused field would take the keyboard focus straight back.
+        if (gained && root.pageView) {
+            root.addressTextAtFocus = shell.addressText
+            root.addressHandOverPending = true
+            root.pageView.host.clearFocus()
+        }
+    }
+
+    readonly property bool phoneBarShown: !root.desktop && PhoneChromeLogic.slimBarShown(shell.showHome, shell.bottomChromeVisible)
+
+    Rectangle {
+        id: statusStrip
+        objectName: "statusStrip"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: root.desktop ? 0 : PhoneChromeLogic.statusStripHeight()
+        visible: !root.desktop
+        color: PhoneChromeLogic.statusColor(shell.showHome, shell.topColor, root.theme.isDark)
+        Behavior on color { ColorAnimation { duration: 180 } }
+    }
+
+    // The phone home board, under the transparent status strip and the floating bar: built the
+    // first time the window is narrow.
+    Loader {
+        id: phoneHome
+        anchors.fill: parent
+        active: !root.desktop
+        visible: !root.desktop && shell.showHome
+        sourceComponent: PhoneHomeBoard {
+            objectName: "phoneHomeBoard"
+            topInset: PhoneChromeLogic.statusStripHeight()
+            bottomInset: PhoneChromeLogic.bottomReserve(true)
+            appName: root.l10n.t("appName")
+            addLabel: root.l10n.t("addFavorite")
+            settingsLabel: root.l10n.t("settings", "Settings")
+            favorites: Providers.favoritesProvider.model
+            history: Providers.historyProvider.model
+            onOpenSettings: root.toggleSettings()
+            onOpenFavorite: function (url) { shell.go(url) }
+            onAddFavorite: root.askFavorite("")
+            onOpenHistory: function (url) { shell.go(url) }
+        }
+    }
+
     Item {
         id: pageArea
         objectName: "pageArea"
-        anchors.top: chrome.bottom
+        anchors.top: root.desktop ? chrome.bottom : statusStrip.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: root.vertical ? ChromeLogic.railWidth(root.pinned) : 0
+        anchors.leftMargin: root.desktop && root.vertical ? ChromeLogic.railWidth(root.pinned) : 0
+        anchors.bottomMargin: PhoneChromeLogic.bottomReserve(root.phoneBarShown)
 
         DesktopHomePanel {
             id: homePanel
             objectName: "homePanel"
             anchors.fill: parent
-            visible: shell.showHome
+            visible: root.desktop && shell.showHome
             appName: root.l10n.t("appName")
             searchHint: root.l10n.t("searchHint")
             recentLabel: root.l10n.t("recent")
@@ -111,7 +185,7 @@ FocusScope {
             favorites: Providers.favoritesProvider.model
             history: Providers.historyProvider.model
             recentCollapsed: Providers.recentCollapsedProvider.state
-            onFocusAddress: chrome.focusAddress()
+            onFocusAddress: root.focusAddress()
             onOpenFavorite: function (url) { shell.go(url) }
             onRemoveFavorite: function (favoriteId) { shell.removeFavorite(favoriteId) }
             onAddFavorite: root.askFavorite("")
@@ -119,11 +193,20 @@ FocusScope {
             onRecentCollapsedToggled: function (collapsed) { shell.setRecentCollapsed(collapsed) }
         }
 
+        PlainText {
+            objectName: "noTab"
+            anchors.centerIn: parent
+            visible: !root.desktop && !shell.showHome && !shell.hasActiveTab
+            text: root.l10n.t("noTab", "No tab")
+            color: root.colors.muted
+            font: root.theme.ui(16, Font.Medium)
+        }
+
         Item {
             id: pageInset
             anchors.fill: parent
-            anchors.leftMargin: root.vertical && !root.pinned && rail.hoverExpanded ? ChromeLogic.railWidth(true) - ChromeLogic.railWidth(false) : 0
-            anchors.rightMargin: root.overlayWidth
+            anchors.leftMargin: root.desktop && root.vertical && !root.pinned && rail.hoverExpanded ? ChromeLogic.railWidth(true) - ChromeLogic.railWidth(false) : 0
+            anchors.rightMargin: root.desktop ? root.overlayWidth : 0
             visible: !shell.showHome && shell.hasActiveTab
             Behavior on anchors.leftMargin { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
             Behavior on anchors.rightMargin { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
@@ -136,6 +219,8 @@ FocusScope {
                 sourceComponent: BrowserView {
                     tabId: shell.activeTabId
                     awake: shell.activeTabAwake
+                    phoneLayout: !root.desktop
+                    showLoadBar: !root.desktop && !root.phoneBarShown
 
                     Connections {
                         target: host
@@ -148,6 +233,8 @@ FocusScope {
                         function onFocusCleared() { root.finishAddressHandOver() }
                         function onStorageFailed(message) { AppToast.error(root, message) }
                         function onDownloadOffered(address, suggestedName) { shell.downloadOffered(address, suggestedName) }
+                        function onChromeVisibilityChanged(visible) { if (!root.desktop) shell.pageChromeVisibility(visible) }
+                        function onTopEdgeColor(colour) { if (!root.desktop) shell.pageTopEdgeColor(colour) }
                     }
                 }
             }
@@ -164,9 +251,9 @@ FocusScope {
     HistorySuggestions {
         id: suggestions
         objectName: "historySuggestions"
-        x: 134
-        y: root.chromeHeight
-        width: root.width - 134 - 72
+        x: root.desktop ? 134 : 12
+        y: root.desktop ? root.chromeHeight : root.height - PhoneChromeLogic.bottomReserve(true) - height - 4
+        width: root.desktop ? root.width - 134 - 72 : root.width - 24
         z: 10
         items: shell.suggestions
         removeTooltip: root.l10n.t("delete", "Delete")
@@ -182,7 +269,7 @@ FocusScope {
     VerticalTabRail {
         id: rail
         objectName: "tabRail"
-        visible: root.vertical
+        visible: root.desktop && root.vertical
         anchors.top: chrome.bottom
         anchors.left: parent.left
         anchors.bottom: parent.bottom
@@ -203,6 +290,7 @@ FocusScope {
     DesktopChrome {
         id: chrome
         objectName: "desktopChrome"
+        visible: root.desktop
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -220,16 +308,7 @@ FocusScope {
         isHome: shell.showHome
         pageTitle: shell.activeTabTitle
         onAddressTextChanged: shell.addressText = addressText
-        onAddressFocusedChanged: {
-            const gained = addressFocused && !shell.addressFocused
-            shell.addressFocused = addressFocused
-            // The page's focused field would take the keyboard focus straight back.
-            if (gained && root.pageView) {
-                root.addressTextAtFocus = addressText
-                root.addressHandOverPending = true
-                root.pageView.host.clearFocus()
-            }
-        }
+        onAddressFocusedChanged: root.handleAddressFocusChange(addressFocused, visible)
         onSubmitted: function (text) { shell.submitAddress(text) }
         onSelectTab: function (tabId) { shell.selectTab(tabId) }
         onCloseTab: function (tabId) { shell.closeTab(tabId) }
@@ -242,15 +321,85 @@ FocusScope {
         onDownloads: root.openDownloads()
     }
 
-    // The menu and the dialogs are built on first use: the first frame needs none of them.
-    readonly property bool menuOpen: menuLoader.item ? menuLoader.item.isOpen : false
+    Loader {
+        id: phoneBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        z: 20
+        active: !root.desktop
+        visible: root.phoneBarShown
+        onLoaded: item.addressText = shell.addressText
+        sourceComponent: PhoneSlimBar {
+            objectName: "phoneBar"
+            isHome: shell.showHome
+            badgeText: PhoneChromeLogic.tabBadgeText(shell.tabCount)
+            imagesLabel: root.l10n.t("listImages")
+            newTabLabel: root.l10n.t("newTab", "New tab")
+            tabsLabel: root.l10n.t("tabs", "Tabs")
+            menuLabel: root.l10n.t("menu", "Menu")
+            hintText: root.l10n.t("searchHint")
+            clearTooltip: root.l10n.t("clearAddress")
+            reloadTooltip: root.l10n.t("reloadPage")
+            pageTitle: shell.showHome ? "" : shell.activeTabTitle
+            progress: shell.pageProgress
+            loading: shell.pageLoading
+            onAddressTextChanged: shell.addressText = addressText
+            onAddressFocusedChanged: root.handleAddressFocusChange(addressFocused, phoneBar.visible)
+            onSubmitted: function (text) { shell.submitAddress(text) }
+            onReload: shell.reloadOrStop()
+            onPageImages: root.openMediaPicker(true)
+            onNewTab: root.openNewTab()
+            onTabsSheet: root.openTabsSheet()
+            onMenu: root.toggleMenu()
+        }
+    }
+
+    PeekTab {
+        objectName: "peekTab"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        z: 20
+        visible: !root.desktop && !shell.showHome && !root.phoneBarShown
+        label: root.l10n.t("showToolbar", "Show toolbar")
+        onClicked: shell.revealBottomChrome()
+    }
+
+    // The menu and the dialogs are built on first use: the first frame needs none of them. The
+    // desktop has the menu card at the top right, the phone a sheet from the bottom.
+    readonly property bool menuOpen: (menuLoader.item && menuLoader.item.isOpen) || (menuSheet.item && menuSheet.item.isOpen)
 
     function toggleMenu() {
-        menuLoader.active = true
-        if (menuLoader.item.isOpen)
-            menuLoader.item.close()
-        else
-            menuLoader.item.open()
+        if (root.menuOpen) {
+            if (menuLoader.item)
+                menuLoader.item.close()
+            if (menuSheet.item)
+                menuSheet.item.close()
+            return
+        }
+        const menu = root.desktop ? menuLoader : menuSheet
+        menu.active = true
+        menu.item.open()
+    }
+
+    function openTabsSheet() { }
+    function openHistory() { }
+
+    function runMenuAction(action) {
+        switch (action) {
+        case "home": shell.goHome(); break
+        case "reload": shell.reloadOrStop(); break
+        case "addFavorite": root.askFavorite(shell.addressText); break
+        case "downloads": root.openDownloads(); break
+        case "images": root.openMediaPicker(true); break
+        case "videos": root.openMediaPicker(false); break
+        case "pageSource": root.openDeveloperPanel(0); break
+        case "developerTools": root.openDeveloperPanel(1); break
+        case "history": root.openHistory(); break
+        case "tabs": root.openTabsSheet(); break
+        case "settings": root.toggleSettings(); break
+        }
     }
 
     function dialog(loader) {
@@ -335,7 +484,8 @@ FocusScope {
         anchors.topMargin: 6
         anchors.rightMargin: 10
         anchors.bottomMargin: 10
-        width: 400
+        // The phone layout has no room beside the page: the panel takes the window's width.
+        width: root.desktop ? 400 : root.width - 20
         z: 40
         active: false
         sourceComponent: DesktopSettingsPanel {
@@ -525,17 +675,25 @@ FocusScope {
             // The keyboard comes back to the window when the menu closes without opening anything.
             onVisibleChanged: if (!visible && activeFocus) root.forceActiveFocus()
             hasPage: !shell.showHome
-            onActionTriggered: function (action) {
-                switch (action) {
-                case "home": shell.goHome(); break
-                case "reload": shell.reloadOrStop(); break
-                case "addFavorite": root.askFavorite(shell.addressText); break
-                case "downloads": root.openDownloads(); break
-                case "images": root.openMediaPicker(true); break
-                case "videos": root.openMediaPicker(false); break
-                case "pageSource": root.openDeveloperPanel(0); break
-                case "developerTools": root.openDeveloperPanel(1); break
-                case "settings": root.toggleSettings(); break
+            onActionTriggered: function (action) { root.runMenuAction(action) }
+        }
+    }
+
+    Loader {
+        id: menuSheet
+        anchors.fill: parent
+        z: 70
+        active: false
+        sourceComponent: BottomSheet {
+            id: sheet
+            objectName: "menuSheet"
+            onVisibleChanged: if (!visible && activeFocus) root.forceActiveFocus()
+            BrowserMenuSheet {
+                width: parent.width
+                hasPage: !shell.showHome
+                onActionTriggered: function (action) {
+                    sheet.close()
+                    root.runMenuAction(action)
                 }
             }
         }
@@ -587,9 +745,11 @@ FocusScope {
         }
     }
 
-    Shortcut { sequences: ["Ctrl+L", "F6"]; onActivated: chrome.focusAddress() }
+    Shortcut { sequences: ["Ctrl+L", "F6"]; onActivated: root.focusAddress() }
     Shortcut { sequence: "Ctrl+T"; onActivated: root.openNewTab() }
     Shortcut { sequence: "Ctrl+J"; onActivated: root.openDownloads() }
+    Shortcut { sequence: "Ctrl+H"; onActivated: root.openHistory() }
+    Shortcut { sequence: "Ctrl+Shift+A"; onActivated: root.openTabsSheet() }
     Shortcut { sequence: "Ctrl+,"; onActivated: root.toggleSettings() }
     Shortcut { sequence: "Ctrl+U"; onActivated: root.openDeveloperPanel(0) }
     Shortcut { sequence: "F12"; onActivated: root.openDeveloperPanel(1) }
@@ -628,5 +788,21 @@ FocusScope {
         }
     }
     Shortcut { sequences: ["Alt+F", "Alt+E"]; onActivated: root.toggleMenu() }
+
+    // Back after being minimised or hidden: tabs left idle meanwhile fall asleep.
+    property bool windowWasAway: false
+    Connections {
+        target: root.Window.window
+        function onVisibilityChanged(visibility) {
+            if (visibility === Window.Minimized || visibility === Window.Hidden)
+                root.windowWasAway = true
+        }
+        function onActiveChanged() {
+            if (root.Window.window.active && root.windowWasAway) {
+                root.windowWasAway = false
+                shell.resumed()
+            }
+        }
+    }
     Shortcut { sequence: "Ctrl+Shift+,"; onActivated: if (root.vertical) shell.toggleVerticalTabsPinned() }
 }

@@ -12,6 +12,10 @@ FocusScope {
 
     property double tabId: 0
     property bool awake: true
+    // Phone layout: the page's top-edge colour is sampled for the status strip, and the page
+    // draws its own load bar while the bottom bar (which carries the load line) is hidden.
+    property bool phoneLayout: false
+    property bool showLoadBar: false
     readonly property PageHost host: pageHost
     readonly property var webView: webLoader.item
 
@@ -67,8 +71,10 @@ FocusScope {
         blacklist: Providers.blacklistProvider
         adBlock: Providers.adBlockEnabledProvider
         popupBlock: Providers.popupBlockEnabledProvider
+        vault: Providers.credentialVaultProvider
         tabId: view.tabId
         shown: view.visible
+        sampleTopEdgeColor: view.phoneLayout
     }
 
     WebChannel {
@@ -139,6 +145,16 @@ FocusScope {
                 }
             }
         }
+    }
+
+    PastelLoadBar {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 1
+        visible: view.showLoadBar
+        progress: pageHost.progress
+        loading: pageHost.loading
     }
 
     SleepingPlaceholder {

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QKeySequence>
+#include <QRegularExpression>
 
 namespace brindle {
 
@@ -36,7 +37,12 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
                                        QStringLiteral("Write FILE when the browser is ready (the updater waits for "
                                                       "it to keep a new version)."),
                                        QStringLiteral("FILE"));
-    parser.addOptions({help, profile, serviceBase, screenshot, screenshotDelay, screenshotKeys, printReady, readyFile});
+    const QCommandLineOption windowSize(QStringLiteral("window-size"),
+                                        QStringLiteral("Start with a window of W by H logical pixels (below 640 wide "
+                                                       "the phone layout), such as 500x800."),
+                                        QStringLiteral("WxH"));
+    parser.addOptions(
+        {help, profile, serviceBase, screenshot, screenshotDelay, screenshotKeys, printReady, readyFile, windowSize});
     parser.addPositionalArgument(QStringLiteral("url"), QStringLiteral("Address to open."), QStringLiteral("[url]"));
 
     CommandLineResult result;
@@ -77,6 +83,15 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
     }
     options.printReady = parser.isSet(printReady);
     options.readyFile = parser.value(readyFile);
+    if (parser.isSet(windowSize)) {
+        static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+        const QRegularExpressionMatch match = pattern.match(parser.value(windowSize));
+        options.windowSize = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+        if (options.windowSize.isEmpty()) {
+            return fail(QStringLiteral("Invalid window size (expected WxH, such as 500x800): ")
+                        + parser.value(windowSize));
+        }
+    }
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {

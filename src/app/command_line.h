@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -14,6 +15,7 @@ struct CommandLine {
     QStringList screenshotKeys; // --screenshot-keys "Ctrl+L a b": key presses sent before the picture
     bool printReady = false; // --print-ready: print one line when the root application is ready
     QString readyFile;     // --ready-file FILE: write FILE at the same moment (the updater waits for it)
+    QSize windowSize;      // --window-size WxH: the window's size at start; invalid = the default
     QUrl startupUrl;       // the optional address to open
 };
 

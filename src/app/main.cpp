@@ -3,7 +3,7 @@
 #include "brindle_application.h"
 #include "command_line.h"
 #include "core/paths.h"
-#include "core/platform/reduced_motion.h"
+#include "core/platform/reduced_motion_watcher.h"
 #include "core/service_endpoint.h"
 #include "qml_registration.h"
 #include "quit_on_signal.h"
@@ -92,8 +92,16 @@ int main(int argc, char* argv[])
     registerEmbeddedFonts();
     startup_timeline::mark("fonts");
 
-    AppContainer container({BrindleApplication::systemPaletteIsDark(), systemPrefersReducedMotion()});
+    ReducedMotionWatcher reducedMotion;
+    AppContainer container({BrindleApplication::systemPaletteIsDark(), reducedMotion.reduceMotion()});
     QObject::connect(&app, &BrindleApplication::systemDarkChanged, &container, &AppContainer::setSystemDark);
+    QObject::connect(&reducedMotion, &ReducedMotionWatcher::reduceMotionChanged, &container, &AppContainer::setReduceMotion);
+    // Platforms without a settings file to watch are asked again whenever the browser comes back.
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &reducedMotion, [&reducedMotion](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) {
+            reducedMotion.recheck();
+        }
+    });
     DesktopNativeSide nativeSide(options.startupUrl.toString(), [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
     });
@@ -125,6 +133,10 @@ int main(int argc, char* argv[])
     if (!window) {
         std::fprintf(stderr, "brindle: the main window could not be created\n");
         return 1;
+    }
+
+    if (options.windowSize.isValid()) {
+        window->resize(options.windowSize);
     }
 
     nativeSide.setWindow(window);

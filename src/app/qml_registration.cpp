@@ -38,6 +38,9 @@ void registerQmlSingletons(AppContainer* container, BootGate* gate)
         qmlRegisterSingletonType<BootGate>(uri, 1, 0, "Boot",
                                            [](QQmlEngine*, QJSEngine*) { return owned(currentGate.data()); });
         qmlRegisterType<PageHost>(uri, 1, 0, "PageHost");
+        // The vault's state and logins reach QML as values.
+        qRegisterMetaType<CredentialVaultState>();
+        qRegisterMetaType<SavedCredential>();
         return true;
     }();
     Q_UNUSED(registered);

@@ -18,8 +18,10 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QWebEngineScript>
+#include <array>
 #include <utility>
 
 namespace brindle {
@@ -37,20 +39,34 @@ QString consoleLevelName(int level)
     }
 }
 
+// Long enough that a page cannot guess it, short enough to travel with every call.
+QString newCredentialKey()
+{
+    std::array<quint32, 8> words{};
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(words.data()), static_cast<qsizetype>(sizeof(words))).toHex());
+}
+
 } // namespace
 
-QVariant PageHostBridge::callHandler(const QString& name, const QVariantList& arguments)
+PageHostBridge::PageHostBridge(Handler handler, QObject* parent) : QObject(parent), m_handler(std::move(handler))
 {
-    emit called(name, arguments.value(0));
-    // The credential handlers answer "nothing saved, nothing to fill" until the vault exists.
-    if (name == QLatin1String("brindleBrowserCredentialCapture")) {
-        return false;
-    }
-    return {};
+    // The channel recognises a deferred answer by its registered type. Answers are JSON objects:
+    // of a future's result the channel passes on objects whole, but not null, booleans or
+    // variants (they arrive as null or an empty list).
+    qRegisterMetaType<QFuture<QJsonObject>>();
+}
+
+QFuture<QJsonObject> PageHostBridge::callHandler(const QString& name, const QVariantList& arguments)
+{
+    return m_handler(name, arguments.value(0));
 }
 
 PageHost::PageHost(QObject* parent)
     : QObject(parent),
+      m_credentialKey(newCredentialKey()),
+      m_bridge([this](const QString& name, const QVariant& argument) { return onBridgeCall(name, argument); }),
       m_chrome([this](bool visible) { emit chromeVisibilityChanged(visible); },
                [this] {
                    QTimer::singleShot(ChromeAutoHide::kProbeDelayMs, this, [this] {
@@ -59,7 +75,6 @@ PageHost::PageHost(QObject* parent)
                    });
                })
 {
-    connect(&m_bridge, &PageHostBridge::called, this, &PageHost::onBridgeCall);
 }
 
 bool PageHost::setting(const BoolSettingController* controller) const { return controller ? controller->state() : true; }
@@ -245,6 +260,7 @@ void PageHost::setError(const QString& error)
 void PageHost::loadStarted()
 {
     m_viewLoading = true;
+    forgetCredentialRequests();
     setError({});
     m_chrome.loadStarted();
     m_loading = true;
@@ -308,6 +324,7 @@ void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const
         return;
     }
     m_awaitingRequested = false;
+    m_documentAddress = shownAddress;
     if (m_shown) {
         m_progress = 1;
         m_loading = false;
@@ -324,6 +341,7 @@ void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const
     if (setting(m_adBlock)) {
         runSource(AdBlock::pageScriptSource(), QWebEngineScript::MainWorld, {});
     }
+    injectCredentialBridge();
     runScript(QStringLiteral("web_input_focus"), QWebEngineScript::ApplicationWorld);
     measureOverflow();
     runScript(QStringLiteral("frame_scroll_bridge"), QWebEngineScript::ApplicationWorld);
@@ -415,6 +433,7 @@ void PageHost::detachView()
 {
     m_viewAttached = false;
     m_viewLoading = false;
+    forgetCredentialRequests();
     // An address still waiting for the old load to end goes to the next view instead.
     m_loadPending = m_loadPending || std::exchange(m_loadAfterStop, false);
     // Nobody will answer these any more; their callers must not wait for ever.
@@ -446,9 +465,14 @@ void PageHost::sampleTopEdgeColor()
     });
 }
 
-void PageHost::onBridgeCall(const QString& name, const QVariant& argument)
+QFuture<QJsonObject> PageHost::onBridgeCall(const QString& name, const QVariant& argument)
 {
-    if (name == QLatin1String("brindleBrowserWebInputFocus")) {
+    if (name == QLatin1String("brindleBrowserCredentialQuery")) {
+        return queryCredential(argument);
+    }
+    if (name == QLatin1String("brindleBrowserCredentialCapture")) {
+        captureCredential(argument);
+    } else if (name == QLatin1String("brindleBrowserWebInputFocus")) {
         const InputFocus focus = readInputFocus(argument);
         // After the current frame, so a report never changes the layout mid-frame.
         QTimer::singleShot(0, this, [this, focus] {
@@ -470,6 +494,7 @@ void PageHost::onBridgeCall(const QString& name, const QVariant& argument)
             m_chrome.setTouchActive(readTouch(argument));
         }
     }
+    return QtFuture::makeReadyFuture(QJsonObject());
 }
 
 } // namespace brindle

@@ -4,32 +4,43 @@
 #include "media/page_media_json.h"
 #include "providers/blacklist_controller.h"
 #include "providers/bool_setting_controller.h"
+#include "providers/credential_vault_controller.h"
 #include "providers/dev_panel_sessions_controller.h"
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
 
 #include <QColor>
+#include <QFuture>
 #include <QImage>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
+#include <QPromise>
 #include <QUrl>
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace brindle {
 
-// Receives the calls of Brindle's page scripts through the web channel (as "brindleHost").
+// Receives the calls of Brindle's page scripts through the web channel (as "brindleHost"). The
+// channel lives in the isolated script world only, so the page's own scripts cannot reach it.
 class PageHostBridge : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
-    // name: one of the brindleBrowser* handlers; only the first argument is read.
-    Q_INVOKABLE QVariant callHandler(const QString& name, const QVariantList& arguments);
+    // Answers one call: the handler's name and the call's first argument.
+    using Handler = std::function<QFuture<QJsonObject>(const QString& name, const QVariant& firstArgument)>;
 
-signals:
-    void called(const QString& name, const QVariant& firstArgument);
+    explicit PageHostBridge(Handler handler, QObject* parent = nullptr);
+
+    // name: one of the brindleBrowser* handlers; only the first argument is read. The channel
+    // hands the answer to the page once the future has it; an empty object means no answer.
+    Q_INVOKABLE QFuture<QJsonObject> callHandler(const QString& name, const QVariantList& arguments);
+
+private:
+    Handler m_handler;
 };
 
 // The brain of the page host: the one web view of the active tab lives in QML (BrowserView.qml),
@@ -44,6 +55,9 @@ class PageHost : public QObject {
     Q_PROPERTY(brindle::BlacklistController* blacklist MEMBER m_blacklist)
     Q_PROPERTY(brindle::BoolSettingController* adBlock MEMBER m_adBlock)
     Q_PROPERTY(brindle::BoolSettingController* popupBlock MEMBER m_popupBlock)
+    // Fills and captures sign-in forms of secure pages; without it the credential bridge answers
+    // nothing.
+    Q_PROPERTY(brindle::CredentialVaultController* vault MEMBER m_vault)
     Q_PROPERTY(qint64 tabId MEMBER m_tabId)
     Q_PROPERTY(bool shown MEMBER m_shown)
     // Only the phone layout colours its status area after the page; the desktop leaves it off.
@@ -99,6 +113,13 @@ public:
     // The user's answer to "Open another app?".
     Q_INVOKABLE void answerExternalApp(const QUrl& appUri, bool open);
 
+    // The user's answer to "Save password?" for the login offered under offerId; an offer that a
+    // newer one replaced, or one already answered, saves nothing. True when the login was saved.
+    Q_INVOKABLE bool answerCredentialSave(int offerId, bool save);
+    // The login the user picked (index into the offered user names; -1 for none). An answer that
+    // comes after the page navigated away reaches nobody.
+    Q_INVOKABLE void answerCredentialChoice(int requestId, int index);
+
     // Hands a non-web address to another application; gives the web fallback to load instead.
     std::optional<QUrl> handOffExternally(const QUrl& address);
 
@@ -151,6 +172,13 @@ signals:
     void downloadOffered(const QUrl& address, const QString& suggestedName);
     void topEdgeColor(const QColor& colour);
     void focusCleared();
+    // A sign-in form of a secure page was submitted: the shell asks "Save password?" and answers
+    // with answerCredentialSave. The password stays here until then.
+    void credentialSaveOffered(int offerId, const QString& origin, const QString& host, const QString& username);
+    // The page wants a login, or offered one, while the vault is locked.
+    void credentialVaultLocked();
+    // The page's site has several logins; the shell lets the user pick with answerCredentialChoice.
+    void credentialChoiceRequested(int requestId, const QStringList& usernames);
     // A write of history, tabs or the block list failed; the text says why.
     void storageFailed(const QString& message);
     // To the web view. ticket 0 wants no answer.
@@ -173,7 +201,13 @@ private:
     bool endStuckRenderer();
     void measureOverflow();
     void sampleTopEdgeColor();
-    void onBridgeCall(const QString& name, const QVariant& argument);
+    QFuture<QJsonObject> onBridgeCall(const QString& name, const QVariant& argument);
+    // Credential handlers (page_host_credentials.cpp).
+    void injectCredentialBridge();
+    std::optional<QUrl> credentialPage(const QVariant& argument) const;
+    QFuture<QJsonObject> queryCredential(const QVariant& argument);
+    void captureCredential(const QVariant& argument);
+    void forgetCredentialRequests();
     void setError(const QString& error);
     template <typename Write> void guardStorage(Write write);
     void requestLoad();
@@ -186,6 +220,7 @@ private:
     QPointer<BlacklistController> m_blacklist;
     QPointer<BoolSettingController> m_adBlock;
     QPointer<BoolSettingController> m_popupBlock;
+    QPointer<CredentialVaultController> m_vault;
     qint64 m_tabId = 0;
     bool m_shown = true;
     bool m_sampleTopEdgeColor = false;
@@ -209,6 +244,25 @@ private:
     bool m_loadAfterStop = false;
     double m_progress = 0;
     bool m_loading = false;
+    // The document the credential bridge may speak for: the web view's own address after its
+    // last finished load, none while another load is under way.
+    QUrl m_documentAddress;
+    // Proves that a credential call comes from the bridge this host injected into the top
+    // document's isolated world; nothing else ever sees it.
+    const QString m_credentialKey;
+    struct CredentialOffer {
+        int id = 0;
+        QString origin;
+        QString username;
+        QString password;
+    };
+    std::optional<CredentialOffer> m_credentialOffer;
+    int m_lastCredentialRequest = 0;
+    struct CredentialChoice {
+        QList<SavedCredential> credentials;
+        QPromise<QJsonObject> answer;
+    };
+    std::map<int, CredentialChoice> m_credentialChoices;
     PageHostBridge m_bridge;
     ChromeAutoHide m_chrome;
 };

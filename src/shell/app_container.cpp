@@ -4,6 +4,9 @@
 #include "core/layout_rules.h"
 #include "core/service_endpoint.h"
 #include "core/setting_keys.h"
+#include "services/os_key_store.h"
+
+#include <QTimer>
 
 namespace brindle {
 
@@ -79,7 +82,37 @@ AppUpdateService* AppContainer::appUpdateService() { return lazy(m_appUpdateServ
 
 WebProfile* AppContainer::webProfile() { return lazy(m_webProfile, adBlockEnabled()); }
 
+CredentialVaultController* AppContainer::credentialVault()
+{
+    if (m_credentialVault) {
+        return m_credentialVault;
+    }
+    SecureKeyStore* keyStore = m_options.keyStore;
+    OsKeyStore* osKeyStore = nullptr;
+    if (!keyStore) {
+        osKeyStore = new OsKeyStore(QStringLiteral("Brindle Browser"), OsKeyStore::kDefaultTimeout);
+        keyStore = osKeyStore;
+    }
+    m_credentialVault = new CredentialVaultController(*keyStore, this);
+    if (osKeyStore) {
+        // A child of the controller goes after the controller's vault, which reads it to the end.
+        osKeyStore->setParent(m_credentialVault);
+    }
+    // On the next turn: the key store answers in its own time, and whoever asked first (the
+    // page host being built) must not wait for it.
+    QTimer::singleShot(0, m_credentialVault, &CredentialVaultController::initialize);
+    return m_credentialVault;
+}
+
 bool AppContainer::isDesktopChrome(double windowWidth) const { return brindle::isDesktopChrome(windowWidth); }
+
+void AppContainer::setReduceMotion(bool reduce)
+{
+    if (reduce != m_options.reduceMotion) {
+        m_options.reduceMotion = reduce;
+        emit reduceMotionChanged();
+    }
+}
 
 void AppContainer::setSystemDark(bool dark)
 {

@@ -3,6 +3,7 @@
 #include "core/l10n_bundle.h"
 #include "providers/blacklist_controller.h"
 #include "providers/bool_setting_controller.h"
+#include "providers/credential_vault_controller.h"
 #include "providers/dev_panel_sessions_controller.h"
 #include "providers/download_history_service.h"
 #include "providers/favorites_controller.h"
@@ -55,14 +56,18 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::AppUpdateService* appUpdateServiceProvider READ appUpdateService CONSTANT)
     Q_PROPERTY(brindle::RemoteLocales* localeCatalogProvider READ remoteLocales CONSTANT)
     Q_PROPERTY(brindle::WebProfile* webProfileProvider READ webProfile CONSTANT)
+    Q_PROPERTY(brindle::CredentialVaultController* credentialVaultProvider READ credentialVault CONSTANT)
     Q_PROPERTY(brindle::OsBrowserIntegration* osBrowserIntegrationProvider READ osIntegration CONSTANT)
     Q_PROPERTY(brindle::L10nController* l10nProvider READ installedL10n NOTIFY l10nInstalled)
-    Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
 
 public:
     struct Options {
         bool systemDark = false;
         bool reduceMotion = false;
+        // The vault's key store, owned by the caller; none: the operating system's own. Tests pass
+        // an in-memory one so that they never touch the user's keyring.
+        SecureKeyStore* keyStore = nullptr;
     };
 
     explicit AppContainer(Options options, QObject* parent = nullptr);
@@ -94,6 +99,8 @@ public:
     AppUpdateService* appUpdateService();
     RemoteLocales* remoteLocales() { return lazy(m_remoteLocales); }
     WebProfile* webProfile();
+    // Created on first use, and opened from the key store right after (without waiting for it).
+    CredentialVaultController* credentialVault();
     // Owned by main, which also owns its native side; null in tests that run without one.
     OsBrowserIntegration* osIntegration() const { return m_osIntegration; }
     void setOsIntegration(OsBrowserIntegration* integration) { m_osIntegration = integration; }
@@ -109,9 +116,12 @@ public:
     void setSystemDark(bool dark);
 
     bool reduceMotion() const { return m_options.reduceMotion; }
+    // The system's reduced-motion choice changed; every bird loader follows at once.
+    void setReduceMotion(bool reduce);
 
 signals:
     void l10nInstalled();
+    void reduceMotionChanged();
 
 private:
     template <typename T, typename... Args> T* lazy(T*& slot, Args&&... args)
@@ -149,6 +159,7 @@ private:
     AppUpdateService* m_appUpdateService = nullptr;
     RemoteLocales* m_remoteLocales = nullptr;
     WebProfile* m_webProfile = nullptr;
+    CredentialVaultController* m_credentialVault = nullptr;
     OsBrowserIntegration* m_osIntegration = nullptr;
     L10nController* m_l10n = nullptr;
 };

@@ -40,6 +40,11 @@ std::optional<BrowserTab> ShellController::activeTab() const
 
 qint64 ShellController::activeTabId() const { return activeTab() ? activeTab()->id : 0; }
 QString ShellController::activeTabTitle() const { return activeTab() && !m_showHome ? activeTab()->title : QString(); }
+int ShellController::tabCount() const
+{
+    return m_container ? static_cast<int>(m_container->tabs()->state().tabs.size()) : 0;
+}
+
 bool ShellController::activeTabAwake() const { return activeTab() && !activeTab()->asleep; }
 
 QString ShellController::searchTemplate() const { return m_container->searchEngine()->state(); }
@@ -135,6 +140,7 @@ void ShellController::syncFromActive()
         return;
     }
     m_showHome = tab->isHome();
+    resetPhoneChrome();
     setAddressText(tab->isHome() ? QString() : tab->url);
     emit stateChanged();
     updateWindowTitle();
@@ -150,6 +156,9 @@ void ShellController::onTabsChanged()
     const QString text = home ? QString() : tab->url;
     if (home != m_showHome || (!m_addressFocused && m_addressText != text)) {
         m_showHome = home;
+        if (home) {
+            resetPhoneChrome();
+        }
         if (home || !m_addressFocused) {
             setAddressText(text);
         }
@@ -157,9 +166,16 @@ void ShellController::onTabsChanged()
     emit stateChanged();
 }
 
+void ShellController::resetPhoneChrome()
+{
+    m_bottomChromeVisible = true;
+    m_topColor = QColor();
+}
+
 void ShellController::showHomePanel()
 {
     m_showHome = true;
+    resetPhoneChrome();
     setAddressText({});
     emit stateChanged();
     updateWindowTitle();
@@ -180,6 +196,7 @@ void ShellController::openAddress(const QString& text)
     }
     m_container->tabs()->navigateActive(target);
     m_showHome = false;
+    resetPhoneChrome();
     setAddressText(target);
     emit stateChanged();
     updateWindowTitle();
@@ -239,6 +256,16 @@ void ShellController::closeTab(qint64 id)
         if (activeTabId() != before) {
             loadActiveTab();
         }
+    });
+}
+
+void ShellController::closeAllTabs()
+{
+    reportFailures([this] {
+        m_container->tabs()->closeAllTabs();
+        m_canGoBack = m_canGoForward = false;
+        syncFromActive();
+        loadActiveTab();
     });
 }
 
@@ -358,6 +385,31 @@ void ShellController::pageNavigationState(bool canGoBack, bool canGoForward)
     m_canGoBack = canGoBack;
     m_canGoForward = canGoForward;
     emit stateChanged();
+}
+
+void ShellController::pageChromeVisibility(bool visible)
+{
+    if (visible != m_bottomChromeVisible) {
+        m_bottomChromeVisible = visible;
+        emit stateChanged();
+    }
+}
+
+void ShellController::pageTopEdgeColor(const QColor& colour)
+{
+    if (!m_showHome && colour != m_topColor) {
+        m_topColor = colour;
+        emit stateChanged();
+    }
+}
+
+void ShellController::revealBottomChrome()
+{
+    if (!m_bottomChromeVisible) {
+        m_bottomChromeVisible = true;
+        emit stateChanged();
+        emit revealChromeRequested();
+    }
 }
 
 void ShellController::pageProgressChanged(double progress, bool loading)

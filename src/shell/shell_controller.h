@@ -7,6 +7,7 @@
 #include "providers/history_controller.h"
 #include "services/os_browser_integration.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -38,6 +39,11 @@ class ShellController : public QObject {
     Q_PROPERTY(qint64 activeTabId READ activeTabId NOTIFY stateChanged)
     Q_PROPERTY(QString activeTabTitle READ activeTabTitle NOTIFY stateChanged)
     Q_PROPERTY(bool activeTabAwake READ activeTabAwake NOTIFY stateChanged)
+    // Phone layout: the bottom bar is shown (the page's scrolling may hide it), and the colour
+    // of the page's top edge for the status strip (invalid until the page reports one).
+    Q_PROPERTY(bool bottomChromeVisible READ bottomChromeVisible NOTIFY stateChanged)
+    Q_PROPERTY(QColor topColor READ topColor NOTIFY stateChanged)
+    Q_PROPERTY(int tabCount READ tabCount NOTIFY stateChanged)
 
 public:
     explicit ShellController(QObject* parent = nullptr);
@@ -62,6 +68,9 @@ public:
     qint64 activeTabId() const;
     QString activeTabTitle() const;
     bool activeTabAwake() const;
+    bool bottomChromeVisible() const { return m_bottomChromeVisible; }
+    QColor topColor() const { return m_topColor; }
+    int tabCount() const;
 
     PageHost* pageHost() const { return m_pageHost; }
     void setPageHost(PageHost* host);
@@ -77,6 +86,8 @@ public:
     Q_INVOKABLE void selectTab(qint64 id);
     Q_INVOKABLE void closeTab(qint64 id);
     Q_INVOKABLE void closeActiveTab();
+    // The tabs sheet's "close all", after the user confirmed it.
+    Q_INVOKABLE void closeAllTabs();
     Q_INVOKABLE void selectNextTab(int step);
     Q_INVOKABLE void reloadOrStop();
     // What the user typed or chose in the address field: the address is opened and the field
@@ -101,6 +112,10 @@ public:
     Q_INVOKABLE void pageTitleChanged(const QString& title);
     Q_INVOKABLE void pageNavigationState(bool canGoBack, bool canGoForward);
     Q_INVOKABLE void pageProgressChanged(double progress, bool loading);
+    Q_INVOKABLE void pageChromeVisibility(bool visible);
+    Q_INVOKABLE void pageTopEdgeColor(const QColor& colour);
+    // The peek tab: the bar comes back, and the page is told so that it stops hiding it.
+    Q_INVOKABLE void revealBottomChrome();
 
 signals:
     void containerChanged();
@@ -115,6 +130,7 @@ signals:
     void forwardRequested();
     void reloadRequested();
     void stopRequested();
+    void revealChromeRequested();
     // A failed action's text, for a toast.
     void errorReported(const QString& message);
     // The address field should take (or give up) the keyboard focus.
@@ -125,6 +141,8 @@ private:
     void onTabsChanged();
     void syncFromActive();
     void showHomePanel();
+    // Every change of what is shown brings the phone bar back and forgets the page's colour.
+    void resetPhoneChrome();
     void updateWindowTitle(const std::optional<QString>& pageTitle = std::nullopt);
     QString searchTemplate() const;
     template <typename Action> void reportFailures(Action action);
@@ -147,6 +165,8 @@ private:
     bool m_pageLoading = false;
     QString m_lastWindowTitle;
     QString m_pageUrl; // the address the page itself last reported
+    bool m_bottomChromeVisible = true;
+    QColor m_topColor;
 };
 
 } // namespace brindle

@@ -70,6 +70,29 @@ private slots:
             QCOMPARE(still, 0.0);
         }
     }
+
+    // The system's choice changes while a loader is on screen: it stops, and starts again.
+    void followsTheSystemChoiceLive()
+    {
+        QQuickView view;
+        prepareChromeEngine(view.engine());
+        view.setSource(QUrl("qrc:/qt/qml/Brindle/qml/pell_ui/BirdLoader.qml"));
+        QCOMPARE(view.status(), QQuickView::Ready);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QQuickItem* loader = view.rootObject();
+        QVERIFY(loader->property("animating").toBool());
+
+        m_container.setReduceMotion(true);
+        QVERIFY(!loader->property("animating").toBool());
+        QCOMPARE(visibleLayers(loader).size(), 1);
+
+        m_container.setReduceMotion(false);
+        QVERIFY(loader->property("animating").toBool());
+        QCOMPARE(visibleLayers(loader).size(), 3);
+        const double flap = loader->property("flap").toDouble();
+        QTRY_VERIFY(loader->property("flap").toDouble() != flap);
+    }
 };
 
 QTEST_MAIN(TestBirdLoader)

@@ -69,6 +69,32 @@ private slots:
         QCOMPARE(result.options.readyFile, readyFile);
     }
 
+    void windowSize_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << "500x800" << QSize(500, 800);
+        QTest::newRow("desktop") << "1280x720" << QSize(1280, 720);
+        QTest::newRow("zero width") << "0x800" << QSize();
+        QTest::newRow("missing height") << "500x" << QSize();
+        QTest::newRow("words") << "wide" << QSize();
+        QTest::newRow("negative") << "-500x800" << QSize();
+        QTest::newRow("overflowing digits") << "99999999999x800" << QSize();
+    }
+
+    // An invalid size ends the program with a message rather than opening a useless window.
+    void windowSize()
+    {
+        QFETCH(QString, value);
+        QFETCH(QSize, size);
+        const CommandLineResult result = parseCommandLine({"brindle", "--window-size", value});
+        QCOMPARE(result.action, size.isValid() ? Action::Run : Action::Fail);
+        QCOMPARE(result.options.windowSize, size);
+        if (!size.isValid()) {
+            QVERIFY(result.text.contains(value));
+        }
+    }
+
     void environmentFillsWhatArgumentsLeaveOpen()
     {
         qputenv("BRINDLE_PROFILE", "/tmp/from-env");

@@ -3,6 +3,7 @@
 // hosts and pop-up sites are real requests that the server would see if they were sent.
 #include "shell/app_container.h"
 #include "app/boot_gate.h"
+#include "browser/page_host.h"
 #include "core/local_db.h"
 #include "core/paths.h"
 #include "core/service_endpoint.h"
@@ -14,6 +15,7 @@
 #include "app/qml_registration.h"
 #include "services/desktop_native_side.h"
 #include "services/os_browser_integration.h"
+#include "services/secure_key_store.h"
 #include "services/tab_preview_store.h"
 #include "support/local_http_server.h"
 #include "support/release_gate.h"
@@ -22,6 +24,8 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
@@ -85,7 +89,9 @@ const std::map<std::string, std::string>& galleryPictures()
 
 // One run of the application: container, boot gate, OS integration and the QML engine.
 struct App {
-    AppContainer container{{}};
+    // The vault's key, kept in memory: the test never touches the user's keyring.
+    InMemoryKeyStore keyStore;
+    AppContainer container{{.keyStore = &keyStore}};
     BootGate gate{&container};
     // Programs the browser asked the system to start, with their arguments.
     QList<QStringList> started;
@@ -198,6 +204,33 @@ struct App {
     }
 
     QList<QQuickItem*> suggestionRows() const { return visualChildren("historySuggestions", "suggestionRow"); }
+
+    // The value of a script run in the page (through the developer panel's Evaluate, which
+    // answers with {"value": ...}).
+    QString evaluateInPage(const QString& expression) const
+    {
+        auto* host = qobject_cast<PageHost*>(pageHost());
+        if (!host) {
+            return QStringLiteral("(no page)");
+        }
+        QString answer;
+        bool done = false;
+        host->evaluateDeveloperJavaScript(expression, [&](const QString& result, const QString& error) {
+            answer = error.isEmpty() ? QJsonDocument::fromJson(result.toUtf8()).object().value("value").toString()
+                                     : QStringLiteral("error: ") + error;
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, kTimeoutMs)) {
+            return QStringLiteral("(no answer)");
+        }
+        return answer;
+    }
+
+    bool shown(const char* name) const
+    {
+        auto* item = qobject_cast<QQuickItem*>(find(name));
+        return item && item->isVisible();
+    }
 };
 
 } // namespace
@@ -414,6 +447,47 @@ private slots:
         QTRY_COMPARE(LocalDb::listTabs().size(), 1);
         QCOMPARE(m_app->shell()->property("activeTabId").toLongLong(), pageTab);
         QTRY_VERIFY(!m_app->showingHome());
+    }
+
+    // The window narrowed below 640 pixels and widened again: the layout follows at once around
+    // the same page host, which keeps its page as the user left it.
+    void narrowWindowSwitchesToThePhoneLayoutAndBack()
+    {
+        m_app->window->resize(1000, 800);
+        const QString address = at("127.0.0.1", "/field");
+        m_app->typeAddress(address);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Field"), kTimeoutMs);
+        m_app->waitForPageLoaded();
+        QTRY_VERIFY(m_app->webView()->hasActiveFocus());
+        QTRY_COMPARE(m_app->evaluateInPage("document.activeElement.id"), QString("q"));
+        // Typed as the in-app keyboard types into the page's focused field.
+        QVERIFY(QMetaObject::invokeMethod(m_app->pageHost(), "insertTextIntoPage", Q_ARG(QString, "kept")));
+        QTRY_COMPARE(m_app->evaluateInPage("document.getElementById('q').value"), QString("kept"));
+        QObject* host = m_app->pageHost();
+
+        m_app->window->resize(500, 800);
+        QTRY_VERIFY(m_app->shown("phoneBar"));
+        QVERIFY(!m_app->shown("desktopChrome"));
+        QVERIFY(m_app->shown("statusStrip"));
+        QCOMPARE(m_app->pageHost(), host);
+        QCOMPARE(m_app->evaluateInPage("document.getElementById('q').value"), QString("kept"));
+        QCOMPARE(m_app->shell()->property("addressText").toString(), address);
+        QCOMPARE(m_app->find("phoneBar")->property("addressText").toString(), address);
+        QCOMPARE(m_app->find("phoneBar")->property("badgeText").toString(), QString::number(LocalDb::listTabs().size()));
+
+        // The address being typed moves to the other layout's field, focus and text alike.
+        QTest::keyClick(m_app->window, Qt::Key_L, Qt::ControlModifier);
+        auto* phoneField = m_app->find("phoneBar")->property("pill").value<QQuickItem*>();
+        QTRY_VERIFY(phoneField->property("fieldFocused").toBool());
+        m_app->window->resize(1000, 800);
+        QTRY_VERIFY(m_app->shown("desktopChrome"));
+        QVERIFY(!m_app->shown("phoneBar"));
+        QTRY_VERIFY(qobject_cast<QQuickItem*>(m_app->find("addressInput"))->hasActiveFocus());
+        QCOMPARE(m_app->pageHost(), host);
+        QCOMPARE(m_app->evaluateInPage("document.getElementById('q').value"), QString("kept"));
+        QCOMPARE(m_app->shell()->property("addressText").toString(), address);
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        m_app->window->resize(1280, 800);
     }
 
     void menuOpensFromTheKeyboardAndEscapeClosesIt()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/boot_gate.h"
+#include "services/secure_key_store.h"
 #include "shell/app_container.h"
 #include "support/temp_profile.h"
 
@@ -15,7 +16,9 @@ struct ShellTestEnvironment {
     ShellTestEnvironment();
 
     TempProfile profile;
-    AppContainer container{{}};
+    // The vault of the container never reaches the user's keyring.
+    InMemoryKeyStore keyStore;
+    AppContainer container{{.keyStore = &keyStore}};
     BootGate gate{&container};
     QQmlEngine engine;
 };

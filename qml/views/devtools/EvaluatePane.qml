@@ -72,6 +72,11 @@ FocusScope {
                             event.accepted = true
                         }
                     }
+                    Keys.onMenuPressed: expressionMenu.openAtCursor()
+
+                    EditableMenuTrigger {
+                        id: expressionMenu
+                    }
                 }
             }
         }

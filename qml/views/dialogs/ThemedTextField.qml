@@ -43,6 +43,11 @@ Column {
         selectByMouse: true
 
         Accessible.name: root.label
+        Keys.onMenuPressed: contextMenu.openAtCursor()
+
+        EditableMenuTrigger {
+            id: contextMenu
+        }
 
         background: Rectangle {
             radius: height / 2

@@ -29,10 +29,19 @@ bool systemPrefersReducedMotion()
 #else
     // GTK desktops keep the choice in settings.ini (gtk-enable-animations); read it without
     // starting a process so the check costs nothing at start-up.
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QSettings gtk(QDir(config).filePath(QStringLiteral("gtk-3.0/settings.ini")), QSettings::IniFormat);
+    QSettings gtk(reducedMotionSettingsFile(), QSettings::IniFormat);
     const QString value = gtk.value(QStringLiteral("Settings/gtk-enable-animations"), QStringLiteral("true")).toString();
     return value == QLatin1String("0") || value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
+#endif
+}
+
+QString reducedMotionSettingsFile()
+{
+#ifdef Q_OS_WIN
+    return {};
+#else
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(QStringLiteral("gtk-3.0/settings.ini"));
 #endif
 }
 

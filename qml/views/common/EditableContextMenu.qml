@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Brindle
+import Brindle.Core
+
+// The context menu of the chrome's text fields: cut, copy, paste and select all, each enabled
+// as the field's selection and the clipboard allow. Works on TextInput, TextField and TextEdit.
+//   target: the field.   openAt(x, y): opens at that point of the field (the pointer, or the
+//   cursor for the context-menu key).
+Menu {
+    id: menu
+
+    property Item target
+    readonly property var l10n: Providers.l10nProvider.state
+    readonly property bool masked: target && target.echoMode !== undefined && target.echoMode !== TextInput.Normal
+    readonly property bool readOnly: target ? target.readOnly : true
+    readonly property bool hasSelection: target ? target.selectedText.length > 0 : false
+
+    function openAt(x, y) {
+        menu.target.forceActiveFocus()
+        menu.popup(menu.target, x, y)
+    }
+
+    // The field keeps its selection while the menu has the keyboard.
+    focus: false
+
+    component Entry: MenuItem {
+        id: entry
+        objectName: "contextMenu_" + entryName
+        property string entryName
+        contentItem: PlainText {
+            leftPadding: 4
+            text: entry.text
+            color: Providers.themeProvider.ink
+            opacity: entry.enabled ? 1 : 0.4
+            font: Providers.themeProvider.ui(13)
+        }
+        background: Rectangle {
+            implicitWidth: 180
+            implicitHeight: 32
+            radius: 8
+            color: entry.highlighted ? Qt.rgba(0.49, 0.44, 0.94, 0.14) : "transparent"
+        }
+    }
+
+    background: Rectangle {
+        implicitWidth: 196
+        radius: 12
+        color: Providers.themeProvider.desktop.cardSurface
+        border.width: 1
+        border.color: Providers.themeProvider.desktop.hairline
+    }
+    padding: 6
+
+    Entry {
+        entryName: "cut"
+        text: menu.l10n.t("cut", "Cut")
+        enabled: EditableMenuRules.canCut(menu.hasSelection, menu.readOnly, menu.masked)
+        onTriggered: menu.target.cut()
+    }
+    Entry {
+        entryName: "copy"
+        text: menu.l10n.t("copy", "Copy")
+        enabled: EditableMenuRules.canCopy(menu.hasSelection, menu.masked)
+        onTriggered: menu.target.copy()
+    }
+    Entry {
+        entryName: "paste"
+        text: menu.l10n.t("paste", "Paste")
+        enabled: EditableMenuRules.canPaste(menu.target ? menu.target.canPaste : false, menu.readOnly)
+        onTriggered: menu.target.paste()
+    }
+    Entry {
+        entryName: "selectAll"
+        text: menu.l10n.t("selectAll", "Select all")
+        enabled: EditableMenuRules.canSelectAll(menu.target ? menu.target.length : 0,
+                                                menu.target ? menu.target.selectedText.length : 0)
+        onTriggered: menu.target.selectAll()
+    }
+}

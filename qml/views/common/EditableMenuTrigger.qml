@@ -1,0 +1,34 @@
+import QtQuick
+import Brindle
+
+// Gives a text field the chrome's context menu on a right click. Place it inside the field: it
+// fills the field and takes only the right button. The field calls openAtCursor() for the
+// context-menu key.
+MouseArea {
+    id: trigger
+
+    readonly property Item field: parent
+
+    function open(x, y) {
+        menuLoader.active = true
+        menuLoader.item.openAt(x, y)
+    }
+
+    function openAtCursor() {
+        open(field.cursorRectangle.x, field.cursorRectangle.y + field.cursorRectangle.height)
+    }
+
+    anchors.fill: parent
+    acceptedButtons: Qt.RightButton
+    cursorShape: Qt.IBeamCursor
+    onPressed: function (mouse) { trigger.open(mouse.x, mouse.y) }
+
+    Loader {
+        id: menuLoader
+        active: false
+        sourceComponent: EditableContextMenu {
+            objectName: "editableContextMenu"
+            target: trigger.field
+        }
+    }
+}

@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// The phone menu: a header with a sparkle and the menu's name, eight tiles in two columns and
+// the wide settings tile. The page's own tiles are dimmed on the home board. Every tile first
+// closes the sheet (the shell does), then its action runs.
+//   hasPage: a page (not the home board) is shown.   historyEnabled: the history screen exists.
+//   signal actionTriggered(action) with the same action names as the desktop menu.
+Column {
+    id: menu
+
+    property bool hasPage: false
+    property bool historyEnabled: true
+
+    signal actionTriggered(string action)
+
+    readonly property var l10n: Providers.l10nProvider.state
+    readonly property bool dark: Providers.themeProvider.isDark
+
+    function tile(key, english, icon, tint, enabled, action) {
+        return {label: l10n.t(key, english), icon: icon, tint: tint, enabled: enabled, action: action}
+    }
+
+    readonly property var tiles: [
+        tile("home", "Home", "home", "#DFF1F7", true, "home"),
+        tile("addToFavorites", "Add to favorites", "star", "#F7DDCB", true, "addFavorite"),
+        tile("pageSource", "Page source", "code", "#DFF1F7", hasPage, "pageSource"),
+        tile("developerTools", "Developer tools", "developer_mode", "#E4DDF6", hasPage, "developerTools"),
+        tile("listImages", "Page images", "image", "#CDEBDD", hasPage, "images"),
+        tile("listVideos", "Page videos", "video_collection", "#E4DDF6", hasPage, "videos"),
+        tile("history", "History", "history", "#FBEAF2", historyEnabled, "history"),
+        tile("downloads", "Downloads", "download", "#CDEBDD", true, "downloads")
+    ]
+
+    spacing: 12
+    leftPadding: 16
+    rightPadding: 16
+    bottomPadding: 16
+
+    Row {
+        spacing: 10
+        height: 36
+        MaterialIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "auto_awesome"
+            size: 22
+            color: "#7C6FF0"
+        }
+        PlainText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: menu.l10n.t("menu", "Menu")
+            color: menu.dark ? "#F2EDF6" : "#28313D"
+            font: Providers.themeProvider.ui(18, Font.Bold)
+        }
+    }
+
+    Grid {
+        id: grid
+        columns: 2
+        spacing: 10
+        width: menu.width - menu.leftPadding - menu.rightPadding
+        Repeater {
+            model: menu.tiles
+            MenuTile {
+                required property var modelData
+                objectName: "menuTile_" + modelData.action
+                width: (grid.width - grid.spacing) / 2
+                icon: modelData.icon
+                tint: modelData.tint
+                label: modelData.label
+                enabled: modelData.enabled
+                onActivated: menu.actionTriggered(modelData.action)
+            }
+        }
+    }
+
+    MenuTile {
+        objectName: "menuTile_settings"
+        width: grid.width
+        wide: true
+        icon: "tune"
+        tint: "#F1CFE0"
+        label: menu.l10n.t("settings", "Settings")
+        onActivated: menu.actionTriggered("settings")
+    }
+}

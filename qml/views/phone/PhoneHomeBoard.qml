@@ -1,0 +1,151 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// What the phone layout shows on the home tab: a header card with the app's name and the
+// settings glyph, a card of the first 8 favourites with the add row, and a card of the 5
+// newest history entries (absent without history), as glass cards over the mesh backdrop.
+//   appName, addLabel (addFavorite), settingsLabel: texts.
+//   favorites: FavoriteItem list; history: HistoryItem list, newest first (arrays or models).
+//   topInset, bottomInset: room kept clear for the bars drawn over the board.
+// Signals: openSettings(), openFavorite(url), addFavorite(), openHistory(url).
+Item {
+    id: board
+
+    property string appName
+    property string addLabel
+    property string settingsLabel
+    property var favorites: []
+    property var history: []
+    // Room kept clear at the top (status strip) and at the bottom (the floating bar).
+    property real topInset: 0
+    property real bottomInset: 0
+
+    signal openSettings()
+    signal openFavorite(string url)
+    signal addFavorite()
+    signal openHistory(string url)
+
+    readonly property var colors: Providers.themeProvider.desktop
+
+    PhoneHomeModel {
+        id: home
+        favorites: board.favorites
+        history: board.history
+    }
+
+    PellMeshAtmosphere {
+        anchors.fill: parent
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: cards.implicitHeight + 32 + board.topInset + board.bottomInset
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: cards
+            x: 16
+            y: 16 + board.topInset
+            width: scroller.width - 32
+            spacing: 14
+
+            PhoneGlassCard {
+                width: parent.width
+                fixedHeight: 92
+                PlainText {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 22
+                    anchors.right: settingsGlyph.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: board.appName
+                    elide: Text.ElideRight
+                    color: board.colors.ink
+                    font: Providers.themeProvider.ui(26, Font.Bold)
+                }
+                GlassGlyph {
+                    id: settingsGlyph
+                    objectName: "phoneHomeSettings"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "tune"
+                    iconSize: 22
+                    tooltip: board.settingsLabel
+                    onClicked: board.openSettings()
+                }
+            }
+
+            PhoneGlassCard {
+                objectName: "phoneFavoritesCard"
+                width: parent.width
+                Column {
+                    width: parent.width
+                    topPadding: 6
+                    bottomPadding: 6
+                    Repeater {
+                        model: home.favoriteRows
+                        Column {
+                            id: favoriteRow
+                            required property var modelData
+                            required property int index
+                            width: parent.width
+                            PhoneRowHairline { visible: favoriteRow.index > 0 }
+                            PhoneHomeRow {
+                                objectName: "phoneFavoriteRow"
+                                icon: "star"
+                                tint: "#F6B964"
+                                text: favoriteRow.modelData.title
+                                onActivated: board.openFavorite(favoriteRow.modelData.url)
+                            }
+                        }
+                    }
+                    PhoneRowHairline {
+                        objectName: "phoneAddHairline"
+                        visible: home.addRowHairline
+                    }
+                    PhoneHomeRow {
+                        objectName: "phoneAddFavorite"
+                        icon: "add"
+                        tint: "#7C6FF0"
+                        text: board.addLabel
+                        onActivated: board.addFavorite()
+                    }
+                }
+            }
+
+            PhoneGlassCard {
+                objectName: "phoneHistoryCard"
+                width: parent.width
+                visible: home.historyShown
+                Column {
+                    width: parent.width
+                    topPadding: 6
+                    bottomPadding: 6
+                    Repeater {
+                        model: home.historyRows
+                        Column {
+                            id: historyRow
+                            required property var modelData
+                            required property int index
+                            width: parent.width
+                            PhoneRowHairline { visible: historyRow.index > 0 }
+                            PhoneHomeRow {
+                                objectName: "phoneHistoryRow"
+                                icon: "history"
+                                tint: "#6FB1F0"
+                                text: historyRow.modelData.label
+                                onActivated: board.openHistory(historyRow.modelData.url)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// The thin line between two rows of a home board card, indented past the row's icon.
+Rectangle {
+    x: 58
+    width: (parent ? parent.width : 0) - 72
+    height: 1
+    color: Providers.themeProvider.desktop.hairline
+}

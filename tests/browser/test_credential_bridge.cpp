@@ -1,0 +1,437 @@
+// The credential bridge on real pages: sign-in forms of a loopback HTTPS server captured and
+// filled through the page host and a real vault in a SQLite profile, and everything the bridge
+// must refuse (plain http, the page's own scripts, a frame of another origin, a locked vault).
+
+#include "browser/page_host.h"
+#include "browser/page_scripts.h"
+#include "core/clock.h"
+#include "providers/credential_vault_controller.h"
+#include "services/secure_key_store.h"
+#include "support/local_http_server.h"
+#include "support/local_https_server.h"
+#include "support/page_host_wiring.h"
+#include "support/temp_profile.h"
+#include "support/web_page.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+#include <httplib.h>
+
+using namespace brindle;
+using brindle::test::answerScriptsFrom;
+using brindle::test::LocalHttpServer;
+using brindle::test::LocalHttpsServer;
+using brindle::test::TempProfile;
+using brindle::test::WebPage;
+
+namespace {
+
+// Where the user name field stands; its id is always "user", the password's "password".
+QByteArray loginFields(const std::string& layout)
+{
+    if (layout == "email-first") {
+        return "<input id='user' type='email'><input id='password' type='password'><input id='other' type='text'>";
+    }
+    if (layout == "text-after") {
+        return "<input id='password' type='password'><input id='user' type='text'>";
+    }
+    return "<input id='user' name='login' type='text'><input id='password' type='password'>";
+}
+
+// A sign-in form and what the page sees of it. signIn fills and submits it (staying on the page
+// when asked); report gives "user|password|filled marker". A frame answers the same through
+// messages to its parent, which collects what it hears in reports.
+QByteArray loginPage(const std::string& layout, const QByteArray& extra = {})
+{
+    return "<!doctype html><html><head><title>Sign in</title></head><body>"
+           "<form id='form' action='/done'>" +
+           loginFields(layout) + "<button type='submit'>Sign in</button></form>" + extra +
+           "<script>"
+           "window.events = []; window.reports = []; window.stay = false;"
+           "['input', 'change'].forEach(function (type) {"
+           "  document.addEventListener(type, function (e) { events.push(type + ':' + e.target.id); });"
+           "});"
+           "document.getElementById('form').addEventListener('submit', function (e) {"
+           "  if (window.stay) e.preventDefault();"
+           "});"
+           "function signIn(user, password, stay) {"
+           "  window.stay = stay;"
+           "  document.getElementById('user').value = user;"
+           "  document.getElementById('password').value = password;"
+           "  document.getElementById('form').requestSubmit();"
+           "}"
+           // A page without a view has no focus to give, so the field also hears the focusin
+           // that the engine sends when the user focuses it.
+           "function focusPassword() {"
+           "  var p = document.getElementById('password');"
+           "  p.focus();"
+           "  p.dispatchEvent(new FocusEvent('focusin', {bubbles: true}));"
+           "}"
+           "function report() {"
+           "  var p = document.getElementById('password');"
+           "  return document.getElementById('user').value + '|' + p.value + '|' + (p.dataset.brindleBrowserFilled || "
+           "'');"
+           "}"
+           "window.addEventListener('message', function (e) {"
+           "  if (e.data === 'focus') focusPassword();"
+           "  else if (e.data === 'sign-in') signIn('mallory', 'framed', true);"
+           "  else if (e.data === 'report') parent.postMessage(report(), '*');"
+           "  else reports.push(e.data);"
+           "});"
+           "</script></body></html>";
+}
+
+void serveLogins(httplib::Server& routes)
+{
+    routes.Get(R"(/login/([a-z-]+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(loginPage(request.matches[1]).toStdString(), "text/html");
+    });
+    // A sign-in form with a frame of the same server under another name: another origin.
+    routes.Get("/frame", [](const httplib::Request& request, httplib::Response& response) {
+        const std::string host = request.get_header_value("Host");
+        const std::string port = host.substr(host.rfind(':') + 1);
+        const QByteArray frame = QByteArray("<iframe id='inner' onload='window.frameLoaded = true' "
+                                            "src='https://localhost:") +
+                                 port.c_str() + "/login/plain'></iframe>";
+        response.set_content(loginPage("plain", frame).toStdString(), "text/html");
+    });
+    routes.Get("/done", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<!doctype html><title>Welcome</title>", "text/html");
+    });
+}
+
+// The host channel as the browser's profile installs it: in the isolated world of every frame.
+QWebEngineScript hostChannelScript()
+{
+    QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    library.open(QIODevice::ReadOnly);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("brindle-host-channel"));
+    script.setSourceCode(QString::fromUtf8(library.readAll()) + QLatin1Char('\n') +
+                         pageScript(QStringLiteral("host_channel")));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
+const QString kNothingFilled = QStringLiteral("||");
+
+} // namespace
+
+class TestCredentialBridge : public QObject {
+    Q_OBJECT
+
+private:
+    TempProfile m_profile;
+    InMemoryKeyStore m_keyStore;
+    std::unique_ptr<CredentialVaultController> m_vault;
+    LocalHttpsServer m_https{serveLogins};
+    LocalHttpServer m_http{serveLogins};
+    // Before the page, which must go first.
+    std::unique_ptr<PageHost> m_host;
+    QWebChannel m_channel;
+    WebPage m_web;
+    QUrl m_lastLoaded;
+    int m_roundTrips = 0;
+
+    QUrl secureLogin(const QString& layout = QStringLiteral("plain")) const
+    {
+        return m_https.url(QStringLiteral("/login/") + layout);
+    }
+
+    // Loads the page and waits until the host's after-load scripts have run in it.
+    bool open(const QUrl& address)
+    {
+        if (!m_web.load(address)) {
+            return false;
+        }
+        m_web.run(QStringLiteral("true"), QWebEngineScript::ApplicationWorld);
+        return true;
+    }
+
+    bool bridgeInstalled()
+    {
+        return m_web
+            .run(QStringLiteral("window.__brindleBrowserCredentialBridge === true"), QWebEngineScript::ApplicationWorld)
+            .toBool();
+    }
+
+    QString report() { return m_web.run(QStringLiteral("report()")).toString(); }
+
+    void focusPassword() { m_web.run(QStringLiteral("focusPassword()")); }
+
+    // Sends a call through the channel from the top document and waits for its answer: every
+    // call the document sent before has been answered by then.
+    bool roundTrip()
+    {
+        const int mark = ++m_roundTrips;
+        m_web.run(QStringLiteral("brindleHost.callHandler('roundTrip').then(function () { window.__roundTrip = %1; })")
+                      .arg(mark),
+                  QWebEngineScript::ApplicationWorld);
+        return QTest::qWaitFor([&] {
+            return m_web.run(QStringLiteral("window.__roundTrip"), QWebEngineScript::ApplicationWorld).toInt() == mark;
+        });
+    }
+
+    void saveLogin(const QString& username, const QString& password, const QUrl& page)
+    {
+        QVERIFY(m_vault->save(page, username, password));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Every save a second after the one before, so "newest first" has one answer.
+        Clock::set([now = qint64(1'000'000)]() mutable { return now += 1000; });
+        m_profile.openDb();
+        m_vault = std::make_unique<CredentialVaultController>(m_keyStore);
+        m_host = std::make_unique<PageHost>();
+        m_host->setProperty("vault", QVariant::fromValue(m_vault.get()));
+
+        QWebEnginePage& page = m_web.page();
+        PageHost* host = m_host.get();
+        answerScriptsFrom(page, *host);
+        connect(&page, &QWebEnginePage::loadStarted, host, &PageHost::loadStarted);
+        connect(&page, &QWebEnginePage::urlChanged, host,
+                [host](const QUrl& url) { host->historyUpdated(url, false, false); });
+        connect(&page, &QWebEnginePage::loadFinished, host, [this, &page, host](bool ok) {
+            if (ok) {
+                m_lastLoaded = page.url();
+                host->loadFinished(page.url(), page.url(), page.title(), false, false);
+            } else {
+                host->loadFailed(QStringLiteral("failed"));
+            }
+        });
+        m_web.profile().scripts()->insert(hostChannelScript());
+        m_channel.registerObject(QStringLiteral("brindleHost"), host->bridge());
+        page.setWebChannel(&m_channel, QWebEngineScript::ApplicationWorld);
+        m_https.trustOn(page);
+        m_host->attachView();
+        // The engine asks about the certificate for each host name; the frame's comes from the
+        // other name, which it then already knows.
+        QVERIFY(open(m_https.urlOnHost(QStringLiteral("localhost"), QStringLiteral("/done"))));
+    }
+
+    void cleanupTestCase() { Clock::reset(); }
+
+    // Every test starts with an open, empty vault.
+    void init()
+    {
+        if (m_vault->state().locked) {
+            m_vault->initialize();
+        }
+        QTRY_VERIFY(m_vault->state().initialized && !m_vault->state().locked);
+        for (const SavedCredential& credential : m_vault->state().entries) {
+            m_vault->remove(credential.id);
+        }
+        QVERIFY(m_vault->state().entries.isEmpty());
+    }
+
+    void submittedLoginIsOfferedAndSavedOnConsent_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("text field before the password") << "plain";
+        // The e-mail field before the password wins over a text field after it.
+        QTest::newRow("e-mail first, text field after") << "email-first";
+        QTest::newRow("only text field after the password") << "text-after";
+    }
+
+    void submittedLoginIsOfferedAndSavedOnConsent()
+    {
+        QFETCH(QString, layout);
+        QVERIFY(open(secureLogin(layout)));
+        QVERIFY(bridgeInstalled());
+        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+
+        // An e-mail field would refuse the spaces, so the form would not submit.
+        m_web.run(QStringLiteral("signIn(' alice@example.org ', 'secret 1', false)"));
+        QTRY_COMPARE(offered.count(), 1);
+        const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(m_https.port());
+        QCOMPARE(offered.first().at(1).toString(), origin);
+        QCOMPARE(offered.first().at(2).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(offered.first().at(3).toString(), QStringLiteral("alice@example.org"));
+        // The page went on to its next page without waiting for the question.
+        QTRY_COMPARE(m_lastLoaded.path(), QStringLiteral("/done"));
+        QVERIFY(m_vault->state().entries.isEmpty());
+
+        const int offerId = offered.first().at(0).toInt();
+        QVERIFY(m_host->answerCredentialSave(offerId, true));
+        const QList<SavedCredential> saved = m_vault->forPage(QUrl(origin));
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().username, QStringLiteral("alice@example.org"));
+        QCOMPARE(saved.first().password, QStringLiteral("secret 1"));
+        // An offer is answered once.
+        QVERIFY(!m_host->answerCredentialSave(offerId, true));
+    }
+
+    void declinedOfferSavesNothing()
+    {
+        QVERIFY(open(secureLogin()));
+        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+        m_web.run(QStringLiteral("signIn('alice', 'secret', true)"));
+        QTRY_COMPARE(offered.count(), 1);
+        QVERIFY(!m_host->answerCredentialSave(offered.first().at(0).toInt(), false));
+        QVERIFY(m_vault->forPage(secureLogin()).isEmpty());
+    }
+
+    void savedLoginFillsTheFormOnFocus()
+    {
+        saveLogin(QStringLiteral("alice"), QStringLiteral("secret 1"), secureLogin());
+        QVERIFY(open(secureLogin()));
+        QVERIFY(m_web.load(secureLogin())); // a reload runs the after-load scripts again, harmlessly
+        QVERIFY(bridgeInstalled());
+
+        focusPassword();
+        QTRY_COMPARE(report(), QStringLiteral("alice|secret 1|1"));
+        // Frameworks that watch their fields hear about both values.
+        QCOMPARE(m_web.run(QStringLiteral("events.join(',')")).toString(),
+                 QStringLiteral("input:user,change:user,input:password,change:password"));
+    }
+
+    void severalLoginsLetTheUserChoose_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("filled");
+        // Newest first: bob was saved last.
+        QTest::newRow("first offered") << 0 << "bob|secret b|1";
+        QTest::newRow("second offered") << 1 << "alice|secret a|1";
+        QTest::newRow("none chosen") << -1 << kNothingFilled;
+    }
+
+    void severalLoginsLetTheUserChoose()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, filled);
+        saveLogin(QStringLiteral("alice"), QStringLiteral("secret a"), secureLogin());
+        saveLogin(QStringLiteral("bob"), QStringLiteral("secret b"), secureLogin());
+        QVERIFY(open(secureLogin()));
+        QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
+
+        focusPassword();
+        QTRY_COMPARE(asked.count(), 1);
+        QCOMPARE(asked.first().at(1).toStringList(), (QStringList{QStringLiteral("bob"), QStringLiteral("alice")}));
+        QCOMPARE(report(), kNothingFilled);
+        m_host->answerCredentialChoice(asked.first().at(0).toInt(), index);
+        QVERIFY(roundTrip());
+        QCOMPARE(report(), filled);
+    }
+
+    void choiceAnsweredAfterLeavingThePageReachesNobody()
+    {
+        saveLogin(QStringLiteral("alice"), QStringLiteral("secret a"), secureLogin());
+        saveLogin(QStringLiteral("bob"), QStringLiteral("secret b"), secureLogin());
+        QVERIFY(open(secureLogin()));
+        QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
+        focusPassword();
+        QTRY_COMPARE(asked.count(), 1);
+        const int stale = asked.takeFirst().at(0).toInt();
+
+        QVERIFY(open(secureLogin()));
+        m_host->answerCredentialChoice(stale, 0);
+        QVERIFY(roundTrip());
+        QCOMPARE(report(), kNothingFilled);
+
+        // The new page asks for itself and gets its own answer.
+        focusPassword();
+        QTRY_COMPARE(asked.count(), 1);
+        QVERIFY(asked.first().at(0).toInt() != stale);
+        m_host->answerCredentialChoice(asked.first().at(0).toInt(), 1);
+        QTRY_COMPARE(report(), QStringLiteral("alice|secret a|1"));
+    }
+
+    void plainHttpPageNeitherCapturesNorFills()
+    {
+        QVERIFY(open(m_http.url(QStringLiteral("/login/plain"))));
+        QVERIFY(!bridgeInstalled());
+        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+        QSignalSpy locked(m_host.get(), &PageHost::credentialVaultLocked);
+        QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
+
+        focusPassword();
+        m_web.run(QStringLiteral("signIn('alice', 'secret', true)"));
+        QVERIFY(roundTrip());
+        QCOMPARE(report(), QStringLiteral("alice|secret|"));
+        QCOMPARE(offered.count() + locked.count() + asked.count(), 0);
+    }
+
+    void pageScriptsCannotReachTheBridge()
+    {
+        saveLogin(QStringLiteral("alice"), QStringLiteral("secret"), secureLogin());
+        QVERIFY(open(secureLogin()));
+        QVERIFY(bridgeInstalled());
+        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+
+        // The page's own world has neither the host's call function nor the channel under it.
+        QCOMPARE(m_web
+                     .run(QStringLiteral("typeof window.brindleHost + '|' + typeof window.qt + '|' + "
+                                         "typeof window.__brindleBrowserCredentialBridge"))
+                     .toString(),
+                 QStringLiteral("undefined|undefined|undefined"));
+        // A call that does not come from the bridge itself (no key, or a made-up one) is refused,
+        // whatever origin it names.
+        m_web.run(QStringLiteral("window.answers = [];"
+                                 "[undefined, 'guess'].forEach(function (key) {"
+                                 "  var call = {key: key, origin: location.origin, username: 'eve', password: 'x'};"
+                                 "  brindleHost.callHandler('brindleBrowserCredentialQuery', call)"
+                                 "    .then(function (a) { answers.push(JSON.stringify(a)); });"
+                                 "  brindleHost.callHandler('brindleBrowserCredentialCapture', call)"
+                                 "    .then(function (a) { answers.push(JSON.stringify(a)); });"
+                                 "});"),
+                  QWebEngineScript::ApplicationWorld);
+        QVERIFY(roundTrip());
+        QCOMPARE(m_web.run(QStringLiteral("answers.join(',')"), QWebEngineScript::ApplicationWorld).toString(),
+                 QStringLiteral("{},{},{},{}"));
+        QCOMPARE(offered.count(), 0);
+        QCOMPARE(report(), kNothingFilled);
+    }
+
+    void frameOfAnotherOriginGetsNothing()
+    {
+        const QUrl frameOrigin = m_https.urlOnHost(QStringLiteral("localhost"), QStringLiteral("/"));
+        saveLogin(QStringLiteral("alice"), QStringLiteral("secret"), secureLogin());
+        saveLogin(QStringLiteral("frank"), QStringLiteral("framed secret"), frameOrigin);
+        QVERIFY(open(m_https.url(QStringLiteral("/frame"))));
+        QTRY_VERIFY(m_web.run(QStringLiteral("window.frameLoaded === true")).toBool());
+        const QString askFrame =
+            QStringLiteral("document.getElementById('inner').contentWindow.postMessage('%1', '*')");
+        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+
+        m_web.run(askFrame.arg(QStringLiteral("focus")));
+        m_web.run(askFrame.arg(QStringLiteral("sign-in")));
+        // The top document is served meanwhile.
+        focusPassword();
+        QTRY_COMPARE(report(), QStringLiteral("alice|secret|1"));
+        QVERIFY(roundTrip());
+
+        m_web.run(askFrame.arg(QStringLiteral("report")));
+        QTRY_COMPARE(m_web.run(QStringLiteral("reports.length")).toInt(), 1);
+        QCOMPARE(m_web.run(QStringLiteral("reports[0]")).toString(), QStringLiteral("mallory|framed|"));
+        QCOMPARE(offered.count(), 0);
+    }
+
+    void lockedVaultSaysSoAndFillsNothing()
+    {
+        saveLogin(QStringLiteral("alice"), QStringLiteral("secret"), secureLogin());
+        m_vault->lock();
+        QVERIFY(open(secureLogin()));
+        QSignalSpy locked(m_host.get(), &PageHost::credentialVaultLocked);
+        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+
+        focusPassword();
+        QTRY_COMPARE(locked.count(), 1);
+        QVERIFY(roundTrip());
+        QCOMPARE(report(), kNothingFilled);
+
+        m_web.run(QStringLiteral("signIn('bob', 'other secret', true)"));
+        QTRY_COMPARE(locked.count(), 2);
+        QCOMPARE(offered.count(), 0);
+    }
+};
+
+BRINDLE_WEB_TEST_MAIN(TestCredentialBridge)
+#include "test_credential_bridge.moc"
