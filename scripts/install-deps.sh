@@ -25,6 +25,8 @@ PACKAGES=(
   libcpp-httplib-dev libbenchmark-dev python3 tidy curl clang libclang-rt-14-dev
   # fonts and icons embedded at build time
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
+  # the session bus that tells when the desktop locks (its test starts a private one)
+  dbus-daemon
   # the offscreen web engine needs these at run time
   libnss3 fontconfig
   # a real X server and keyboard for the keyboard test and the start-up benchmark's X runs

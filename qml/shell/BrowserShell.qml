@@ -333,7 +333,7 @@ FocusScope {
         sourceComponent: PhoneSlimBar {
             objectName: "phoneBar"
             isHome: shell.showHome
-            badgeText: PhoneChromeLogic.tabBadgeText(shell.tabCount)
+            badgeText: TabsSheetLogic.badgeText(shell.tabCount)
             imagesLabel: root.l10n.t("listImages")
             newTabLabel: root.l10n.t("newTab", "New tab")
             tabsLabel: root.l10n.t("tabs", "Tabs")
@@ -383,8 +383,146 @@ FocusScope {
         menu.item.open()
     }
 
-    function openTabsSheet() { }
-    function openHistory() { }
+    // The tabs sheet shows the page as it was just now, so its picture is taken first.
+    function openTabsSheet() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        root.captureActiveTabPreview(function () { root.dialog(tabsSheet).open() })
+    }
+
+    function openHistory() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        root.openPage(historyScreen)
+    }
+
+    function openPasswords() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        root.openPage(passwordsScreen)
+    }
+
+    Loader {
+        id: passwordsScreen
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: PasswordsScreen {
+            objectName: "passwordsScreen"
+            vault: Providers.credentialVaultProvider
+            onCloseRequested: {
+                passwordsScreen.active = false
+                root.forceActiveFocus()
+            }
+        }
+    }
+
+    // The sign-in questions of the page on screen; each answer goes back to the host that asked.
+    // ask() first: it answers a question still open, with the ids it was asked under.
+    Loader {
+        id: savePasswordDialog
+        property var host: null
+        property int offerId: 0
+        active: false
+        sourceComponent: SavePasswordDialog {
+            objectName: "savePasswordDialog"
+            onAnswered: function (save) {
+                if (savePasswordDialog.host)
+                    savePasswordDialog.host.answerCredentialSave(savePasswordDialog.offerId, save)
+            }
+        }
+    }
+
+    Loader {
+        id: chooseLoginSheet
+        property var host: null
+        property int requestId: 0
+        anchors.fill: parent
+        z: 70
+        active: false
+        sourceComponent: ChooseLoginSheet {
+            objectName: "chooseLoginSheet"
+            onAnswered: function (index) {
+                if (chooseLoginSheet.host)
+                    chooseLoginSheet.host.answerCredentialChoice(chooseLoginSheet.requestId, index)
+            }
+        }
+    }
+
+    Connections {
+        target: root.pageView ? root.pageView.host : null
+        function onCredentialSaveOffered(offerId, origin, host, username) {
+            const asking = root.pageView.host
+            root.dialog(savePasswordDialog).ask(host, username)
+            savePasswordDialog.host = asking
+            savePasswordDialog.offerId = offerId
+        }
+        function onCredentialChoiceRequested(requestId, usernames) {
+            const asking = root.pageView.host
+            root.dialog(chooseLoginSheet).ask(usernames)
+            chooseLoginSheet.host = asking
+            chooseLoginSheet.requestId = requestId
+        }
+        function onCredentialVaultLocked() {
+            AppToast.info(root, root.l10n.t("vaultLocked", "The password vault is locked. Open Passwords in Settings to unlock it."))
+        }
+    }
+    Connections {
+        target: Providers.credentialVaultProvider
+        function onFailed(message) { if (!passwordsScreen.active) AppToast.error(root, message) }
+    }
+
+    Loader {
+        id: historyScreen
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: HistoryScreen {
+            objectName: "historyScreen"
+            onCloseRequested: {
+                historyScreen.active = false
+                root.forceActiveFocus()
+            }
+            onOpenRequested: function (url) {
+                shell.go(url)
+                historyScreen.active = false
+                root.forceActiveFocus()
+            }
+        }
+    }
+
+    Loader {
+        id: tabsSheet
+        anchors.fill: parent
+        z: 70
+        active: false
+        sourceComponent: TabsSheetPopup {
+            objectName: "tabsSheetPopup"
+            tabs: Providers.tabsProvider.model
+            activeId: shell.activeTabId
+            onChooseTab: function (id) {
+                const choose = function () {
+                    shell.selectTab(id)
+                    tabsSheet.item.close()
+                }
+                if (id === shell.activeTabId)
+                    choose()
+                else
+                    root.captureActiveTabPreview(choose)
+            }
+            onCloseTab: function (id) { shell.closeTab(id) }
+            onNewTab: {
+                root.openNewTab()
+                tabsSheet.item.close()
+            }
+            onCloseAllConfirmed: {
+                if (!tabsSheet.item.visible)
+                    return
+                shell.closeAllTabs()
+                tabsSheet.item.close()
+            }
+        }
+    }
 
     function runMenuAction(action) {
         switch (action) {
@@ -494,6 +632,7 @@ FocusScope {
             onBlockListRequested: root.openPage(blockListPage)
             onLanguagesRequested: root.openPage(languagesPage)
             onUpdatesRequested: root.openPage(updatePage)
+            onPasswordsRequested: root.openPasswords()
         }
     }
 
@@ -749,6 +888,7 @@ FocusScope {
     Shortcut { sequence: "Ctrl+T"; onActivated: root.openNewTab() }
     Shortcut { sequence: "Ctrl+J"; onActivated: root.openDownloads() }
     Shortcut { sequence: "Ctrl+H"; onActivated: root.openHistory() }
+    Shortcut { sequence: "Ctrl+Shift+P"; onActivated: root.openPasswords() }
     Shortcut { sequence: "Ctrl+Shift+A"; onActivated: root.openTabsSheet() }
     Shortcut { sequence: "Ctrl+,"; onActivated: root.toggleSettings() }
     Shortcut { sequence: "Ctrl+U"; onActivated: root.openDeveloperPanel(0) }
@@ -773,6 +913,10 @@ FocusScope {
                 languagesPage.item.closeRequested()
             else if (updatePage.active)
                 updatePage.item.closeRequested()
+            else if (historyScreen.active)
+                historyScreen.item.closeRequested()
+            else if (passwordsScreen.active)
+                passwordsScreen.item.closeRequested()
             else if (downloadsScreen.active)
                 downloadsScreen.item.closeRequested()
             else if (developerPanel.active)

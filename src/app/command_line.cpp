@@ -86,11 +86,12 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
     if (parser.isSet(windowSize)) {
         static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
         const QRegularExpressionMatch match = pattern.match(parser.value(windowSize));
-        options.windowSize = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
-        if (options.windowSize.isEmpty()) {
+        const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+        if (size.isEmpty()) {
             return fail(QStringLiteral("Invalid window size (expected WxH, such as 500x800): ")
                         + parser.value(windowSize));
         }
+        options.windowSize = size;
     }
 
     const QStringList positional = parser.positionalArguments();

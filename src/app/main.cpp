@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "core/paths.h"
 #include "core/platform/reduced_motion_watcher.h"
+#include "services/session_lock_watcher.h"
 #include "core/service_endpoint.h"
 #include "qml_registration.h"
 #include "quit_on_signal.h"
@@ -20,6 +21,7 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QTimer>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -106,6 +108,17 @@ int main(int argc, char* argv[])
         return QProcess::startDetached(program, arguments);
     });
     OsBrowserIntegration osIntegration(&nativeSide);
+    // The vault forgets its key while the desktop is locked and opens again (from the key store,
+    // where it can) once it is unlocked; a minimised window keeps it as it is.
+    // Reaching the bus and the key store waits for them, so it is done once the window is up.
+    QTimer::singleShot(0, &container, [&container] {
+        container.credentialVault(); // opens itself from the key store where it can
+        auto* sessionLock = new SessionLockWatcher(QString(), &container);
+        QObject::connect(sessionLock, &SessionLockWatcher::locked, &container,
+                         [&container] { container.credentialVault()->lock(); });
+        QObject::connect(sessionLock, &SessionLockWatcher::unlocked, &container,
+                         [&container] { container.credentialVault()->initialize(); });
+    });
     QObject::connect(&instance, &SingleInstance::addressReceived, &osIntegration,
                      [&osIntegration](const QString& address) {
                          osIntegration.handleNativeCall(QStringLiteral("incomingUri"), address);

@@ -35,11 +35,6 @@ bool PhoneChromeLogic::statusIsDark(bool showHome, const QColor& statusColor)
     return !showHome && statusColor.isValid() && relativeLuminance(statusColor) < 0.45;
 }
 
-QString PhoneChromeLogic::tabBadgeText(int tabCount)
-{
-    return tabCount >= 100 ? QStringLiteral("\u221E") : QString::number(tabCount);
-}
-
 double PhoneChromeLogic::loadLineFraction(double progress, bool loading, bool hidden)
 {
     if (hidden || !loading) {

@@ -35,9 +35,6 @@ public:
     // The page jewel (page images) leads the bar on a page while the address is not being typed.
     Q_INVOKABLE static bool pageJewelShown(bool showHome, bool addressFocused) { return !showHome && !addressFocused; }
 
-    // The tab count as the bar's badge shows it: the number up to 99, "∞" from 100 on.
-    Q_INVOKABLE static QString tabBadgeText(int tabCount);
-
     // The slim load hairline: its width as a fraction, 0 when it is hidden.
     Q_INVOKABLE static double loadLineFraction(double progress, bool loading, bool hidden);
 };

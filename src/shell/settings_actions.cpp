@@ -55,6 +55,16 @@ void SettingsActions::setTabLayout(const QString& layout)
     reportFailures([&] { m_container->tabLayout()->set(layout); });
 }
 
+void SettingsActions::setTabsSheetLayout(const QString& layout)
+{
+    if (m_container) {
+        reportFailures([&] {
+            m_container->tabsSheetLayout()->set(
+                prefs::enumFromName<prefs::TabsSheetLayout>(layout).value_or(prefs::TabsSheetLayout::grid2));
+        });
+    }
+}
+
 void SettingsActions::setSwitch(BoolSettingController* setting, bool on)
 {
     if (setting) {

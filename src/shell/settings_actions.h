@@ -34,6 +34,9 @@ public:
     Q_INVOKABLE void setThemeMode(const QString& name);
     // "horizontal", or anything else for vertical.
     Q_INVOKABLE void setTabLayout(const QString& layout);
+    // How the tabs sheet lays out its cards: "list", "grid2" or "grid3"; any other name is
+    // taken for "grid2", as a stored value would be.
+    Q_INVOKABLE void setTabsSheetLayout(const QString& layout);
     Q_INVOKABLE void setSwitch(brindle::BoolSettingController* setting, bool on);
     // The media screens' smallest picture side (0, 480, 720 or 1080) and picture columns (1 to 3).
     Q_INVOKABLE void setMinimumImageSize(int pixels);

@@ -23,6 +23,8 @@
 #include "support/temp_profile.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -224,6 +226,21 @@ struct App {
             return QStringLiteral("(no answer)");
         }
         return answer;
+    }
+
+    // Visible items named `name` anywhere in the window, pop-ups included.
+    QList<QQuickItem*> shownItems(const char* name) const
+    {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> pending{window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->objectName() == QLatin1String(name) && item->isVisible()) {
+                found << item;
+            }
+            pending << item->childItems();
+        }
+        return found;
     }
 
     bool shown(const char* name) const
@@ -490,6 +507,54 @@ private slots:
         m_app->window->resize(1280, 800);
     }
 
+    // Three tabs in the sheet, newest first; choosing one switches to it and closes the sheet.
+    void tabsSheetSwitchesTabs()
+    {
+        const qint64 first = m_app->shell()->property("activeTabId").toLongLong();
+        QTest::keyClick(m_app->window, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(m_app->window, Qt::Key_T, Qt::ControlModifier);
+        QTRY_COMPARE(LocalDb::listTabs().size(), 3);
+        QTest::keyClick(m_app->window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(m_app->shownItems("tabCard").size(), 3);
+        // As a list, the oldest tab is the last card.
+        m_app->clickAt(m_app->shownItems("tabsLayoutList").first(), 0.5);
+        QTRY_COMPARE(LocalDb::getSetting("tabs_sheet_layout").value_or(QString()), QString("list"));
+        QTRY_COMPARE(m_app->shownItems("tabCard").size(), 3);
+        m_app->clickAt(m_app->shownItems("tabCard").last(), 0.4);
+        QTRY_COMPARE(m_app->shell()->property("activeTabId").toLongLong(), first);
+        QTRY_VERIFY(m_app->shownItems("tabCard").isEmpty());
+        QTRY_VERIFY(!m_app->showingHome());
+        // The two new tabs go again, so the tests after this one find the tabs as they were.
+        for (const TabRow& tab : LocalDb::listTabs()) {
+            if (tab.id != first) {
+                QMetaObject::invokeMethod(m_app->shell(), "closeTab", Q_ARG(qint64, tab.id));
+            }
+        }
+        QTRY_COMPARE(LocalDb::listTabs().size(), 1);
+    }
+
+    // The history screen from its shortcut: one entry deleted, then all of them after confirming.
+    void historyScreenDeletesAndClears()
+    {
+        const int visited = LocalDb::listHistory().size();
+        QVERIFY(visited >= 2);
+        QTest::keyClick(m_app->window, Qt::Key_H, Qt::ControlModifier);
+        QTRY_VERIFY(m_app->shown("historyScreen"));
+        QTRY_COMPARE(m_app->shownItems("historyCard").size(), visited);
+        QTRY_VERIFY(!m_app->shownItems("historyDeleteButton").isEmpty());
+        m_app->clickAt(m_app->shownItems("historyDeleteButton").first(), 0.5);
+        QTRY_COMPARE(LocalDb::listHistory().size(), visited - 1);
+        QTRY_COMPARE(m_app->shownItems("historyCard").size(), visited - 1);
+
+        m_app->click("historyClearButton");
+        QTRY_COMPARE(m_app->shownItems("confirmButton").size(), 1);
+        m_app->clickAt(m_app->shownItems("confirmButton").first(), 0.5);
+        QTRY_VERIFY(LocalDb::listHistory().isEmpty());
+        QTRY_VERIFY(m_app->shown("historyEmpty"));
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->shown("historyScreen"));
+    }
+
     void menuOpensFromTheKeyboardAndEscapeClosesIt()
     {
         QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
@@ -613,7 +678,10 @@ private slots:
         m_app->click("runButton");
         QObject* confirm = nullptr;
         QTRY_VERIFY((confirm = m_app->find("runConfirmDialog")) && confirm->property("visible").toBool());
-        m_app->click("confirmButton");
+        // The run question's own button: other screens' questions have one of the same name.
+        auto* runButton = confirm->findChild<QQuickItem*>("confirmButton");
+        QVERIFY(runButton);
+        m_app->clickAt(runButton, 0.5);
         QTRY_VERIFY_WITH_TIMEOUT(m_app->find("evaluationResult")->property("text").toString().contains("\"Dev page\""), kTimeoutMs);
 
         // The engine's inspector in its own window, for the same page.
@@ -790,6 +858,28 @@ private slots:
         QCOMPARE(urls(LocalDb::listHistory()), history);
         QCOMPARE(urls(LocalDb::listTabs()), tabs);
         QVERIFY(!m_server->received("/landing"));
+    }
+
+    // Right-click on the address field: its menu copies the address to the clipboard.
+    void addressFieldContextMenuCopies()
+    {
+        QTRY_VERIFY(!m_app->showingHome());
+        const QString address = m_app->shell()->property("addressText").toString();
+        QVERIFY(!address.isEmpty());
+        QGuiApplication::clipboard()->clear();
+        auto* field = qobject_cast<QQuickItem*>(m_app->find("addressInput"));
+        QVERIFY(field);
+        QVERIFY(QQuickTest::qWaitForPolish(m_app->window));
+        const QPoint inside = field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint();
+        QTest::mouseClick(m_app->window, Qt::RightButton, {}, inside);
+        QTRY_COMPARE(m_app->shownItems("contextMenu_copy").size(), 1);
+        QQuickItem* copy = m_app->shownItems("contextMenu_copy").first();
+        QTRY_VERIFY(copy->isEnabled());
+        QVERIFY(!m_app->shownItems("contextMenu_paste").first()->isEnabled());
+        m_app->clickAt(copy, 0.5);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), address);
+        QTRY_VERIFY(m_app->shownItems("contextMenu_copy").isEmpty());
+        m_app->click("pageArea");
     }
 
     void restartRestoresTheTabs()

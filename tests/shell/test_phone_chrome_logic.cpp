@@ -1,5 +1,5 @@
-// The phone layout's decisions: what the home board shows, the tab badge, the status strip's
-// colour, the page jewel and the load line.
+// The phone layout's decisions: what the home board shows, the status strip's colour, the page
+// jewel and the load line.
 #include "providers/favorites_controller.h"
 #include "providers/history_controller.h"
 #include "shell/phone_chrome_logic.h"
@@ -80,23 +80,6 @@ private slots:
         QCOMPARE(model.favoriteRows().first().toMap().value("title").toString(), QString());
         QCOMPARE(model.historyRows().at(0).toMap().value("label").toString(), QStringLiteral("https://a/"));
         QCOMPARE(model.historyRows().at(1).toMap().value("label").toString(), QStringLiteral("Bee"));
-    }
-
-    void tabBadge_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("one") << 1 << "1";
-        QTest::newRow("99") << 99 << "99";
-        QTest::newRow("100") << 100 << "\u221E";
-        QTest::newRow("1000") << 1000 << "\u221E";
-    }
-
-    void tabBadge()
-    {
-        QFETCH(int, count);
-        QFETCH(QString, text);
-        QCOMPARE(PhoneChromeLogic::tabBadgeText(count), text);
     }
 
     void statusStrip_data()

@@ -18,11 +18,14 @@ Menu {
 
     function openAt(x, y) {
         menu.target.forceActiveFocus()
+        // The field keeps its selection while the menu has the keyboard.
+        keptSelection = menu.target.persistentSelection
+        menu.target.persistentSelection = true
         menu.popup(menu.target, x, y)
     }
 
-    // The field keeps its selection while the menu has the keyboard.
-    focus: false
+    property bool keptSelection: false
+    onClosed: if (menu.target) menu.target.persistentSelection = keptSelection
 
     component Entry: MenuItem {
         id: entry

@@ -7,7 +7,8 @@ import Brindle.Core
 // the chrome, listing every setting in five sections. Switches and choices act at once through
 // SettingsActions; rows whose pages the browser does not have yet are shown disabled.
 //   signal closeRequested()
-//   signal blockListRequested(), languagesRequested(), updatesRequested(): that page is to open
+//   signal blockListRequested(), languagesRequested(), updatesRequested(), passwordsRequested():
+//     that page is to open
 //   over the browser.
 Item {
     id: panel
@@ -16,6 +17,7 @@ Item {
     signal blockListRequested()
     signal languagesRequested()
     signal updatesRequested()
+    signal passwordsRequested()
 
     readonly property var colors: Providers.themeProvider.desktop
     readonly property var l10n: Providers.l10nProvider.state
@@ -192,11 +194,12 @@ Item {
                         onTapped: panel.blockListRequested()
                     }
                     SettingsRow {
+                        objectName: "passwordsRow"
                         width: parent.width
-                        enabled: false
                         icon: "key"
                         title: panel.t("passwords", "Passwords")
                         subtitle: panel.t("passwordsSubtitle", "Encrypted local storage and secure autofill")
+                        onTapped: panel.passwordsRequested()
                     }
                 }
 
