@@ -7,7 +7,8 @@
 #include <windows.h>
 #else
 #include <QDir>
-#include <QSettings>
+#include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #endif
 
@@ -28,9 +29,15 @@ bool systemPrefersReducedMotion()
     return false;
 #else
     // GTK desktops keep the choice in settings.ini (gtk-enable-animations); read it without
-    // starting a process so the check costs nothing at start-up.
-    QSettings gtk(reducedMotionSettingsFile(), QSettings::IniFormat);
-    const QString value = gtk.value(QStringLiteral("Settings/gtk-enable-animations"), QStringLiteral("true")).toString();
+    // starting a process so the check costs nothing at start-up. Read afresh every time: a
+    // settings cache would miss a change that keeps the file's size within the same second.
+    QFile file(reducedMotionSettingsFile());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return false;
+    }
+    static const QRegularExpression entry(QStringLiteral("^\\s*gtk-enable-animations\\s*=\\s*(\\S+)\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    const QString value = entry.match(QString::fromUtf8(file.readAll())).captured(1);
     return value == QLatin1String("0") || value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
 #endif
 }
