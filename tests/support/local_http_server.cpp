@@ -1,8 +1,6 @@
 #include "local_http_server.h"
 
 #include <httplib.h>
-#include <chrono>
-#include <stdexcept>
 
 namespace brindle::test {
 
@@ -20,27 +18,16 @@ LocalHttpServer::LocalHttpServer(const std::function<void(httplib::Server&)>& ro
         std::lock_guard lock(m_mutex);
         m_requests.append(seen);
     });
-    m_port = m_server->bind_to_any_port("127.0.0.1");
-    if (m_port <= 0) {
-        throw std::runtime_error("could not bind a loopback port");
-    }
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    while (!m_server->is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    m_serving = std::make_unique<LoopbackServing>(*m_server);
 }
 
-LocalHttpServer::~LocalHttpServer()
-{
-    m_server->stop();
-    m_thread.join();
-}
+LocalHttpServer::~LocalHttpServer() = default;
 
 QUrl LocalHttpServer::url(const QString& path) const { return urlOnHost(QStringLiteral("127.0.0.1"), path); }
 
 QUrl LocalHttpServer::urlOnHost(const QString& host, const QString& path) const
 {
-    return QUrl(QStringLiteral("http://%1:%2%3").arg(host).arg(m_port).arg(path));
+    return QUrl(QStringLiteral("http://%1:%2%3").arg(host).arg(m_serving->port()).arg(path));
 }
 
 QList<LocalHttpServer::Request> LocalHttpServer::requests() const

@@ -5,10 +5,12 @@
 #include <QMap>
 #include <QString>
 #include <QUrl>
+
+#include "loopback_serving.h"
+
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace httplib {
 class Server;
@@ -29,7 +31,7 @@ public:
     explicit LocalHttpServer(const std::function<void(httplib::Server&)>& routes);
     ~LocalHttpServer();
 
-    int port() const { return m_port; }
+    int port() const { return m_serving->port(); }
     // http://127.0.0.1:PORT + path
     QUrl url(const QString& path = QStringLiteral("/")) const;
     // The same server under another loopback name (for example "localhost"), for cross-host cases.
@@ -40,10 +42,10 @@ public:
 
 private:
     std::unique_ptr<httplib::Server> m_server;
-    std::thread m_thread;
-    int m_port = 0;
     mutable std::mutex m_mutex;
     QList<Request> m_requests;
+    // Last: it stops serving before the server and the record of requests go.
+    std::unique_ptr<LoopbackServing> m_serving;
 };
 
 } // namespace brindle::test

@@ -3,7 +3,6 @@
 #include <QSslCertificate>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
-#include <chrono>
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -80,27 +79,16 @@ LocalHttpsServer::LocalHttpsServer(const std::function<void(httplib::Server&)>& 
     m_server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
     require(m_server->is_valid(), "server context");
     routes(*m_server);
-    m_port = m_server->bind_to_any_port("127.0.0.1");
-    if (m_port <= 0) {
-        throw std::runtime_error("could not bind a loopback port");
-    }
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    while (!m_server->is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    m_serving = std::make_unique<LoopbackServing>(*m_server);
 }
 
-LocalHttpsServer::~LocalHttpsServer()
-{
-    m_server->stop();
-    m_thread.join();
-}
+LocalHttpsServer::~LocalHttpsServer() = default;
 
 QUrl LocalHttpsServer::url(const QString& path) const { return urlOnHost(QStringLiteral("127.0.0.1"), path); }
 
 QUrl LocalHttpsServer::urlOnHost(const QString& host, const QString& path) const
 {
-    return QUrl(QStringLiteral("https://%1:%2%3").arg(host).arg(m_port).arg(path));
+    return QUrl(QStringLiteral("https://%1:%2%3").arg(host).arg(m_serving->port()).arg(path));
 }
 
 void LocalHttpsServer::trustOn(QWebEnginePage& page) const

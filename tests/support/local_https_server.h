@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+
+#include "loopback_serving.h"
+
 #include <functional>
 #include <memory>
-#include <thread>
 
 class QWebEnginePage;
 
@@ -24,7 +26,7 @@ public:
     explicit LocalHttpsServer(const std::function<void(httplib::Server&)>& routes);
     ~LocalHttpsServer();
 
-    int port() const { return m_port; }
+    int port() const { return m_serving->port(); }
     // https://127.0.0.1:PORT + path
     QUrl url(const QString& path = QStringLiteral("/")) const;
     // The same server under another loopback name ("localhost"): another origin, same certificate.
@@ -36,8 +38,7 @@ public:
 private:
     QByteArray m_certificateDer;
     std::unique_ptr<httplib::SSLServer> m_server;
-    std::thread m_thread;
-    int m_port = 0;
+    std::unique_ptr<LoopbackServing> m_serving; // after the server: it stops first
 };
 
 } // namespace brindle::test
