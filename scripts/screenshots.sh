@@ -178,6 +178,9 @@ shot tabs-sheet-grid "tab_layout=horizontal tabs_sheet_layout=grid2" "$phone $pa
 shot history "tab_layout=horizontal" "" "Ctrl+H wait:300" "DELETE FROM history; INSERT INTO history (url, title, visited_at) VALUES ('https://www.wikipedia.org/', 'Wikipedia, the free encyclopedia', CAST(strftime('%s','now','-3 hours') AS INTEGER) * 1000), ('https://news.example.org/today', 'Morning headlines', CAST(strftime('%s','now','-20 minutes') AS INTEGER) * 1000), ('https://docs.qt.io/qt-6/qtquick-index.html', 'Qt Quick | Qt 6', CAST(strftime('%s','now','-1 day') AS INTEGER) * 1000), ('https://duckduckgo.com/?q=brindle', 'brindle at DuckDuckGo', CAST(strftime('%s','now','-1 day','-2 hours') AS INTEGER) * 1000), ('http://192.168.1.1/', '', CAST(strftime('%s','now','-9 days') AS INTEGER) * 1000)"
 shot history-dark "theme_mode=dark tab_layout=horizontal" "" "Ctrl+H wait:300" "DELETE FROM history; INSERT INTO history (url, title, visited_at) VALUES ('https://www.wikipedia.org/', 'Wikipedia, the free encyclopedia', CAST(strftime('%s','now','-3 hours') AS INTEGER) * 1000), ('https://news.example.org/today', 'Morning headlines', CAST(strftime('%s','now','-20 minutes') AS INTEGER) * 1000), ('https://docs.qt.io/qt-6/qtquick-index.html', 'Qt Quick | Qt 6', CAST(strftime('%s','now','-1 day') AS INTEGER) * 1000), ('https://duckduckgo.com/?q=brindle', 'brindle at DuckDuckGo', CAST(strftime('%s','now','-1 day','-2 hours') AS INTEGER) * 1000), ('http://192.168.1.1/', '', CAST(strftime('%s','now','-9 days') AS INTEGER) * 1000)"
 
+# The passwords screen: without a key store service (as here) the vault asks for a master password.
+shot passwords-locked "tab_layout=horizontal" "" "Ctrl+Shift+P wait:1500"
+
 shot devtools-source "tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-source-dark "theme_mode=dark tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-elements "tab_layout=horizontal" "${page}dev.html" "F12 Return"
