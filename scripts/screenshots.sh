@@ -143,13 +143,17 @@ shot downloads "tab_layout=horizontal" "${page}downloads.html" "Ctrl+J"
 # The desktop settings panel, light and dark.
 shot settings "tab_layout=vertical" "$page" "Ctrl+,"
 shot settings-dark "theme_mode=dark tab_layout=horizontal" "" "Ctrl+,"
-# The block list page, reached from the settings with the keyboard (the fourth row is Blocked sites).
-shot blocklist "tab_layout=horizontal" "" "Ctrl+, Tab Tab Tab Tab Return" \
+# The wallpaper picker in the settings, and the home over a chosen wallpaper (the local server has
+# no wallpaper manifest, so the bundled pictures are the catalogue).
+shot wallpaper-picker "tab_layout=horizontal wallpaper_selection=dusk" "--service-base http://127.0.0.1:$port/" "Ctrl+, wait:600"
+shot home-wallpaper "tab_layout=horizontal wallpaper_selection=dawn" "--service-base http://127.0.0.1:$port/"
+# The block list page, reached from its row in the settings.
+shot blocklist "tab_layout=horizontal" "" "Ctrl+, wait:300 click:blacklistRow" \
   "INSERT INTO popup_blacklist (host, pattern, created_at) VALUES ('ads.example', 'https://ads.example/pop?id=7', 1), ('spam.example', NULL, 2)"
-# The languages page, reached from the settings with the keyboard (the sixth row is Languages),
+# The languages page, reached from its row in the settings,
 # and the home and menu in German.
 # (The "address" word also points the program at the local locale endpoint.)
-shot languages "tab_layout=horizontal" "--service-base http://127.0.0.1:$port/" "Ctrl+, Tab Tab Tab Tab Tab Tab Return"
+shot languages "tab_layout=horizontal" "--service-base http://127.0.0.1:$port/" "Ctrl+, wait:300 click:languagesRow"
 shot home-german "locale=de tab_layout=horizontal" "" "Alt+F"
 # The menu's fourth row is "Page images"; Ctrl+A selects all and Ctrl+S downloads them.
 shot media-picker-images "tab_layout=horizontal" "${page}gallery.html" "Alt+F Down Down Down Return"
@@ -168,18 +172,26 @@ shot update-downloading "tab_layout=horizontal theme_mode=dark" "--service-base 
 # Ctrl+U opens the source, F12 the elements; Ctrl+] steps to the next tab of the panel.
 # The phone layout (below 640 pixels), the tabs sheet and the history screen.
 phone="--window-size 430x860"
-shot phone-home "theme_mode=light" "$phone" "" "DELETE FROM history; INSERT INTO history (url, title, visited_at) VALUES ('https://www.wikipedia.org/', 'Wikipedia, the free encyclopedia', CAST(strftime('%s','now','-3 hours') AS INTEGER) * 1000), ('https://news.example.org/today', 'Morning headlines', CAST(strftime('%s','now','-20 minutes') AS INTEGER) * 1000), ('https://docs.qt.io/qt-6/qtquick-index.html', 'Qt Quick | Qt 6', CAST(strftime('%s','now','-1 day') AS INTEGER) * 1000), ('https://duckduckgo.com/?q=brindle', 'brindle at DuckDuckGo', CAST(strftime('%s','now','-1 day','-2 hours') AS INTEGER) * 1000), ('http://192.168.1.1/', '', CAST(strftime('%s','now','-9 days') AS INTEGER) * 1000)"
-shot phone-home-dark "theme_mode=dark" "$phone" "" "DELETE FROM history; INSERT INTO history (url, title, visited_at) VALUES ('https://www.wikipedia.org/', 'Wikipedia, the free encyclopedia', CAST(strftime('%s','now','-3 hours') AS INTEGER) * 1000), ('https://news.example.org/today', 'Morning headlines', CAST(strftime('%s','now','-20 minutes') AS INTEGER) * 1000), ('https://docs.qt.io/qt-6/qtquick-index.html', 'Qt Quick | Qt 6', CAST(strftime('%s','now','-1 day') AS INTEGER) * 1000), ('https://duckduckgo.com/?q=brindle', 'brindle at DuckDuckGo', CAST(strftime('%s','now','-1 day','-2 hours') AS INTEGER) * 1000), ('http://192.168.1.1/', '', CAST(strftime('%s','now','-9 days') AS INTEGER) * 1000)"
+# Five visits over the last nine days, for the home board and the history screen.
+visits="DELETE FROM history; INSERT INTO history (url, title, visited_at) VALUES ('https://www.wikipedia.org/', 'Wikipedia, the free encyclopedia', CAST(strftime('%s','now','-3 hours') AS INTEGER) * 1000), ('https://news.example.org/today', 'Morning headlines', CAST(strftime('%s','now','-20 minutes') AS INTEGER) * 1000), ('https://docs.qt.io/qt-6/qtquick-index.html', 'Qt Quick | Qt 6', CAST(strftime('%s','now','-1 day') AS INTEGER) * 1000), ('https://duckduckgo.com/?q=brindle', 'brindle at DuckDuckGo', CAST(strftime('%s','now','-1 day','-2 hours') AS INTEGER) * 1000), ('http://192.168.1.1/', '', CAST(strftime('%s','now','-9 days') AS INTEGER) * 1000)"
+shot phone-home "theme_mode=light" "$phone" "" "$visits"
+shot phone-home-dark "theme_mode=dark" "$phone" "" "$visits"
 shot phone-page "theme_mode=light" "$phone $page"
 shot phone-menu "theme_mode=light" "$phone $page" "click:phoneMenuButton wait:400"
 shot tabs-sheet-list "tab_layout=horizontal tabs_sheet_layout=list" "$page" "Ctrl+T wait:300 Ctrl+Shift+A wait:400"
 shot tabs-sheet-grid "tab_layout=horizontal tabs_sheet_layout=grid2" "$phone $page" \
   "Ctrl+T wait:300 click:phoneTabsButton wait:400"
-shot history "tab_layout=horizontal" "" "Ctrl+H wait:300" "DELETE FROM history; INSERT INTO history (url, title, visited_at) VALUES ('https://www.wikipedia.org/', 'Wikipedia, the free encyclopedia', CAST(strftime('%s','now','-3 hours') AS INTEGER) * 1000), ('https://news.example.org/today', 'Morning headlines', CAST(strftime('%s','now','-20 minutes') AS INTEGER) * 1000), ('https://docs.qt.io/qt-6/qtquick-index.html', 'Qt Quick | Qt 6', CAST(strftime('%s','now','-1 day') AS INTEGER) * 1000), ('https://duckduckgo.com/?q=brindle', 'brindle at DuckDuckGo', CAST(strftime('%s','now','-1 day','-2 hours') AS INTEGER) * 1000), ('http://192.168.1.1/', '', CAST(strftime('%s','now','-9 days') AS INTEGER) * 1000)"
-shot history-dark "theme_mode=dark tab_layout=horizontal" "" "Ctrl+H wait:300" "DELETE FROM history; INSERT INTO history (url, title, visited_at) VALUES ('https://www.wikipedia.org/', 'Wikipedia, the free encyclopedia', CAST(strftime('%s','now','-3 hours') AS INTEGER) * 1000), ('https://news.example.org/today', 'Morning headlines', CAST(strftime('%s','now','-20 minutes') AS INTEGER) * 1000), ('https://docs.qt.io/qt-6/qtquick-index.html', 'Qt Quick | Qt 6', CAST(strftime('%s','now','-1 day') AS INTEGER) * 1000), ('https://duckduckgo.com/?q=brindle', 'brindle at DuckDuckGo', CAST(strftime('%s','now','-1 day','-2 hours') AS INTEGER) * 1000), ('http://192.168.1.1/', '', CAST(strftime('%s','now','-9 days') AS INTEGER) * 1000)"
+shot history "tab_layout=horizontal" "" "Ctrl+H wait:300" "$visits"
+shot history-dark "theme_mode=dark tab_layout=horizontal" "" "Ctrl+H wait:300" "$visits"
 
 # The passwords screen: without a key store service (as here) the vault asks for a master password.
 shot passwords-locked "tab_layout=horizontal" "" "Ctrl+Shift+P wait:1500"
+# Saving a login, choosing one and the passwords screen need a secure page and a key store: the
+# saved-logins test signs in on its own HTTPS server with a key store of its own, and keeps
+# pictures of those three moments.
+BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
+  "$top/$build/tests/app/test_saved_logins" >/dev/null 2>&1
+echo "$out/save-password.png $out/choose-login.png $out/passwords.png"
 
 shot devtools-source "tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-source-dark "theme_mode=dark tab_layout=horizontal" "${page}dev.html" "Ctrl+U"

@@ -105,9 +105,12 @@ FocusScope {
     // At once, so the start-up page starts loading while the rest of the window is still built.
     Component.onCompleted: shell.start()
 
-    Rectangle {
+    // The whole layout sits on the wallpaper: at full strength on the desktop, dimmed under a
+    // scrim on the phone.
+    WallpaperBackdrop {
+        objectName: "wallpaperBackdrop"
         anchors.fill: parent
-        color: root.colors.canvas
+        fullStrength: root.desktop
     }
 
     // Address focus moves with the layout: the field that was hidden gives it to the one shown.

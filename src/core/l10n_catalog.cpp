@@ -44,18 +44,6 @@ QList<RemoteLocaleInfo> parseRemoteCatalog(const QByteArray& json)
     return parseCatalog<RemoteLocaleInfo>(json, QStringLiteral("locale"), QStringLiteral("url"));
 }
 
-QUrl remoteLocaleAddress(const QUrl& endpoint, const QString& urlOrPath)
-{
-    if (urlOrPath.startsWith(QLatin1String("http"))) {
-        return QUrl(urlOrPath);
-    }
-    QUrl address;
-    address.setScheme(endpoint.scheme());
-    address.setHost(endpoint.host());
-    address.setPort(endpoint.port());
-    return address.resolved(QUrl(urlOrPath.startsWith(QLatin1Char('/')) ? urlOrPath : QLatin1Char('/') + urlOrPath));
-}
-
 QList<BuiltInLocale> loadBuiltInLocales()
 {
     QFile catalog(QStringLiteral(":/assets/l10n/catalog.json"));

@@ -39,8 +39,4 @@ QList<BuiltInLocale> loadBuiltInLocales();
 // the same skipping rules: no locale or no url, or not an object.
 QList<RemoteLocaleInfo> parseRemoteCatalog(const QByteArray& json);
 
-// Where to fetch a remote entry: `urlOrPath` itself when it begins with "http", else the
-// endpoint's scheme, host and port followed by the path.
-QUrl remoteLocaleAddress(const QUrl& endpoint, const QString& urlOrPath);
-
 } // namespace brindle

@@ -23,4 +23,16 @@ bool ServiceEndpoint::isUsableBase(const QUrl& url)
            (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
 }
 
+QUrl ServiceEndpoint::address(const QUrl& endpoint, const QString& urlOrPath)
+{
+    if (urlOrPath.startsWith(QLatin1String("http"))) {
+        return QUrl(urlOrPath);
+    }
+    QUrl address;
+    address.setScheme(endpoint.scheme());
+    address.setHost(endpoint.host());
+    address.setPort(endpoint.port());
+    return address.resolved(QUrl(urlOrPath.startsWith(QLatin1Char('/')) ? urlOrPath : QLatin1Char('/') + urlOrPath));
+}
+
 } // namespace brindle

@@ -12,6 +12,9 @@ public:
     static void setBase(const QUrl& url);
     // An absolute http or https address with a host.
     static bool isUsableBase(const QUrl& url);
+    // Where to fetch something the endpoint lists: `urlOrPath` itself when it begins with
+    // "http", else the endpoint's scheme, host and port followed by the path.
+    static QUrl address(const QUrl& endpoint, const QString& urlOrPath);
 };
 
 } // namespace brindle

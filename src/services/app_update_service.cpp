@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "core/errors.h"
+#include "core/json_text.h"
 #include "core/paths.h"
 
 #include <QCoreApplication>
@@ -48,11 +49,6 @@ QString partPathOf(const QString& archive) { return archive + QStringLiteral(".p
 bool isPresent(const Json& object, const char* key) { return object.contains(key) && !object.at(key).is_null(); }
 
 // What a script would print for the value: strings as they are, anything else as JSON text.
-QString textForm(const Json& value)
-{
-    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString::fromStdString(value.dump());
-}
-
 // A JSON number cut to an integer; any other type fails with `failure`.
 qint64 truncatedInteger(const Json& value, const char* failure)
 {
@@ -94,17 +90,17 @@ bool isPlainFileName(const QString& file)
 UpdateInfo releaseFrom(const Json& platform, const QString& version)
 {
     UpdateInfo info;
-    info.file = isPresent(platform, "file") ? textForm(platform.at("file")).trimmed() : QString();
+    info.file = isPresent(platform, "file") ? jsonTextForm(platform.at("file")).trimmed() : QString();
     info.sizeBytes = isPresent(platform, "sizeBytes") ? truncatedInteger(platform.at("sizeBytes"), kIncompleteManifest) : 0;
-    info.sha256 = isPresent(platform, "sha256") ? textForm(platform.at("sha256")).trimmed().toLower() : QString();
+    info.sha256 = isPresent(platform, "sha256") ? jsonTextForm(platform.at("sha256")).trimmed().toLower() : QString();
     static const QRegularExpression digest(QStringLiteral("\\A[0-9a-f]{64}\\z"));
     if (!isPlainFileName(info.file) || info.sizeBytes <= 0 || !digest.match(info.sha256).hasMatch()) {
         throw FormatError(QString::fromLatin1(kIncompleteManifest));
     }
-    info.label = isPresent(platform, "label") ? textForm(platform.at("label")) : version;
+    info.label = isPresent(platform, "label") ? jsonTextForm(platform.at("label")) : version;
     if (platform.contains("changelog") && platform.at("changelog").is_array()) {
         for (const Json& note : platform.at("changelog")) {
-            info.changelog.append(textForm(note));
+            info.changelog.append(jsonTextForm(note));
         }
     }
     return info;
@@ -123,7 +119,7 @@ std::optional<UpdateInfo> readManifest(const QByteArray& body)
     const qint64 buildNumber = isPresent(*platform, "buildNumber")
                                    ? truncatedInteger(platform->at("buildNumber"), kInvalidManifest)
                                    : 0;
-    const QString version = isPresent(*platform, "version") ? textForm(platform->at("version")) : QString();
+    const QString version = isPresent(*platform, "version") ? jsonTextForm(platform->at("version")) : QString();
     const bool newer = !version.isEmpty() && (buildNumber >= 1 ? config::kInstalledBuildNumber < buildNumber
                                                                : isNewerThanInstalled(version));
     if (!newer) {

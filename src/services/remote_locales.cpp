@@ -36,7 +36,7 @@ void RemoteLocales::fetch()
     m_fetched = true;
     m_loading = true;
     emit catalogChanged();
-    QNetworkRequest request(remoteLocaleAddress(ServiceEndpoint::base(), QStringLiteral("/l10n/index.json")));
+    QNetworkRequest request(ServiceEndpoint::address(ServiceEndpoint::base(), QStringLiteral("/l10n/index.json")));
     request.setTransferTimeout(kIndexTimeoutMs);
     QNetworkReply* reply = m_network.get(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
@@ -52,7 +52,7 @@ void RemoteLocales::fetch()
 void RemoteLocales::install(const QString& urlOrPath, QObject* context, std::function<void(const L10nBundle&)> done,
                             std::function<void(const QString&)> failed)
 {
-    QNetworkReply* reply = m_network.get(QNetworkRequest(remoteLocaleAddress(ServiceEndpoint::base(), urlOrPath)));
+    QNetworkReply* reply = m_network.get(QNetworkRequest(ServiceEndpoint::address(ServiceEndpoint::base(), urlOrPath)));
     reply->setReadBufferSize(0);
     QPointer<QObject> guard(context);
     connect(reply, &QNetworkReply::finished, this, [reply, urlOrPath, guard, done, failed] {

@@ -57,6 +57,26 @@ BoolSettingController* AppContainer::wallpaperEnabled()
     return lazy(m_wallpaperEnabled, settings::kWallpaperEnabled, true);
 }
 
+WallpaperService* AppContainer::wallpaperService() { return lazy(m_wallpaperService, ServiceEndpoint::base()); }
+
+CurrentWallpaperController* AppContainer::currentWallpaper()
+{
+    if (!m_currentWallpaper) {
+        lazy(m_currentWallpaper, wallpaperService(), wallpaperSelection());
+        connect(wallpaperLifecycle(), &WallpaperLifecycle::resumed, m_currentWallpaper, &WallpaperValue::refresh);
+    }
+    return m_currentWallpaper;
+}
+
+WallpaperCatalogController* AppContainer::wallpaperCatalog()
+{
+    if (!m_wallpaperCatalog) {
+        lazy(m_wallpaperCatalog, wallpaperService());
+        connect(wallpaperLifecycle(), &WallpaperLifecycle::resumed, m_wallpaperCatalog, &WallpaperValue::refresh);
+    }
+    return m_wallpaperCatalog;
+}
+
 TabsController* AppContainer::tabs() { return lazy(m_tabs, devPanelSessions()); }
 
 HistoryController* AppContainer::history() { return lazy(m_history); }

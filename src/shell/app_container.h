@@ -20,6 +20,7 @@
 #include "providers/text_setting_controller.h"
 #include "providers/theme_controller.h"
 #include "providers/theme_mode_controller.h"
+#include "providers/wallpaper_controllers.h"
 
 #include <QObject>
 
@@ -46,6 +47,8 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::BoolSettingController* verticalTabsPinnedProvider READ verticalTabsPinned CONSTANT)
     Q_PROPERTY(brindle::BoolSettingController* restoreLastSessionProvider READ restoreLastSession CONSTANT)
     Q_PROPERTY(brindle::BoolSettingController* wallpaperEnabledProvider READ wallpaperEnabled CONSTANT)
+    Q_PROPERTY(brindle::CurrentWallpaperController* currentWallpaperProvider READ currentWallpaper CONSTANT)
+    Q_PROPERTY(brindle::WallpaperCatalogController* wallpaperCatalogProvider READ wallpaperCatalog CONSTANT)
     Q_PROPERTY(brindle::TabsController* tabsProvider READ tabs CONSTANT)
     Q_PROPERTY(brindle::HistoryController* historyProvider READ history CONSTANT)
     Q_PROPERTY(brindle::FavoritesController* favoritesProvider READ favorites CONSTANT)
@@ -87,6 +90,11 @@ public:
     BoolSettingController* verticalTabsPinned();
     BoolSettingController* restoreLastSession();
     BoolSettingController* wallpaperEnabled();
+    // The wallpaper catalogue on the service endpoint; both values below sync it afresh each
+    // time they compute, and compute again when the application returns to the foreground.
+    WallpaperService* wallpaperService();
+    CurrentWallpaperController* currentWallpaper();
+    WallpaperCatalogController* wallpaperCatalog();
 
     TabsController* tabs();
     HistoryController* history();
@@ -132,6 +140,7 @@ private:
         return slot;
     }
     L10nController* installedL10n() const { return m_l10n; }
+    WallpaperLifecycle* wallpaperLifecycle() { return lazy(m_wallpaperLifecycle); }
 
     Options m_options;
     ThemeModeController* m_themeMode = nullptr;
@@ -149,6 +158,10 @@ private:
     BoolSettingController* m_verticalTabsPinned = nullptr;
     BoolSettingController* m_restoreLastSession = nullptr;
     BoolSettingController* m_wallpaperEnabled = nullptr;
+    WallpaperService* m_wallpaperService = nullptr;
+    CurrentWallpaperController* m_currentWallpaper = nullptr;
+    WallpaperCatalogController* m_wallpaperCatalog = nullptr;
+    WallpaperLifecycle* m_wallpaperLifecycle = nullptr;
     TabsController* m_tabs = nullptr;
     HistoryController* m_history = nullptr;
     FavoritesController* m_favorites = nullptr;

@@ -348,6 +348,8 @@ void ShellController::toggleVerticalTabsPinned()
 void ShellController::resumed()
 {
     reportFailures([this] { m_container->tabs()->sleepStale(); });
+    // The automatic wallpaper may be due for a change, and the catalogue for a sync.
+    m_container->currentWallpaper()->refresh();
 }
 
 void ShellController::pageUrlChanged(const QString& url)

@@ -1,5 +1,6 @@
 // The catalogue of the languages that ship with the program.
 #include "core/l10n_catalog.h"
+#include "core/service_endpoint.h"
 
 #include <QtTest>
 
@@ -46,9 +47,9 @@ private slots:
         QVERIFY(parseRemoteCatalog(R"({"locales": {"locale": "fr"}})").isEmpty());
 
         const QUrl endpoint("https://brindle.example:8443/some/base?x=1");
-        QCOMPARE(remoteLocaleAddress(endpoint, "/l10n/fr.brl10n"), QUrl("https://brindle.example:8443/l10n/fr.brl10n"));
-        QCOMPARE(remoteLocaleAddress(endpoint, "l10n/fr.brl10n"), QUrl("https://brindle.example:8443/l10n/fr.brl10n"));
-        QCOMPARE(remoteLocaleAddress(endpoint, "https://cdn.example/it.brl10n"), QUrl("https://cdn.example/it.brl10n"));
+        QCOMPARE(ServiceEndpoint::address(endpoint, "/l10n/fr.brl10n"), QUrl("https://brindle.example:8443/l10n/fr.brl10n"));
+        QCOMPARE(ServiceEndpoint::address(endpoint, "l10n/fr.brl10n"), QUrl("https://brindle.example:8443/l10n/fr.brl10n"));
+        QCOMPARE(ServiceEndpoint::address(endpoint, "https://cdn.example/it.brl10n"), QUrl("https://cdn.example/it.brl10n"));
     }
 
     void theShippedCatalogueNamesShippedFiles()

@@ -67,6 +67,32 @@ QByteArray derOf(X509* certificate)
     return der;
 }
 
+// This server's certificate is accepted, any other refused.
+void answerCertificateError(const QByteArray& der, const QWebEngineCertificateError& reported)
+{
+    QWebEngineCertificateError error = reported;
+    const QList<QSslCertificate> chain = error.certificateChain();
+    if (!chain.isEmpty() && chain.first().toDer() == der) {
+        error.acceptCertificate();
+    } else {
+        error.rejectCertificate();
+    }
+}
+
+// The QML web view offers its certificate errors only as a signal of a private class, so they
+// are answered through a slot connected by the signal's name.
+class CertificateTrust : public QObject {
+    Q_OBJECT
+public:
+    CertificateTrust(QByteArray der, QObject* parent) : QObject(parent), m_der(std::move(der)) {}
+
+public slots:
+    void answer(const QWebEngineCertificateError& reported) const { answerCertificateError(m_der, reported); }
+
+private:
+    const QByteArray m_der;
+};
+
 } // namespace
 
 LocalHttpsServer::LocalHttpsServer(const std::function<void(httplib::Server&)>& routes)
@@ -95,14 +121,17 @@ void LocalHttpsServer::trustOn(QWebEnginePage& page) const
 {
     QObject::connect(&page, &QWebEnginePage::certificateError, &page,
                      [der = m_certificateDer](const QWebEngineCertificateError& reported) {
-                         QWebEngineCertificateError error = reported;
-                         const QList<QSslCertificate> chain = error.certificateChain();
-                         if (!chain.isEmpty() && chain.first().toDer() == der) {
-                             error.acceptCertificate();
-                         } else {
-                             error.rejectCertificate();
-                         }
+                         answerCertificateError(der, reported);
                      });
 }
 
+bool LocalHttpsServer::trustOnView(QObject* view) const
+{
+    auto* trust = new CertificateTrust(m_certificateDer, view);
+    return static_cast<bool>(QObject::connect(view, SIGNAL(certificateError(QWebEngineCertificateError)), trust,
+                                              SLOT(answer(QWebEngineCertificateError))));
+}
+
 } // namespace brindle::test
+
+#include "local_https_server.moc"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QObject;
 class QWebEnginePage;
 
 namespace httplib {
@@ -34,6 +35,9 @@ public:
 
     // Accepts this server's certificate, and no other, in the page's own certificate errors.
     void trustOn(QWebEnginePage& page) const;
+    // The same for a QML web view, for as long as the view lives; false when the view has no
+    // such signal.
+    bool trustOnView(QObject* view) const;
 
 private:
     QByteArray m_certificateDer;

@@ -54,6 +54,10 @@ Menu {
         border.color: Providers.themeProvider.desktop.hairline
     }
     padding: 6
+    // Modal, so that the window's own Escape shortcut gives way and Escape closes the menu; no dim,
+    // as a context menu darkens nothing.
+    modal: true
+    dim: false
 
     Entry {
         entryName: "cut"

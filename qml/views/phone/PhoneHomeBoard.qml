@@ -36,8 +36,10 @@ Item {
         history: board.history
     }
 
+    // Over a wallpaper it only tints the picture, which shows through.
     PellMeshAtmosphere {
         anchors.fill: parent
+        opacity: WallpaperViewLogic.ornamentOpacity(Providers.wallpaperEnabledProvider.state)
     }
 
     Flickable {

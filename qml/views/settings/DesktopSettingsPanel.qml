@@ -159,6 +159,16 @@ Item {
                         switchOn: Providers.wallpaperEnabledProvider.state
                         onTapped: actions.setSwitch(Providers.wallpaperEnabledProvider, !switchOn)
                     }
+                    // Built only while wallpapers are shown: the catalogue syncs when it is built.
+                    Loader {
+                        x: 12
+                        width: parent.width - 24
+                        active: Providers.wallpaperEnabledProvider.state
+                        sourceComponent: WallpaperPicker {
+                            objectName: "wallpaperPicker"
+                            bottomPadding: 8
+                        }
+                    }
                 }
 
                 SettingsSection {

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/js_text.h"
+#include "core/json_text.h"
 
 #include <cmath>
 #include <limits>
@@ -19,19 +20,10 @@ const nlohmann::json* member(const nlohmann::json& object, const char* key)
     return &*found;
 }
 
-// The value as the page's JSON would print it: strings as they are, anything else as JSON text.
-QString textForm(const nlohmann::json& value)
-{
-    if (value.is_string()) {
-        return QString::fromStdString(value.get_ref<const std::string&>());
-    }
-    return QString::fromStdString(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-}
-
 QString textMember(const nlohmann::json& object, const char* key)
 {
     const nlohmann::json* value = member(object, key);
-    return value ? textForm(*value) : QString();
+    return value ? jsonTextForm(*value) : QString();
 }
 
 // Truncates towards zero and saturates, so an absurd size from a hostile page stays a number.

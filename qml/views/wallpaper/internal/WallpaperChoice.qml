@@ -1,0 +1,69 @@
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// One choice of the wallpaper picker, 72 wide: a 56-pixel rounded square holding its preview,
+// framed in the accent colour when selected (a faint hairline otherwise), over its label on one
+// line, bold when selected. It lights up under the pointer and while it has the keyboard's
+// attention in the picker's strip; a tap runs tapped().
+//   label, selected, focused.   children: the preview, filling the square.   signal tapped()
+Item {
+    id: choice
+
+    property string label
+    property bool selected: false
+    property bool focused: false
+    default property alias preview: tile.data
+
+    signal tapped()
+
+    readonly property var colors: Providers.themeProvider.desktop
+
+    width: 72
+    height: 88
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: label
+    Accessible.checkable: true
+    Accessible.checked: selected
+
+    Rectangle {
+        id: tile
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 4
+        width: 56
+        height: 56
+        radius: 14
+        color: choice.colors.controlFill
+    }
+
+    // Over the preview, so that the picture never covers it.
+    Rectangle {
+        objectName: "wallpaperChoiceFrame"
+        anchors.fill: tile
+        radius: tile.radius
+        color: mouse.containsMouse || choice.focused
+               ? Qt.rgba(choice.colors.accent.r, choice.colors.accent.g, choice.colors.accent.b, 0.12) : "transparent"
+        border.width: choice.selected ? 2.5 : 1
+        border.color: choice.selected ? choice.colors.accent : choice.colors.hairline
+    }
+
+    PlainText {
+        anchors.top: tile.bottom
+        anchors.topMargin: 6
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: choice.label
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: choice.selected ? choice.colors.ink : choice.colors.muted
+        font: Providers.themeProvider.ui(12, choice.selected ? Font.Bold : Font.Normal)
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: choice.tapped()
+    }
+}

@@ -1,0 +1,186 @@
+#pragma once
+// The whole browser in-process on the current temporary profile: container, boot gate, OS
+// integration and the QML shell, with the helpers a test needs to drive it as a user would.
+#include "app/boot_gate.h"
+#include "app/qml_registration.h"
+#include "browser/page_host.h"
+#include "core/local_db.h"
+#include "services/desktop_native_side.h"
+#include "services/os_browser_integration.h"
+#include "services/secure_key_store.h"
+#include "shell/app_container.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+#include <memory>
+
+namespace brindle::test {
+
+inline constexpr int kTimeoutMs = 30000;
+
+struct RunningBrowser {
+    // The vault's key, kept in memory: the test never touches the user's keyring.
+    InMemoryKeyStore keyStore;
+    AppContainer container{{.keyStore = &keyStore}};
+    BootGate gate{&container};
+    // Programs the browser asked the system to start, with their arguments.
+    QList<QStringList> started;
+    DesktopNativeSide native{QString(), [this](const QString& program, const QStringList& arguments) {
+        started.append(QStringList{program} + arguments);
+        return true;
+    }};
+    OsBrowserIntegration os{&native};
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+
+    RunningBrowser()
+    {
+        container.setOsIntegration(&os);
+        registerQmlSingletons(&container, &gate);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        prepareChromeEngine(engine.get());
+        engine->load(QUrl("qrc:/qt/qml/Brindle/qml/shell/Main.qml"));
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+        native.setWindow(window);
+        gate.boot();
+    }
+    ~RunningBrowser()
+    {
+        engine.reset();
+        LocalDb::close();
+    }
+
+    QObject* find(const char* name) const { return window->findChild<QObject*>(name); }
+    QObject* shell() const { return find("shell"); }
+    bool showingHome() const { return shell()->property("showHome").toBool(); }
+
+    void click(const char* name)
+    {
+        QQuickItem* item = qobject_cast<QQuickItem*>(find(name));
+        QVERIFY2(item, name);
+        clickAt(item, 0.5);
+    }
+
+    // Clicks `item` at `across` of its width, half-way down, once pending layout has run (a
+    // list that just changed may still have its rows at their old places).
+    void clickAt(QQuickItem* item, qreal across)
+    {
+        QVERIFY(QQuickTest::qWaitForPolish(window));
+        // A screen that slides in is clicked once it has arrived.
+        const QRectF inside(0, 0, window->width(), window->height());
+        QPointF point;
+        QTRY_VERIFY((point = item->mapToScene(QPointF(item->width() * across, item->height() / 2)), inside.contains(point)));
+        QTest::mouseClick(window, Qt::LeftButton, {}, point.toPoint());
+    }
+
+    // Scrolls the list around `item` so that the whole item is in view, as a person would.
+    void scrollIntoView(QQuickItem* item)
+    {
+        QQuickItem* list = item->parentItem();
+        while (list && !list->inherits("QQuickFlickable")) {
+            list = list->parentItem();
+        }
+        QVERIFY(list);
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        list->setProperty("contentY", std::max<qreal>(0, top + item->height() - list->height()));
+    }
+
+    // Types into the focused address field, replacing its text, without submitting it.
+    void typeIntoAddressField(const QString& text)
+    {
+        QQuickItem* field = qobject_cast<QQuickItem*>(find("addressInput"));
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) {
+            QTest::keyClick(window, c.toLatin1());
+        }
+    }
+
+    void typeAddress(const QString& text)
+    {
+        typeIntoAddressField(text);
+        QTest::keyClick(window, Qt::Key_Return);
+    }
+
+    // Waits until the page host has finished the page's load (history, bridges and all).
+    void waitForPageLoaded() const
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(shell()->property("pageProgress").toDouble() == 1.0, kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shell()->property("pageLoading").toBool(), kTimeoutMs);
+    }
+
+    QObject* pageView() const { return find("pageLoader")->property("item").value<QObject*>(); }
+    QObject* pageHost() const { return pageView() ? pageView()->property("host").value<QObject*>() : nullptr; }
+    QQuickItem* webView() const { return pageView() ? pageView()->property("webView").value<QQuickItem*>() : nullptr; }
+
+    // Items named `name` under the item named `container`, found in the visual tree (list
+    // delegates are no QObject children of their list).
+    QList<QQuickItem*> visualChildren(const char* container, const char* name) const
+    {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> pending{qobject_cast<QQuickItem*>(find(container))};
+        pending.removeAll(nullptr);
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->objectName() == QLatin1String(name)) {
+                found << item;
+            }
+            pending << item->childItems();
+        }
+        return found;
+    }
+
+    QList<QQuickItem*> suggestionRows() const { return visualChildren("historySuggestions", "suggestionRow"); }
+
+    // The value of a script run in the page (through the developer panel's Evaluate, which
+    // answers with {"value": ...}).
+    QString evaluateInPage(const QString& expression) const
+    {
+        auto* host = qobject_cast<PageHost*>(pageHost());
+        if (!host) {
+            return QStringLiteral("(no page)");
+        }
+        QString answer;
+        bool done = false;
+        host->evaluateDeveloperJavaScript(expression, [&](const QString& result, const QString& error) {
+            answer = error.isEmpty() ? QJsonDocument::fromJson(result.toUtf8()).object().value("value").toString()
+                                     : QStringLiteral("error: ") + error;
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, kTimeoutMs)) {
+            return QStringLiteral("(no answer)");
+        }
+        return answer;
+    }
+
+    // Visible items named `name` anywhere in the window, pop-ups included.
+    QList<QQuickItem*> shownItems(const char* name) const
+    {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> pending{window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->objectName() == QLatin1String(name) && item->isVisible()) {
+                found << item;
+            }
+            pending << item->childItems();
+        }
+        return found;
+    }
+
+    bool shown(const char* name) const
+    {
+        auto* item = qobject_cast<QQuickItem*>(find(name));
+        return item && item->isVisible();
+    }
+};
+
+} // namespace brindle::test

@@ -1,0 +1,175 @@
+// Saved logins through the whole browser: a sign-in on a secure loopback page is offered in the
+// shell's own dialog, kept in the profile's vault and filled on the next visit, or chosen in the
+// shell's sheet when the site has several; a sign-in over plain http is never offered.
+// With BRINDLE_SCREENSHOT_DIR set, the dialog, the sheet and the passwords screen are also kept
+// as pictures there (scripts/screenshots.sh does this).
+#include "running_browser.h"
+#include "support/local_http_server.h"
+#include "support/local_https_server.h"
+#include "support/login_pages.h"
+#include "support/temp_profile.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngineExtensionPlugin>
+#include <QSignalSpy>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+Q_IMPORT_QML_PLUGIN(BrindlePlugin)
+
+using namespace brindle;
+using test::kTimeoutMs;
+
+class TestSavedLogins : public QObject {
+    Q_OBJECT
+
+    test::LocalHttpsServer m_https{test::serveLogins};
+    test::LocalHttpServer m_http{test::serveLogins};
+    std::unique_ptr<test::TempProfile> m_profile;
+    std::unique_ptr<test::RunningBrowser> m_app;
+
+    int m_visits = 0;
+
+    // The sign-in page under an address of its own for each visit, so that every visit is a
+    // fresh load of the page.
+    QString loginAt(const QUrl& base)
+    {
+        return base.resolved(QUrl(QStringLiteral("/login/plain?visit=%1").arg(++m_visits))).toString();
+    }
+
+    bool titleBecomes(const QString& title) const
+    {
+        return QTest::qWaitFor([&] { return m_app->evaluateInPage(QStringLiteral("document.title")) == title; },
+                               kTimeoutMs);
+    }
+
+    // Opens the address and waits until the page shown is that one, loaded.
+    bool visit(const QString& address)
+    {
+        m_app->typeAddress(address);
+        return QTest::qWaitFor(
+                   [&] { return m_app->evaluateInPage(QStringLiteral("location.href + ' ' + document.readyState")) ==
+                                address + QStringLiteral(" complete"); },
+                   kTimeoutMs) &&
+               titleBecomes(QStringLiteral("Sign in"));
+    }
+
+    // Signs in with the form of the page, which then goes to its welcome page.
+    bool signIn(const QString& user, const QString& password)
+    {
+        m_app->evaluateInPage(QStringLiteral("signIn('%1', '%2', false), ''").arg(user, password));
+        return titleBecomes(QStringLiteral("Welcome"));
+    }
+
+    QObject* openDialog(const char* name) const
+    {
+        QObject* dialog = m_app->find(name);
+        return dialog && dialog->property("visible").toBool() ? dialog : nullptr;
+    }
+
+    // Clicks the item named `name` inside `within`.
+    void clickInside(QObject* within, const char* name)
+    {
+        auto* item = within->findChild<QQuickItem*>(name);
+        QVERIFY2(item, name);
+        m_app->clickAt(item, 0.5);
+    }
+
+    void keepPicture(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("BRINDLE_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QVERIFY(QQuickTest::qWaitForPolish(m_app->window));
+            QVERIFY(m_app->window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        }
+    }
+
+    int savedLogins() const { return m_app->container.credentialVault()->state().entries.size(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_profile = std::make_unique<test::TempProfile>();
+        m_app = std::make_unique<test::RunningBrowser>();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->shell() && m_app->shell()->property("hasActiveTab").toBool(), kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->container.credentialVault()->state().locked, kTimeoutMs);
+    }
+
+    void secureSignInIsSavedFilledAndChosen()
+    {
+        // Over plain http the sign-in goes through and nothing is offered.
+        QVERIFY(visit(loginAt(m_http.url())));
+        QVERIFY(m_https.trustOnView(m_app->webView()));
+        QSignalSpy offers(m_app->pageHost(), SIGNAL(credentialSaveOffered(int, QString, QString, QString)));
+        QVERIFY(signIn(QStringLiteral("ann"), QStringLiteral("plain pass")));
+
+        QVERIFY(visit(loginAt(m_https.url())));
+        QVERIFY(signIn(QStringLiteral("ann"), QStringLiteral("s3cret")));
+        QObject* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = openDialog("savePasswordDialog")), kTimeoutMs);
+        QCOMPARE(offers.count(), 1);
+        QCOMPARE(dialog->findChild<QObject*>("saveHost")->property("text").toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(dialog->findChild<QObject*>("saveUsername")->property("text").toString(), QStringLiteral("ann"));
+        QTRY_VERIFY(dialog->property("opacity").toDouble() == 1.0);
+        keepPicture(QStringLiteral("save-password"));
+        clickInside(dialog, "saveButton");
+        QTRY_COMPARE(savedLogins(), 1);
+
+        // The next visit fills both fields once the password field is focused.
+        QVERIFY(visit(loginAt(m_https.url())));
+        m_app->evaluateInPage(QStringLiteral("focusPassword(), ''"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("report()")), QStringLiteral("ann|s3cret|1"),
+                                  kTimeoutMs);
+
+        // A second login for the site: the next visit asks which one.
+        QVERIFY(visit(loginAt(m_https.url())));
+        QVERIFY(signIn(QStringLiteral("bob"), QStringLiteral("hunter 2")));
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = openDialog("savePasswordDialog")), kTimeoutMs);
+        clickInside(dialog, "saveButton");
+        QTRY_COMPARE(savedLogins(), 2);
+
+        QVERIFY(visit(loginAt(m_https.url())));
+        m_app->evaluateInPage(QStringLiteral("focusPassword(), ''"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->shown("chooseLoginSheet"), kTimeoutMs);
+        const QList<QQuickItem*> choices = m_app->shownItems("loginChoice");
+        QCOMPARE(choices.size(), 2);
+        QQuickItem* bob = nullptr;
+        for (QQuickItem* choice : choices) {
+            if (choice->findChild<QObject*>("loginChoiceName")->property("text").toString() == QLatin1String("bob")) {
+                bob = choice;
+            }
+        }
+        QVERIFY(bob);
+        auto* sheet = qobject_cast<QQuickItem*>(m_app->find("chooseLoginSheet"));
+        auto* panel = sheet->findChild<QQuickItem*>("bottomSheetPanel");
+        QTRY_COMPARE(panel->y() + panel->height(), sheet->height());
+        keepPicture(QStringLiteral("choose-login"));
+        m_app->clickAt(bob, 0.5);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("report()")), QStringLiteral("bob|hunter 2|1"),
+                                  kTimeoutMs);
+        QTRY_VERIFY(!m_app->shown("chooseLoginSheet"));
+
+        // Both logins are listed on the passwords screen, never the http one.
+        QTest::keyClick(m_app->window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(m_app->visualChildren("passwordsScreen", "loginCard").size(), 2);
+        QCOMPARE(offers.count(), 2);
+        keepPicture(QStringLiteral("passwords"));
+    }
+
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_profile.reset();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    TestSavedLogins test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_saved_logins.moc"
