@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the browser's main screens offscreen to PNG for a visual check:
 #   scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]
+# SHOTS="name ..." renders only the pictures named.
 # Each picture starts the real program on a fresh profile whose settings are written first,
 # with pages served from a local server on 127.0.0.1.
 set -euo pipefail
@@ -109,8 +110,11 @@ server=$!
 until python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $port), 1)" 2>/dev/null; do sleep 0.1; done
 
 # shot NAME "key=value ..." [ADDRESS] [KEYS pressed before the picture] [SQL run on the profile first]
+wanted() { [ -z "${SHOTS:-}" ] || [[ " $SHOTS " == *" $1 "* ]]; }
+
 shot() {
   local name=$1 settings=$2 address=${3:-} keys=${4:-} sql=${5:-}
+  wanted "$name" || return 0
   local profile="$work/profile-$name"
   mkdir -p "$profile"
   # A first start creates the database; the settings go in before the real run.
@@ -126,8 +130,8 @@ shot() {
 }
 
 page="http://127.0.0.1:$port/"
-shot home-light "theme_mode=light"
-shot home-dark "theme_mode=dark"
+shot home-light "theme_mode=light wallpaper_selection=dawn"
+shot home-dark "theme_mode=dark wallpaper_selection=aurora"
 shot page-horizontal-tabs "tab_layout=horizontal" "$page"
 shot page-rail-collapsed "tab_layout=vertical vertical_tabs_pinned=0" "$page"
 shot page-rail-pinned "tab_layout=vertical vertical_tabs_pinned=1" "$page"
@@ -172,6 +176,10 @@ shot update-downloading "tab_layout=horizontal theme_mode=dark" "--service-base 
 # Ctrl+U opens the source, F12 the elements; Ctrl+] steps to the next tab of the panel.
 # The phone layout (below 640 pixels), the tabs sheet and the history screen.
 phone="--window-size 430x860"
+# The phone settings page, opened from the home board's settings glyph, and its end.
+shot settings-phone "theme_mode=light" "$phone" "click:phoneHomeSettings wait:600"
+shot settings-phone-footer "theme_mode=light wallpaper_enabled=0 tab_layout=horizontal" "$phone" \
+  "click:phoneHomeSettings wait:600 click:settingsFooter wait:300"
 # Five visits over the last nine days, for the home board and the history screen.
 visits="DELETE FROM history; INSERT INTO history (url, title, visited_at) VALUES ('https://www.wikipedia.org/', 'Wikipedia, the free encyclopedia', CAST(strftime('%s','now','-3 hours') AS INTEGER) * 1000), ('https://news.example.org/today', 'Morning headlines', CAST(strftime('%s','now','-20 minutes') AS INTEGER) * 1000), ('https://docs.qt.io/qt-6/qtquick-index.html', 'Qt Quick | Qt 6', CAST(strftime('%s','now','-1 day') AS INTEGER) * 1000), ('https://duckduckgo.com/?q=brindle', 'brindle at DuckDuckGo', CAST(strftime('%s','now','-1 day','-2 hours') AS INTEGER) * 1000), ('http://192.168.1.1/', '', CAST(strftime('%s','now','-9 days') AS INTEGER) * 1000)"
 shot phone-home "theme_mode=light" "$phone" "" "$visits"
@@ -189,9 +197,11 @@ shot passwords-locked "tab_layout=horizontal" "" "Ctrl+Shift+P wait:1500"
 # Saving a login, choosing one and the passwords screen need a secure page and a key store: the
 # saved-logins test signs in on its own HTTPS server with a key store of its own, and keeps
 # pictures of those three moments.
-BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
-  "$top/$build/tests/app/test_saved_logins" >/dev/null 2>&1
-echo "$out/save-password.png $out/choose-login.png $out/passwords.png"
+if wanted passwords || wanted save-password || wanted choose-login; then
+  BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
+    "$top/$build/tests/app/test_saved_logins" >/dev/null 2>&1
+  echo "$out/save-password.png $out/choose-login.png $out/passwords.png"
+fi
 
 shot devtools-source "tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-source-dark "theme_mode=dark tab_layout=horizontal" "${page}dev.html" "Ctrl+U"

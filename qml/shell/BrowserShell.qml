@@ -608,13 +608,15 @@ FocusScope {
         inspector.item.requestActivate()
     }
 
-    // The settings float at the top right below the chrome; the page makes room beside them.
-    readonly property bool settingsOpen: settingsPanel.active
+    // The settings float at the top right below the chrome on the desktop, where the page makes
+    // room beside them, and are a full page on the phone. A window that crosses 640 pixels while
+    // they are open keeps them open in the other layout's form, as the user left them.
+    property bool settingsOpen: false
 
     function toggleSettings() {
         if (root.menuOpen)
             root.toggleMenu()
-        settingsPanel.active = !settingsPanel.active
+        root.settingsOpen = !root.settingsOpen
     }
 
     Loader {
@@ -625,13 +627,32 @@ FocusScope {
         anchors.topMargin: 6
         anchors.rightMargin: 10
         anchors.bottomMargin: 10
-        // The phone layout has no room beside the page: the panel takes the window's width.
-        width: root.desktop ? 400 : root.width - 20
+        width: 400
         z: 40
-        active: false
+        active: root.settingsOpen && root.desktop
         sourceComponent: DesktopSettingsPanel {
             objectName: "settingsPanel"
             onCloseRequested: root.toggleSettings()
+            onBlockListRequested: root.openPage(blockListPage)
+            onLanguagesRequested: root.openPage(languagesPage)
+            onUpdatesRequested: root.openPage(updatePage)
+            onPasswordsRequested: root.openPasswords()
+        }
+    }
+
+    // Under the pages it opens, which come back to it.
+    Loader {
+        id: phoneSettings
+        anchors.fill: parent
+        z: 50
+        active: root.settingsOpen && !root.desktop
+        onLoaded: item.forceActiveFocus()
+        sourceComponent: SettingsScreen {
+            objectName: "settingsScreen"
+            onCloseRequested: {
+                root.toggleSettings()
+                root.forceActiveFocus()
+            }
             onBlockListRequested: root.openPage(blockListPage)
             onLanguagesRequested: root.openPage(languagesPage)
             onUpdatesRequested: root.openPage(updatePage)

@@ -12,7 +12,6 @@ Shape {
     property bool dark: false
 
     readonly property var tones: WallpaperViewLogic.fallbackColors(dark)
-    readonly property int last: tones.length - 1
 
     ShapePath {
         strokeWidth: -1
@@ -22,10 +21,12 @@ Shape {
             x2: fallback.width
             y2: fallback.height
             // Three tones spread as 0, 1/2, 1; four as 0, 1/3, 2/3, 1.
+            // Each stop reads the list afresh, so a switch between the two lists never meets an
+            // index of the other one.
             GradientStop { position: 0; color: fallback.tones[0] }
-            GradientStop { position: 1 / fallback.last; color: fallback.tones[1] }
-            GradientStop { position: 2 / fallback.last; color: fallback.tones[2] }
-            GradientStop { position: 1; color: fallback.tones[fallback.last] }
+            GradientStop { position: 1 / (fallback.tones.length - 1); color: fallback.tones[1] }
+            GradientStop { position: 2 / (fallback.tones.length - 1); color: fallback.tones[2] }
+            GradientStop { position: 1; color: fallback.tones[fallback.tones.length - 1] }
         }
         startX: 0
         startY: 0

@@ -1,0 +1,27 @@
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// A settings row's icon in a 40-pixel rounded square filled with its tint: a pale wash of the
+// tint in a light theme, a deep one in a dark theme, so the icon in the tint itself stands out.
+//   icon: a Material icon name.   tint: the row's colour.
+Rectangle {
+    id: tile
+
+    property string icon
+    property color tint: "#7C6FF0"
+    readonly property bool dark: Providers.themeProvider.isDark
+
+    width: 40
+    height: 40
+    radius: 12
+    color: dark ? Qt.tint("#2A2732", Qt.rgba(tint.r, tint.g, tint.b, 0.32))
+                : Qt.tint("#FFFFFF", Qt.rgba(tint.r, tint.g, tint.b, 0.2))
+
+    MaterialIcon {
+        anchors.centerIn: parent
+        name: tile.icon
+        size: 21
+        color: tile.dark ? Qt.lighter(tile.tint, 1.25) : tile.tint
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Brindle
+import Brindle.Core
+
+// A card of the phone settings: the glass card of the phone layout holding its rows, with a
+// small bold caption above them when it has a title.
+//   title: the caption ("" for none).   rows (default): the card's rows, top to bottom.
+PhoneGlassCard {
+    id: card
+
+    property string title
+    default property alias rows: rowColumn.data
+
+    Column {
+        width: card.width
+        topPadding: card.title !== "" ? 14 : 6
+        bottomPadding: 6
+        spacing: card.title !== "" ? 6 : 0
+
+        PlainText {
+            visible: card.title !== ""
+            x: 18
+            width: parent.width - 36
+            text: card.title
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Providers.themeProvider.desktop.muted
+            font: Providers.themeProvider.ui(13, Font.Bold)
+        }
+
+        Column {
+            id: rowColumn
+            width: parent.width
+        }
+    }
+}

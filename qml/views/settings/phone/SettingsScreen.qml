@@ -1,0 +1,276 @@
+import QtQuick
+import QtQuick.Dialogs
+import Brindle
+import Brindle.Core
+
+// The settings on the phone layout, a full page: the product mark and version, then cards that
+// switch the preferences in place, open the pages for passwords, blocked sites, languages and
+// updates, and run the backup. Every switch shows what its controller holds and acts at once
+// through SettingsActions, which reports failures as toasts. The back button or Escape closes it.
+//   signal passwordsRequested(), blockListRequested(), languagesRequested(), updatesRequested():
+//     that page is to open over this one.
+FullPage {
+    id: page
+
+    signal passwordsRequested()
+    signal blockListRequested()
+    signal languagesRequested()
+    signal updatesRequested()
+
+    readonly property bool vertical: Providers.tabLayoutProvider.state !== "horizontal"
+    readonly property bool wallpaperOn: Providers.wallpaperEnabledProvider.state
+    readonly property int blockedSites: Providers.blacklistProvider.model.count
+    readonly property string versionLine: page.l10n.t("version") + " " + actions.versionLabel
+
+    title: page.l10n.t("settings")
+
+    SettingsActions {
+        id: actions
+        container: Providers
+        onExported: function (path) { AppToast.success(page, path) }
+        onImported: AppToast.success(page, page.l10n.t("ok"))
+        onFailed: function (message) { AppToast.error(page, message) }
+    }
+
+    FileDialog {
+        id: importChooser
+        title: page.l10n.t("importData")
+        nameFilters: ["JSON (*.json)"]
+        fileMode: FileDialog.OpenFile
+        onAccepted: actions.importData(selectedFile)
+    }
+
+    SettingsBackdrop {
+        anchors.fill: parent
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "settingsScroller"
+        anchors.fill: parent
+        contentHeight: content.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: content
+            x: (scroller.width - width) / 2
+            width: Math.min(scroller.width - 32, 720)
+            topPadding: 8
+            spacing: 14
+
+            SettingsAboutHero {
+                anchors.horizontalCenter: parent.horizontalCenter
+                bottomPadding: 6
+                title: page.l10n.t("appName")
+                subtitle: page.versionLine
+            }
+
+            SettingsCard {
+                objectName: "wallpaperCard"
+                width: parent.width
+                title: page.l10n.t("wallpaper")
+                ToggleRow {
+                    objectName: "wallpaperRow"
+                    icon: "wallpaper"
+                    iconTint: "#4FAE9B"
+                    title: page.l10n.t("wallpaperEnabled")
+                    subtitle: page.l10n.t("wallpaperEnabledSubtitle")
+                    value: page.wallpaperOn
+                    onToggled: function (value) { actions.setSwitch(Providers.wallpaperEnabledProvider, value) }
+                }
+                SoftDivider { visible: page.wallpaperOn }
+                Loader {
+                    objectName: "wallpaperPickerSlot"
+                    width: parent.width
+                    visible: page.wallpaperOn
+                    active: page.wallpaperOn
+                    sourceComponent: WallpaperPicker {}
+                }
+            }
+
+            SettingsCard {
+                objectName: "tabLayoutCard"
+                width: parent.width
+                title: page.l10n.t("tabLayout", "Tab layout")
+                Row {
+                    x: 14
+                    width: parent.width - 28
+                    spacing: 8
+                    topPadding: 4
+                    bottomPadding: 8
+                    LayoutChoice {
+                        objectName: "layoutChoice_horizontal"
+                        width: (parent.width - parent.spacing) / 2
+                        label: page.l10n.t("tabLayoutHorizontal", "Horizontal")
+                        selected: !page.vertical
+                        onTapped: actions.setTabLayout("horizontal")
+                    }
+                    LayoutChoice {
+                        objectName: "layoutChoice_vertical"
+                        width: (parent.width - parent.spacing) / 2
+                        label: page.l10n.t("tabLayoutVertical", "Vertical")
+                        selected: page.vertical
+                        onTapped: actions.setTabLayout("vertical")
+                    }
+                }
+                SoftDivider { visible: page.vertical }
+                ToggleRow {
+                    objectName: "pinRow"
+                    visible: page.vertical
+                    icon: "push_pin"
+                    iconTint: "#7C6FF0"
+                    title: page.l10n.t("verticalTabsPinned", "Keep tab bar expanded")
+                    subtitle: page.l10n.t("verticalTabsPinnedSubtitle", "Pin the vertical tabs so they stay open")
+                    value: Providers.verticalTabsPinnedProvider.state
+                    onToggled: function (value) { actions.setSwitch(Providers.verticalTabsPinnedProvider, value) }
+                }
+            }
+
+            SettingsCard {
+                objectName: "themeCard"
+                width: parent.width
+                title: page.l10n.t("theme")
+                ThemePicker {
+                    x: 14
+                    width: parent.width - 28
+                    topPadding: 4
+                    bottomPadding: 8
+                    mode: actions.themeMode
+                    labels: ({light: page.l10n.t("themeLight"), dark: page.l10n.t("themeDark"), system: page.l10n.t("themeSystem")})
+                    onChosen: function (mode) { actions.setThemeMode(mode) }
+                }
+            }
+
+            SettingsCard {
+                width: parent.width
+                ToggleRow {
+                    objectName: "adBlockRow"
+                    icon: "shield"
+                    iconTint: "#4C9F70"
+                    title: page.l10n.t("adBlock")
+                    subtitle: page.l10n.t("adBlockSubtitle")
+                    value: Providers.adBlockEnabledProvider.state
+                    onToggled: function (value) { actions.setSwitch(Providers.adBlockEnabledProvider, value) }
+                }
+                SoftDivider {}
+                ToggleRow {
+                    objectName: "popupBlockRow"
+                    icon: "north_east"
+                    iconTint: "#E38B4F"
+                    title: page.l10n.t("popupBlock")
+                    subtitle: "Ask before a page opens another tab"
+                    value: Providers.popupBlockEnabledProvider.state
+                    onToggled: function (value) { actions.setSwitch(Providers.popupBlockEnabledProvider, value) }
+                }
+                SoftDivider {}
+                ToggleRow {
+                    objectName: "restoreRow"
+                    icon: "history"
+                    iconTint: "#5A9BE0"
+                    title: page.l10n.t("restoreLastSession")
+                    subtitle: page.l10n.t("restoreLastSessionSubtitle")
+                    value: Providers.restoreLastSessionProvider.state
+                    onToggled: function (value) { actions.setSwitch(Providers.restoreLastSessionProvider, value) }
+                }
+            }
+
+            SettingsCard {
+                width: parent.width
+                SettingsListRow {
+                    objectName: "passwordsRow"
+                    icon: "key"
+                    iconTint: "#D79A2B"
+                    title: page.l10n.t("passwords")
+                    subtitle: page.l10n.t("passwordsSubtitle")
+                    onTapped: page.passwordsRequested()
+                }
+                SoftDivider {}
+                SettingsListRow {
+                    objectName: "defaultBrowserRow"
+                    icon: "open_in_browser"
+                    iconTint: "#7C6FF0"
+                    title: page.l10n.t("defaultBrowser")
+                    subtitle: page.l10n.t("defaultBrowserSubtitle")
+                    onTapped: actions.requestDefaultBrowser()
+                }
+                SoftDivider {}
+                SettingsListRow {
+                    objectName: "blacklistRow"
+                    icon: "block"
+                    iconTint: "#D2618E"
+                    title: page.l10n.t("blacklist")
+                    subtitle: page.blockedSites === 0 ? page.l10n.t("noBlacklist") : page.blockedSites + " blocked"
+                    onTapped: page.blockListRequested()
+                }
+                SoftDivider {}
+                SettingsListRow {
+                    objectName: "languagesRow"
+                    icon: "language"
+                    iconTint: "#3F9BC8"
+                    title: page.l10n.t("languages")
+                    subtitle: "Download or import a language pack"
+                    onTapped: page.languagesRequested()
+                }
+            }
+
+            SettingsCard {
+                width: parent.width
+                SettingsListRow {
+                    objectName: "exportRow"
+                    icon: "upload"
+                    iconTint: "#4FAE9B"
+                    title: page.l10n.t("exportData")
+                    subtitle: "Save favorites and settings to a file"
+                    onTapped: actions.exportData()
+                }
+                SoftDivider {}
+                SettingsListRow {
+                    objectName: "importRow"
+                    icon: "download"
+                    iconTint: "#9C7CE8"
+                    title: page.l10n.t("importData")
+                    subtitle: "Restore a Brindle Browser backup"
+                    onTapped: importChooser.open()
+                }
+            }
+
+            SettingsCard {
+                width: parent.width
+                SettingsListRow {
+                    objectName: "updatesRow"
+                    icon: "system_update"
+                    iconTint: "#5A9BE0"
+                    title: page.l10n.t("updates")
+                    subtitle: page.l10n.t("checkUpdates")
+                    onTapped: page.updatesRequested()
+                }
+            }
+
+            Column {
+                objectName: "settingsFooter"
+                anchors.horizontalCenter: parent.horizontalCenter
+                topPadding: 6
+                spacing: 3
+                PlainText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: page.l10n.t("appName")
+                    color: page.colors.ink
+                    font: Providers.themeProvider.ui(14, Font.Bold)
+                }
+                PlainText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: page.versionLine
+                    color: page.colors.muted
+                    font: Providers.themeProvider.ui(12.5)
+                }
+                PlainText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: page.l10n.t("madeByPell")
+                    color: page.colors.accent
+                    font: Providers.themeProvider.ui(12.5, Font.Medium)
+                }
+            }
+        }
+    }
+}
