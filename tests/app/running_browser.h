@@ -14,9 +14,11 @@
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <memory>
 
 namespace brindle::test {
@@ -182,5 +184,17 @@ struct RunningBrowser {
         return item && item->isVisible();
     }
 };
+
+// The main() of a test of the whole browser: the web engine set up as the program does, then
+// the test's slots.
+template <class Test>
+int runBrowserTest(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace brindle::test

@@ -24,7 +24,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <httplib.h>
 #include <memory>
@@ -743,11 +742,7 @@ int main(int argc, char** argv)
 {
     // Every host name leads to the test server; the browser still sees the names it was given.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-resolver-rules=\"MAP * 127.0.0.1\"");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestEndToEnd test;
-    return QTest::qExec(&test, argc, argv);
+    return test::runBrowserTest<TestEndToEnd>(argc, argv);
 }
 
 #include "test_end_to_end.moc"

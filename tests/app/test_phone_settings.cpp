@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QQmlEngineExtensionPlugin>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <httplib.h>
 
 Q_IMPORT_QML_PLUGIN(BrindlePlugin)
@@ -335,11 +334,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestPhoneSettings test;
-    return QTest::qExec(&test, argc, argv);
+    return test::runBrowserTest<TestPhoneSettings>(argc, argv);
 }
 
 #include "test_phone_settings.moc"

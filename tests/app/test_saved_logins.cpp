@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 Q_IMPORT_QML_PLUGIN(BrindlePlugin)
 
@@ -165,11 +164,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestSavedLogins test;
-    return QTest::qExec(&test, argc, argv);
+    return test::runBrowserTest<TestSavedLogins>(argc, argv);
 }
 
 #include "test_saved_logins.moc"
