@@ -363,6 +363,9 @@ private slots:
     // The history screen from its shortcut: one entry deleted, then all of them after confirming.
     void historyScreenDeletesAndClears()
     {
+        // The tab chosen in the tabs sheet may still be loading, and its visit would come after
+        // the clearing.
+        m_app->waitForPageLoaded();
         const int visited = LocalDb::listHistory().size();
         QVERIFY(visited >= 2);
         QTest::keyClick(m_app->window, Qt::Key_H, Qt::ControlModifier);
@@ -701,6 +704,12 @@ private slots:
         // Escape closes the menu, as in any desktop program.
         QTest::mouseClick(m_app->window, Qt::RightButton, {}, inside);
         QTRY_COMPARE(m_app->shownItems("contextMenu_copy").size(), 1);
+        QQuickItem* menu = m_app->shownItems("contextMenu_copy").first();
+        while (menu && !menu->inherits("QQuickPopupItem")) {
+            menu = menu->parentItem();
+        }
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->hasActiveFocus());
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY(m_app->shownItems("contextMenu_copy").isEmpty());
 
