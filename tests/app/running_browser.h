@@ -140,6 +140,17 @@ struct RunningBrowser {
         return found;
     }
 
+    // The desktop menu's entry with this label, once the menu shows it.
+    QQuickItem* menuEntry(const QString& label) const
+    {
+        for (QQuickItem* row : visualChildren("menuCard", "menuRow")) {
+            if (row->property("label").toString() == label) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
     QList<QQuickItem*> suggestionRows() const { return visualChildren("historySuggestions", "suggestionRow"); }
 
     // The value of a script run in the page (through the developer panel's Evaluate, which

@@ -459,13 +459,7 @@ private slots:
 
         QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
         QQuickItem* entry = nullptr;
-        QTRY_VERIFY(!m_app->visualChildren("menuCard", "menuRow").isEmpty());
-        for (QQuickItem* row : m_app->visualChildren("menuCard", "menuRow")) {
-            if (row->property("label").toString() == QLatin1String("Page source")) {
-                entry = row;
-            }
-        }
-        QVERIFY(entry);
+        QTRY_VERIFY((entry = m_app->menuEntry(QStringLiteral("Page source"))));
         m_app->clickAt(entry, 0.5);
 
         // The first lines of the markup, drawn in the highlighter's colours.
@@ -629,6 +623,33 @@ private slots:
         QTRY_VERIFY(!m_app->find("settingsPanel"));
     }
 
+    // From the menu: the dark theme and the vertical tab bar take effect at once.
+    void settingsFromTheMenuSwitchThemeAndTabLayout()
+    {
+        const QString layoutBefore = m_app->container.tabLayout()->state();
+        m_app->container.tabLayout()->set(QStringLiteral("horizontal"));
+        QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = m_app->menuEntry(QStringLiteral("Settings"))));
+        m_app->clickAt(entry, 0.5);
+        QQuickItem* dark = nullptr;
+        QTRY_VERIFY((dark = m_app->visualChildren("settingsPanel", "segment_dark").value(0)));
+        QVERIFY(!m_app->container.theme()->isDark());
+        m_app->clickAt(dark, 0.5);
+        QTRY_VERIFY(m_app->container.theme()->isDark());
+
+        QTRY_VERIFY(!m_app->shown("tabRail"));
+        m_app->clickAt(m_app->visualChildren("settingsPanel", "segment_vertical").value(0), 0.5);
+        QTRY_VERIFY(m_app->shown("tabRail"));
+        QCOMPARE(m_app->container.tabLayout()->state(), QStringLiteral("vertical"));
+
+        m_app->clickAt(m_app->visualChildren("settingsPanel", "segment_light").value(0), 0.5);
+        QTRY_VERIFY(!m_app->container.theme()->isDark());
+        m_app->container.tabLayout()->set(layoutBefore);
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->find("settingsPanel"));
+    }
+
     void updatesOpenFromTheSettingsAndCheck()
     {
         ServiceEndpoint::setBase(m_server->url("/upd/"));
@@ -664,6 +685,21 @@ private slots:
         m_app->typeAddress(at("127.0.0.1", "/one?after-refusal"));
         QTRY_VERIFY_WITH_TIMEOUT(m_server->received("/one?after-refusal"), kTimeoutMs);
         QVERIFY(!m_server->received("/landing"));
+
+        // Unblocked again on the block list page of the settings.
+        QTest::keyClick(m_app->window, Qt::Key_Comma, Qt::ControlModifier);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = m_app->visualChildren("settingsPanel", "blacklistRow").value(0)));
+        m_app->clickAt(row, 0.5);
+        QQuickItem* unblock = nullptr;
+        QTRY_VERIFY((unblock = m_app->shownItems("unblockButton").value(0)));
+        m_app->clickAt(unblock, 0.5);
+        QTRY_VERIFY(!LocalDb::isBlacklisted("pop.test"));
+        QTRY_VERIFY(m_app->shown("blockListEmpty"));
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->shown("blockListEmpty"));
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->find("settingsPanel"));
     }
 
     // A database that refuses writes under the running shell: typing an address tells the user
