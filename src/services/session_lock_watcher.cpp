@@ -1,50 +1,15 @@
 #include "session_lock_watcher.h"
 
-#include <QDBusConnection>
-
 namespace brindle {
-namespace {
 
-struct ScreenSaver {
-    const char* service;
-    const char* path;
-    const char* interface;
-};
-
-// The interfaces whose ActiveChanged(bool) signal follows the lock screen.
-constexpr ScreenSaver kScreenSavers[] = {
-    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
-    {"org.freedesktop.ScreenSaver", "/ScreenSaver", "org.freedesktop.ScreenSaver"},
-    {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
-};
-
-} // namespace
-
-SessionLockWatcher::SessionLockWatcher(const QString& busAddress, QObject* parent) : QObject(parent)
+void SessionLockWatcher::handleLockChange(bool locked)
 {
-    const QDBusConnection bus = busAddress.isEmpty()
-                                    ? QDBusConnection::sessionBus()
-                                    : QDBusConnection::connectToBus(busAddress, QStringLiteral("brindle-session-lock ") + busAddress);
-    if (!bus.isConnected()) {
+    if (locked == m_locked) {
         return;
     }
-    for (const ScreenSaver& saver : kScreenSavers) {
-        // Any sender: the service's well-known name may be owned only once the desktop has started.
-        m_listening |= QDBusConnection(bus).connect(QString(), QString::fromLatin1(saver.path),
-                                                    QString::fromLatin1(saver.interface),
-                                                    QStringLiteral("ActiveChanged"), this,
-                                                    SLOT(handleScreenSaverActive(bool)));
-    }
-}
-
-void SessionLockWatcher::handleScreenSaverActive(bool active)
-{
-    if (active == m_locked) {
-        return;
-    }
-    m_locked = active;
-    if (active) {
-        emit locked();
+    m_locked = locked;
+    if (locked) {
+        emit this->locked();
     } else {
         emit unlocked();
     }
