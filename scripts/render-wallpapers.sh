@@ -3,9 +3,26 @@
 # manifest. They are the catalogue shown before the wallpaper endpoint has ever been reached, so
 # they are our own: soft gradients and waves, calm enough to sit behind the home panel in a light
 # and a dark theme. The pictures are committed; run this only to change them.
+#
+# render-wallpapers.sh [--service] [OUT_DIR]
+#   --service  paints the set the local service offers instead (scripts/serve-service.sh): other
+#              ids and colours, so that a sync visibly brings new pictures. Those are painted at
+#              every start of the service and never committed; service/wallpapers/manifest.json
+#              lists them.
+#   OUT_DIR    where the pictures go (default assets/wallpapers). Only the bundled set writes the
+#              asset manifest beside them.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-out="$top/assets/wallpapers"
+set_name=bundled
+if [ "${1:-}" = "--service" ]; then
+  set_name=service
+  shift
+fi
+if [ $# -gt 1 ] || [[ "${1:-}" == -* ]]; then
+  echo "usage: $0 [--service] [OUT_DIR]" >&2
+  exit 2
+fi
+out="${1:-$top/assets/wallpapers}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
@@ -145,17 +162,11 @@ QImage compose(const QList<QColor>& diagonal, const QList<Blob>& blobs, const QL
 
 QColor rgba(int r, int g, int b, double alpha = 1.0) { return QColor(r, g, b, int(alpha * 255)); }
 
-} // namespace
+using Pictures = QList<std::pair<QString, std::function<QImage()>>>;
 
-// paint OUT_DIR: writes every wallpaper as OUT_DIR/<name>.jpg
-int main(int argc, char** argv)
+Pictures bundledPictures()
 {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QList<std::pair<QString, std::function<QImage()>>> pictures = {
+    return {
         {"dawn", [] {
              return compose({rgba(250, 214, 196), rgba(236, 206, 236), rgba(196, 204, 246)},
                             {{0.18, 0.22, 0.45, rgba(255, 236, 206, 0.9)}, {0.82, 0.30, 0.40, rgba(214, 190, 250, 0.7)},
@@ -196,6 +207,59 @@ int main(int argc, char** argv)
                             53);
          }},
     };
+}
+
+Pictures servicePictures()
+{
+    return {
+        {"meadow", [] {
+             return compose({rgba(226, 242, 204), rgba(196, 228, 176), rgba(150, 200, 150)},
+                            {{0.20, 0.18, 0.45, rgba(255, 250, 214, 0.9)}, {0.85, 0.40, 0.40, rgba(176, 222, 196, 0.6)}},
+                            {{0.60, 0.06, 1.2, 0.8, rgba(170, 214, 140, 0.55), rgba(132, 190, 120, 0.8)},
+                             {0.76, 0.05, 0.9, 2.4, rgba(124, 182, 112, 0.7), rgba(92, 150, 96, 0.9)}},
+                            61);
+         }},
+        {"harbour", [] {
+             return compose({rgba(200, 212, 222), rgba(150, 170, 190), rgba(88, 110, 138)},
+                            {{0.75, 0.20, 0.40, rgba(236, 240, 246, 0.8)}, {0.15, 0.70, 0.45, rgba(70, 92, 124, 0.6)}},
+                            {{0.56, 0.04, 0.7, 1.1, rgba(120, 146, 172, 0.55), rgba(90, 116, 146, 0.8)},
+                             {0.70, 0.05, 0.5, 2.9, rgba(82, 106, 136, 0.7), rgba(58, 80, 110, 0.9)},
+                             {0.86, 0.03, 0.4, 0.2, rgba(52, 72, 100, 0.8), rgba(36, 52, 78, 0.95)}},
+                            67);
+         }},
+        {"ember", [] {
+             return compose({rgba(40, 18, 20), rgba(78, 28, 26), rgba(120, 46, 24)},
+                            {{0.70, 0.75, 0.45, rgba(236, 120, 48, 0.55)}, {0.25, 0.25, 0.40, rgba(150, 40, 50, 0.5)},
+                             {0.50, 0.05, 0.50, rgba(30, 14, 18, 0.9)}},
+                            {{0.66, 0.07, 1.0, 1.6, rgba(200, 84, 40, 0.35), rgba(90, 30, 24, 0.7)},
+                             {0.82, 0.05, 0.7, 0.5, rgba(110, 36, 28, 0.7), rgba(48, 18, 20, 0.95)}},
+                            71);
+         }},
+        {"glacier", [] {
+             return compose({rgba(240, 248, 252), rgba(208, 232, 244), rgba(168, 206, 230)},
+                            {{0.30, 0.20, 0.50, rgba(255, 255, 255, 0.9)}, {0.80, 0.60, 0.40, rgba(150, 210, 232, 0.5)}},
+                            {{0.62, 0.09, 1.5, 2.2, rgba(226, 242, 250, 0.6), rgba(190, 222, 240, 0.8)},
+                             {0.78, 0.06, 1.1, 0.9, rgba(176, 214, 236, 0.7), rgba(130, 180, 214, 0.9)}},
+                            79);
+         }},
+    };
+}
+
+} // namespace
+
+// paint OUT_DIR SET: writes every wallpaper of SET ("bundled" or "service") as OUT_DIR/<name>.jpg
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString set = QString::fromLocal8Bit(argv[2]);
+    if (set != u"bundled" && set != u"service") {
+        return 2;
+    }
+    const Pictures pictures = set == u"service" ? servicePictures() : bundledPictures();
     for (const auto& [name, paint] : pictures) {
         if (!paint().save(folder + QLatin1Char('/') + name + QStringLiteral(".jpg"), "JPEG", 86)) {
             return 1;
@@ -205,7 +269,8 @@ int main(int argc, char** argv)
 }
 CPP
 g++ -std=c++17 -O2 -fPIC "$work/paint.cpp" -o "$work/paint" $(pkg-config --cflags --libs Qt6Gui)
-QT_QPA_PLATFORM=offscreen "$work/paint" "$out"
+QT_QPA_PLATFORM=offscreen "$work/paint" "$out" "$set_name"
+[ "$set_name" = bundled ] || exit 0
 
 # The catalogue in display order; "id" is what the picker shows under each picture.
 cat > "$out/manifest.json" <<'JSON'

@@ -460,14 +460,16 @@ FocusScope {
             savePasswordDialog.host = asking
             savePasswordDialog.offerId = offerId
         }
-        function onCredentialChoiceRequested(requestId, usernames) {
+        function onCredentialChoiceRequested(requestId, usernames, origin) {
             const asking = root.pageView.host
-            root.dialog(chooseLoginSheet).ask(usernames)
+            const sheet = root.dialog(chooseLoginSheet)
+            sheet.origin = origin
+            sheet.ask(usernames)
             chooseLoginSheet.host = asking
             chooseLoginSheet.requestId = requestId
         }
         function onCredentialVaultLocked() {
-            AppToast.info(root, root.l10n.t("vaultLocked", "The password vault is locked. Open Passwords in Settings to unlock it."))
+            AppToast.hint(root, root.l10n.t("vaultLocked", "Unlock Passwords in Settings to save this login."))
         }
     }
     Connections {

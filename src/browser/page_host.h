@@ -175,10 +175,11 @@ signals:
     // A sign-in form of a secure page was submitted: the shell asks "Save password?" and answers
     // with answerCredentialSave. The password stays here until then.
     void credentialSaveOffered(int offerId, const QString& origin, const QString& host, const QString& username);
-    // The page wants a login, or offered one, while the vault is locked.
+    // A sign-in form was submitted while the vault is locked, so the login cannot be saved.
     void credentialVaultLocked();
-    // The page's site has several logins; the shell lets the user pick with answerCredentialChoice.
-    void credentialChoiceRequested(int requestId, const QStringList& usernames);
+    // The page's site (`origin`) has several logins; the shell lets the user pick with
+    // answerCredentialChoice.
+    void credentialChoiceRequested(int requestId, const QStringList& usernames, const QString& origin);
     // A write of history, tabs or the block list failed; the text says why.
     void storageFailed(const QString& message);
     // To the web view. ticket 0 wants no answer.

@@ -57,8 +57,8 @@ QFuture<QJsonObject> PageHost::queryCredential(const QVariant& argument)
     if (!page) {
         return QtFuture::makeReadyFuture(noAnswer());
     }
+    // A locked vault fills nothing, silently: focusing a field is no reason to interrupt the user.
     if (m_vault->state().locked) {
-        emit credentialVaultLocked();
         return QtFuture::makeReadyFuture(noAnswer());
     }
     QList<SavedCredential> credentials;
@@ -83,7 +83,7 @@ QFuture<QJsonObject> PageHost::queryCredential(const QVariant& argument)
     choice.credentials = credentials;
     choice.answer.start();
     QFuture<QJsonObject> answer = choice.answer.future();
-    emit credentialChoiceRequested(requestId, usernames);
+    emit credentialChoiceRequested(requestId, usernames, credentials.first().origin);
     return answer;
 }
 

@@ -31,7 +31,7 @@ AppToast::~AppToast() = default;
 
 QObject* AppToast::current() const { return m_current ? m_current->view.data() : nullptr; }
 
-void AppToast::show(QQuickItem* context, const QString& message, Kind kind)
+void AppToast::show(QQuickItem* context, const QString& message, Kind kind, int showMs)
 {
     if (!context || !context->window() || !context->isVisible()) {
         return;
@@ -46,7 +46,7 @@ void AppToast::show(QQuickItem* context, const QString& message, Kind kind)
     card->serial = serial;
     card->view = view;
     card->timer = m_timers.create([this, serial] { cardClosed(serial); });
-    card->timer->start(kShowMs);
+    card->timer->start(showMs);
     connect(view, &QObject::destroyed, this, [this, serial] { cardClosed(serial); });
     const QMetaObject* meta = view->metaObject();
     connect(view, meta->method(meta->indexOfSignal("tapped()")), this,

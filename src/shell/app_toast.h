@@ -29,6 +29,7 @@ public:
     Q_ENUM(Kind)
 
     static constexpr int kShowMs = 3000;
+    static constexpr int kHintMs = 4000;
 
     explicit AppToast(QObject* parent = nullptr);
     AppToast(ViewTimerFactory& timers, const QUrl& cardSource, QObject* parent = nullptr);
@@ -37,12 +38,16 @@ public:
     // The card on screen, or null.
     QObject* current() const;
 
-    // Shows `message` (already localized) above the window of `context`. Nothing happens when
-    // that view is gone or hidden, so a closing screen cannot disturb the toast on screen.
-    Q_INVOKABLE void show(QQuickItem* context, const QString& message, brindle::AppToast::Kind kind);
+    // Shows `message` (already localized) above the window of `context` for `showMs`. Nothing
+    // happens when that view is gone or hidden, so a closing screen cannot disturb the toast on
+    // screen.
+    Q_INVOKABLE void show(QQuickItem* context, const QString& message, brindle::AppToast::Kind kind,
+                          int showMs = kShowMs);
     Q_INVOKABLE void success(QQuickItem* context, const QString& message) { show(context, message, Success); }
     Q_INVOKABLE void error(QQuickItem* context, const QString& message) { show(context, message, Error); }
     Q_INVOKABLE void info(QQuickItem* context, const QString& message) { show(context, message, Info); }
+    // For a message that asks the user to do something elsewhere, and so stays a little longer.
+    Q_INVOKABLE void hint(QQuickItem* context, const QString& message) { show(context, message, Info, kHintMs); }
     // Closes the toast on screen at once, when there is one.
     Q_INVOKABLE void hide();
 

@@ -650,6 +650,52 @@ private slots:
         QTRY_VERIFY(!m_app->find("settingsPanel"));
     }
 
+    // Choosing German on the languages page redraws the shell's own texts at once: the menu
+    // that opens next is in German, with no restart; English comes back the same way.
+    void languageChoiceRedrawsTheShellAtOnce()
+    {
+        const auto choose = [this](const char* tile) {
+            QTest::keyClick(m_app->window, Qt::Key_Comma, Qt::ControlModifier);
+            QQuickItem* row = nullptr;
+            QTRY_VERIFY((row = m_app->visualChildren("settingsPanel", "languagesRow").value(0)) && row->isVisible());
+            m_app->scrollIntoView(row);
+            m_app->clickAt(row, 0.5);
+            QQuickItem* choice = nullptr;
+            QTRY_VERIFY((choice = m_app->visualChildren("languagesPage", tile).value(0)) && choice->isVisible());
+            m_app->scrollIntoView(choice);
+            m_app->clickAt(choice, 0.5);
+            QTest::keyClick(m_app->window, Qt::Key_Escape);
+            QTRY_VERIFY(!m_app->find("languagesPage"));
+            QTest::keyClick(m_app->window, Qt::Key_Escape);
+            QTRY_VERIFY(!m_app->find("settingsPanel"));
+        };
+        // The labels of the menu's rows, read while it is open.
+        const auto menuLabels = [this] {
+            QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
+            QList<QQuickItem*> rows;
+            QStringList labels;
+            // A menu that never opens gives no labels, which fails the check that follows.
+            if (!QTest::qWaitFor([&] { return !(rows = m_app->visualChildren("menuCard", "menuRow")).isEmpty(); },
+                                 kTimeoutMs)) {
+                return labels;
+            }
+            for (QQuickItem* row : rows) {
+                labels.append(row->property("label").toString());
+            }
+            QTest::keyClick(m_app->window, Qt::Key_Escape);
+            return labels;
+        };
+        QVERIFY(menuLabels().contains(QStringLiteral("Settings")));
+        choose("languageTile_de");
+        QTRY_COMPARE(m_app->container.l10n()->state().locale(), QStringLiteral("de"));
+        const QStringList german = menuLabels();
+        QVERIFY2(german.contains(QStringLiteral("Einstellungen")), qPrintable(german.join(u'|')));
+        QVERIFY(!german.contains(QStringLiteral("Settings")));
+        choose("languageTile_en");
+        QTRY_COMPARE(m_app->container.l10n()->state().locale(), QStringLiteral("en"));
+        QVERIFY(menuLabels().contains(QStringLiteral("Settings")));
+    }
+
     void updatesOpenFromTheSettingsAndCheck()
     {
         ServiceEndpoint::setBase(m_server->url("/upd/"));

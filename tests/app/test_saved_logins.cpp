@@ -4,6 +4,7 @@
 // With BRINDLE_SCREENSHOT_DIR set, the dialog, the sheet and the passwords screen are also kept
 // as pictures there (scripts/screenshots.sh does this).
 #include "running_browser.h"
+#include "services/credential_vault.h"
 #include "support/local_http_server.h"
 #include "support/local_https_server.h"
 #include "support/login_pages.h"
@@ -139,6 +140,9 @@ private slots:
             }
         }
         QVERIFY(bob);
+        // Each row names the site it signs in to.
+        QCOMPARE(bob->findChild<QObject*>("loginChoiceOrigin")->property("text").toString(),
+                 *CredentialVault::canonicalOrigin(m_https.url()));
         auto* sheet = qobject_cast<QQuickItem*>(m_app->find("chooseLoginSheet"));
         auto* panel = sheet->findChild<QQuickItem*>("bottomSheetPanel");
         QTRY_COMPARE(panel->y() + panel->height(), sheet->height());

@@ -243,6 +243,8 @@ private slots:
         focusPassword();
         QTRY_COMPARE(asked.count(), 1);
         QCOMPARE(asked.first().at(1).toStringList(), (QStringList{QStringLiteral("bob"), QStringLiteral("alice")}));
+        // The sheet names the site under each user name: the page's own origin.
+        QCOMPARE(asked.first().at(2).toString(), *CredentialVault::canonicalOrigin(secureLogin()));
         QCOMPARE(report(), kNothingFilled);
         m_host->answerCredentialChoice(asked.first().at(0).toInt(), index);
         QVERIFY(roundTrip());
@@ -350,13 +352,14 @@ private slots:
         QSignalSpy locked(m_host.get(), &PageHost::credentialVaultLocked);
         QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
 
+        // Focusing a field fills nothing and says nothing; only a submitted login is worth a word.
         focusPassword();
-        QTRY_COMPARE(locked.count(), 1);
         QVERIFY(roundTrip());
         QCOMPARE(report(), kNothingFilled);
+        QCOMPARE(locked.count(), 0);
 
         m_web.run(QStringLiteral("signIn('bob', 'other secret', true)"));
-        QTRY_COMPARE(locked.count(), 2);
+        QTRY_COMPARE(locked.count(), 1);
         QCOMPARE(offered.count(), 0);
     }
 };

@@ -89,6 +89,26 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
+    // What a user carries to another machine: the export of one profile imported into a new one.
+    void exportImportedIntoAFreshProfileGivesTheSameData()
+    {
+        QString before;
+        QTemporaryDir carried;
+        const QString moved = carried.filePath(QStringLiteral("export.json"));
+        {
+            test::TempProfile first;
+            first.openDb();
+            fillTables();
+            before = snapshot();
+            QVERIFY(QFile::copy(BackupActions::exportToDocuments(), moved));
+        }
+        test::TempProfile second;
+        second.openDb();
+        QVERIFY(snapshot() != before);
+        BackupActions::importFromFile(moved);
+        QCOMPARE(snapshot(), before);
+    }
+
     void failedImportsChangeNothing_data()
     {
         QTest::addColumn<QString>("text");

@@ -70,6 +70,18 @@ private slots:
         QTRY_VERIFY(!card);
     }
 
+    // The locked vault's hint asks the user to go elsewhere, and stays four seconds.
+    void aHintStaysFourSeconds()
+    {
+        m_toast->hint(m_screen, QStringLiteral("Unlock Passwords in Settings to save this login."));
+        QPointer<QObject> card = m_toast->current();
+        QVERIFY(card);
+        m_timers.advance(3999);
+        QCOMPARE(m_toast->current(), card.data());
+        m_timers.advance(1);
+        QCOMPARE(m_toast->current(), nullptr);
+    }
+
     void aNewToastReplacesTheOneOnScreenAtOnce()
     {
         QPointer<QObject> first = showToast(QStringLiteral("First"));

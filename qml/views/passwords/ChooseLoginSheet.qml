@@ -96,6 +96,7 @@ BottomSheet {
                         font: sheet.theme.ui(15, Font.Medium)
                     }
                     PlainText {
+                        objectName: "loginChoiceOrigin"
                         width: parent.width
                         visible: sheet.origin !== ""
                         text: sheet.origin
