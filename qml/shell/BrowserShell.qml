@@ -308,6 +308,12 @@ FocusScope {
         hintText: root.l10n.t("searchHint")
         clearTooltip: root.l10n.t("clearAddress")
         reloadTooltip: root.l10n.t("reloadPage")
+        backTooltip: root.l10n.t("goBack", "Back")
+        forwardTooltip: root.l10n.t("goForward", "Forward")
+        stopTooltip: root.l10n.t("stopLoading", "Stop loading")
+        quickImagesTooltip: root.l10n.t("listImages")
+        downloadsTooltip: root.l10n.t("downloads")
+        menuTooltip: root.l10n.t("menu")
         isHome: shell.showHome
         pageTitle: shell.activeTabTitle
         onAddressTextChanged: shell.addressText = addressText

@@ -1,10 +1,12 @@
 // The locale endpoint against a loopback server: the index, installing from it, and failures.
 #include "core/local_db.h"
 #include "core/service_endpoint.h"
+#include "services/locale_install.h"
 #include "services/remote_locales.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -44,6 +46,19 @@ private slots:
             routes.Get("/l10n/de.brl10n", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content(germanFile(), "application/octet-stream");
             });
+            // Files a hostile or broken endpoint could send, each with the reason it is refused.
+            routes.Get("/l10n/broken/not-json.brl10n", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content("{not json", "application/octet-stream");
+            });
+            routes.Get("/l10n/broken/climbing.brl10n", [](const httplib::Request&, httplib::Response& response) {
+                std::string file = germanFile();
+                const std::string code = "\"locale\": \"de\"";
+                file.replace(file.find(code), code.size(), "\"locale\": \"../x\"");
+                response.set_content(file, "application/octet-stream");
+            });
+            routes.Get("/l10n/broken/too-large.brl10n", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content(std::string(L10nBundle::kMaxFileBytes + 10, ' '), "application/octet-stream");
+            });
         });
         ServiceEndpoint::setBase(m_server->url("/"));
     }
@@ -76,6 +91,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(failure, kTimeoutMs);
         QCOMPARE(*failure, QString("Download failed (404)"));
         QVERIFY(!installed);
+    }
+
+    void refusedFilesWriteNothing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message"); // the start of the reason
+        QTest::newRow("not json") << "/l10n/broken/not-json.brl10n" << "Invalid JSON locale";
+        QTest::newRow("code climbing out of the folder") << "/l10n/broken/climbing.brl10n" << "Invalid locale code";
+        QTest::newRow("too large") << "/l10n/broken/too-large.brl10n" << "Locale file too large";
+    }
+
+    void refusedFilesWriteNothing()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        test::TempProfile profile;
+        profile.openDb();
+        RemoteLocales remote;
+        bool installed = false;
+        std::optional<QString> failure;
+        remote.install(path, this, [&](const L10nBundle&) { installed = true; },
+                       [&](const QString& reason) { failure = reason; });
+        QTRY_VERIFY_WITH_TIMEOUT(installed || failure, kTimeoutMs);
+        QVERIFY(!installed);
+        QVERIFY2(failure->startsWith(message), qPrintable(*failure));
+        QVERIFY(QDir(LocaleInstall::folder()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(LocalDb::db().execAndGet("SELECT COUNT(*) FROM locales").getInt(), 0);
     }
 
     void unreachableIndexIsAnEmptyList()

@@ -71,6 +71,32 @@ private slots:
         QCOMPARE(list->property("contentWidth").toDouble() > list->width(), scrolls);
     }
 
+    // A button's tip explains it before the press; once pressed it stays away (it would sit over
+    // the menu the press opened) until the pointer leaves and comes back.
+    void pressedButtonsTipWaitsForThePointerToLeave()
+    {
+        QVERIFY(m_window.show("import QtQuick\nimport Brindle\nDesktopChrome { menuTooltip: 'Menu' }", QSize(1000, 84)));
+        QQuickItem* button = m_window.find("menuButton");
+        QVERIFY(button);
+        QObject* tip = nullptr;
+        for (QObject* child : button->findChildren<QObject*>()) {
+            if (child->inherits("QQuickToolTip")) {
+                tip = child;
+            }
+        }
+        QVERIFY(tip);
+        QVERIFY(!tip->property("text").toString().isEmpty());
+        m_window.hover(button);
+        QTRY_VERIFY(tip->property("visible").toBool());
+        m_window.click(button);
+        QTRY_VERIFY(!tip->property("visible").toBool());
+        m_window.leave();
+        m_window.hover(button);
+        QTRY_VERIFY(tip->property("visible").toBool());
+        m_window.leave();
+        QTRY_VERIFY(!tip->property("visible").toBool());
+    }
+
     void wheelScrollsTheTabRowSideways()
     {
         QVERIFY(showChrome(pageTabs(20), 1));

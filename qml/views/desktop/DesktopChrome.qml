@@ -13,6 +13,8 @@ import Brindle.Core
 //   loading, progress (0..1): the page load.      showTabRow: false with the vertical rail.
 //   addressText: the omnibox text (read and write).  hintText (searchHint),
 //   clearTooltip (clearAddress), reloadTooltip (reloadPage), isHome, pageTitle: for the omnibox.
+//   backTooltip, forwardTooltip, stopTooltip (reload's tip while loading), quickImagesTooltip,
+//   downloadsTooltip, menuTooltip: the toolbar buttons' tips.
 // Outputs:
 //   addressFocused (read-only): the omnibox has the keyboard focus.
 //   omnibox (read-only): the SearchPill itself.
@@ -35,6 +37,13 @@ Item {
     property string hintText
     property string clearTooltip
     property string reloadTooltip
+    // The toolbar buttons' tips, already localized.
+    property string backTooltip
+    property string forwardTooltip
+    property string stopTooltip
+    property string quickImagesTooltip
+    property string downloadsTooltip
+    property string menuTooltip
     property bool isHome: false
     property string pageTitle
 
@@ -106,18 +115,21 @@ Item {
             objectName: "backButton"
             icon: "arrow_back"
             enabled: chrome.backEnabled
+            tooltip: chrome.backTooltip
             onClicked: chrome.back()
         }
         GlassIconButton {
             objectName: "forwardButton"
             icon: "arrow_forward"
             enabled: chrome.forwardEnabled
+            tooltip: chrome.forwardTooltip
             onClicked: chrome.forward()
         }
         GlassIconButton {
             objectName: "reloadOrStopButton"
             icon: ChromeLogic.reloadOrStopIcon(chrome.loading)
             enabled: ChromeLogic.reloadOrStopEnabled(tabRecords.records, chrome.activeTabId)
+            tooltip: chrome.loading ? chrome.stopTooltip : chrome.reloadTooltip
             onClicked: chrome.reloadOrStop()
         }
 
@@ -140,16 +152,19 @@ Item {
             objectName: "quickImagesButton"
             icon: "image"
             enabled: chrome.quickImagesEnabled
+            tooltip: chrome.quickImagesTooltip
             onClicked: chrome.quickImages()
         }
         GlassIconButton {
             objectName: "downloadsButton"
             icon: "download"
+            tooltip: chrome.downloadsTooltip
             onClicked: chrome.downloads()
         }
         GlassIconButton {
             objectName: "menuButton"
             icon: "more_horiz"
+            tooltip: chrome.menuTooltip
             onClicked: chrome.menu()
         }
     }

@@ -54,7 +54,8 @@ Item {
     }
 
     PlainToolTip {
-        visible: glyph.tooltip.length > 0 && mouse.containsMouse
+        hovered: mouse.containsMouse
+        pressed: mouse.pressed
         text: glyph.tooltip
         delay: 600
     }

@@ -46,7 +46,8 @@ Item {
     }
 
     PlainToolTip {
-        visible: mouse.containsMouse
+        hovered: mouse.containsMouse
+        pressed: mouse.pressed
         text: jewel.label
         delay: 600
     }

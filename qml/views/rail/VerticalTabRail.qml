@@ -330,7 +330,8 @@ Item {
         }
 
         PlainToolTip {
-            visible: button.tooltip.length > 0 && buttonHover.hovered
+            hovered: buttonHover.hovered
+            pressed: tap.pressed
             delay: 500
             text: button.tooltip
         }

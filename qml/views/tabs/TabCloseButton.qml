@@ -44,7 +44,8 @@ Rectangle {
     }
 
     PlainToolTip {
-        visible: hover.hovered
+        hovered: hover.hovered
+        pressed: tap.pressed
         delay: 500
         text: button.label
     }

@@ -74,7 +74,8 @@ Item {
     }
 
     PlainToolTip {
-        visible: button.tooltip.length > 0 && button.hovered
+        hovered: button.hovered
+        pressed: mouse.pressed
         text: button.tooltip
         delay: 600
     }
