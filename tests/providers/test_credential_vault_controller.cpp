@@ -2,11 +2,10 @@
 #include "core/local_db.h"
 #include "providers/credential_vault_controller.h"
 #include "services/secure_key_store.h"
+#include "support/event_loop_gaps.h"
 #include "support/temp_profile.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 using namespace brindle;
@@ -120,23 +119,15 @@ private slots:
         QVERIFY(vault.configureMasterPassword());
         vault.controller.lock();
 
-        QElapsedTimer sinceTick;
-        qint64 longestGap = 0;
-        int ticks = 0;
-        QTimer ticker;
-        ticker.setInterval(2);
-        connect(&ticker, &QTimer::timeout, this, [&] {
-            longestGap = std::max(longestGap, sinceTick.restart());
-            ++ticks;
-        });
+        test::EventLoopGaps gaps;
         QSignalSpy unlocked(&vault.controller, &CredentialVaultController::unlocked);
-        ticker.start();
-        sinceTick.start();
+        gaps.start();
         vault.controller.unlock(kMaster);
         QVERIFY(vault.controller.busy());
         QVERIFY(unlocked.wait(kDerivationTimeoutMs));
-        ticker.stop();
-        longestGap = std::max(longestGap, sinceTick.elapsed());
+        gaps.stop();
+        const int ticks = gaps.ticks();
+        const qint64 longestGap = gaps.longestMs();
 
         QVERIFY2(ticks >= 5, qPrintable(QStringLiteral("only %1 ticks").arg(ticks)));
         QVERIFY2(longestGap <= 50, qPrintable(QStringLiteral("the event loop stalled for %1 ms").arg(longestGap)));
