@@ -43,7 +43,9 @@ class TestSavedLogins : public QObject {
                                kTimeoutMs);
     }
 
-    // Opens the address and waits until the page shown is that one, loaded.
+    // Opens the address and waits until the page shown is that one, loaded, and the browser has
+    // seen the load end: only then are its sign-in forms watched, and a script can finish a
+    // form long before the browser hears of the load under a busy machine.
     bool visit(const QString& address)
     {
         m_app->typeAddress(address);
@@ -51,14 +53,24 @@ class TestSavedLogins : public QObject {
                    [&] { return m_app->evaluateInPage(QStringLiteral("location.href + ' ' + document.readyState")) ==
                                 address + QStringLiteral(" complete"); },
                    kTimeoutMs) &&
-               titleBecomes(QStringLiteral("Sign in"));
+               titleBecomes(QStringLiteral("Sign in")) && browserSawTheLoadEnd();
+    }
+
+    bool browserSawTheLoadEnd() const
+    {
+        return QTest::qWaitFor([&] { return !m_app->shell()->property("pageLoading").toBool() &&
+                                            m_app->shell()->property("pageProgress").toDouble() == 1.0; },
+                               kTimeoutMs);
     }
 
     // Signs in with the form of the page, which then goes to its welcome page.
     bool signIn(const QString& user, const QString& password)
     {
-        m_app->evaluateInPage(QStringLiteral("signIn('%1', '%2', false), ''").arg(user, password));
-        return titleBecomes(QStringLiteral("Welcome"));
+        // The submission waits for the evaluation's answer to be on its way: an evaluation whose
+        // document goes away before it answers is taken for a stuck page, which is ended.
+        m_app->evaluateInPage(QStringLiteral("setTimeout(function () { signIn('%1', '%2', false); }, 0), ''")
+                                  .arg(user, password));
+        return titleBecomes(QStringLiteral("Welcome")) && browserSawTheLoadEnd();
     }
 
     QObject* openDialog(const char* name) const
