@@ -97,6 +97,20 @@ private slots:
         QTRY_VERIFY(!tip->property("visible").toBool());
     }
 
+    // Keys typed at once after Ctrl+L land in the field before its deferred select-all of a
+    // click runs: that select-all must not take what was typed, or the next key replaces it.
+    void keysTypedRightAfterFocusingAreKept()
+    {
+        QQuickItem* chrome = showChrome(pageTabs(1), 1);
+        QVERIFY(chrome);
+        chrome->setProperty("addressText", QStringLiteral("https://site1.example/"));
+        QMetaObject::invokeMethod(chrome, "focusAddress");
+        QTest::keyClick(m_window.view(), Qt::Key_X);
+        QCoreApplication::processEvents();
+        QTest::keyClick(m_window.view(), Qt::Key_Y);
+        QCOMPARE(chrome->property("addressText").toString(), QStringLiteral("xy"));
+    }
+
     void wheelScrollsTheTabRowSideways()
     {
         QVERIFY(showChrome(pageTabs(20), 1));

@@ -122,8 +122,18 @@ FocusScope {
             opacity: pill.desktopStyle || pill.fieldFocused ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: pill.fadeMs } }
 
-            // A click that focuses the field selects everything after the click placed the cursor.
-            onActiveFocusChanged: if (activeFocus) Qt.callLater(field.selectAll)
+            // A click that focuses the field selects everything after the click placed the cursor;
+            // not when keys typed meanwhile (a busy machine, a fast typist after Ctrl+L) have
+            // changed the text, which would be selected and typed over.
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    return;
+                const atFocus = field.text;
+                Qt.callLater(function () {
+                    if (field.activeFocus && field.text === atFocus)
+                        field.selectAll();
+                });
+            }
             onSubmitted: function (text) { pill.submitted(text) }
         }
 
