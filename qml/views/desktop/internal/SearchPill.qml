@@ -130,7 +130,7 @@ FocusScope {
                     return;
                 const atFocus = field.text;
                 Qt.callLater(function () {
-                    if (field.activeFocus && field.text === atFocus)
+                    if (field.text === atFocus)
                         field.selectAll();
                 });
             }
