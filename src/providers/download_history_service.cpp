@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/paths.h"
+#include "download_chunk_writer.h"
 #include "download_names.h"
 
 #include <QDir>
@@ -27,9 +28,10 @@ bool isSuccess(const QVariant& status) { return !status.isValid() || (status.toI
 struct DownloadHistoryService::Transfer {
     QPointer<QNetworkReply> reply;
     std::unique_ptr<QFile> file;
+    std::unique_ptr<DownloadChunkWriter> writer; // from the moment the file is open
     QString path; // the final name, reserved from the moment it is chosen
-    qint64 received = 0;
     qint64 total = 0;
+    bool bodyEnded = false; // the reply has all of the body
 };
 
 DownloadHistoryService::DownloadHistoryService(QObject* parent) : QObject(parent) {}
@@ -42,6 +44,7 @@ DownloadHistoryService::~DownloadHistoryService()
             transfer->reply->disconnect(this);
             transfer->reply->abort();
         }
+        transfer->writer.reset();
         if (transfer->file) {
             transfer->file->remove();
         }
@@ -128,6 +131,18 @@ bool DownloadHistoryService::openFile(const QString& id, Transfer& transfer)
         fail(id, message);
         return false;
     }
+    transfer.writer = std::make_unique<DownloadChunkWriter>(*transfer.file);
+    // Queued: a writer's news may end its transfer, and so the writer, which must not happen
+    // while it is still telling.
+    connect(transfer.writer.get(), &DownloadChunkWriter::wrote, this, [this, id] { handleWritten(id); },
+            Qt::QueuedConnection);
+    connect(transfer.writer.get(), &DownloadChunkWriter::failed, this,
+            [this, id](const QString& message) {
+                if (m_transfers.count(id) != 0) {
+                    fail(id, message);
+                }
+            },
+            Qt::QueuedConnection);
     transfer.total = std::max<qint64>(0, reply.header(QNetworkRequest::ContentLengthHeader).toLongLong());
     update(id, [&](DownloadItem& changed) {
         changed.fileName = QFileInfo(transfer.path).fileName();
@@ -165,13 +180,33 @@ void DownloadHistoryService::handleReadyRead(const QString& id)
     if (!openFile(id, transfer)) {
         return;
     }
-    const QByteArray chunk = transfer.reply->readAll();
-    if (transfer.file->write(chunk) != chunk.size()) {
-        fail(id, transfer.file->errorString());
+    // When the writer is behind, the rest waits in the reply and handleWritten() comes back for it.
+    transfer.writer->takeFrom(*transfer.reply);
+}
+
+void DownloadHistoryService::handleWritten(const QString& id)
+{
+    const auto found = m_transfers.find(id);
+    if (found == m_transfers.end()) {
         return;
     }
-    transfer.received += chunk.size();
-    update(id, [&](DownloadItem& changed) { changed.receivedBytes = transfer.received; });
+    Transfer& transfer = *found->second;
+    const qint64 written = transfer.writer->written();
+    update(id, [&](DownloadItem& changed) { changed.receivedBytes = written; });
+    handleReadyRead(id);
+    completeWhenWritten(id);
+}
+
+void DownloadHistoryService::completeWhenWritten(const QString& id)
+{
+    const auto found = m_transfers.find(id);
+    if (found == m_transfers.end()) {
+        return;
+    }
+    Transfer& transfer = *found->second;
+    if (transfer.bodyEnded && transfer.writer->isIdle() && transfer.reply->bytesAvailable() == 0) {
+        complete(id, transfer);
+    }
 }
 
 void DownloadHistoryService::handleFinished(const QString& id)
@@ -194,11 +229,11 @@ void DownloadHistoryService::handleFinished(const QString& id)
     if (!openFile(id, transfer)) {
         return;
     }
-    // What arrived with the end of the body and was not read yet.
+    // What arrived with the end of the body and was not read yet; the file is complete once the
+    // writer has written all of it.
+    transfer.bodyEnded = true;
     handleReadyRead(id);
-    if (m_transfers.count(id) != 0) {
-        complete(id, transfer);
-    }
+    completeWhenWritten(id);
 }
 
 void DownloadHistoryService::complete(const QString& id, Transfer& transfer)
@@ -218,7 +253,7 @@ void DownloadHistoryService::complete(const QString& id, Transfer& transfer)
         fail(id, transfer.file->errorString());
         return;
     }
-    const qint64 received = transfer.received;
+    const qint64 received = transfer.writer->written();
     const qint64 total = transfer.total > 0 ? transfer.total : received;
     const QString path = transfer.path;
     endTransfer(id);
@@ -270,6 +305,7 @@ void DownloadHistoryService::endTransfer(const QString& id)
             }
             transfer->reply->deleteLater();
         }
+        transfer->writer.reset();
         // Still open here only when the transfer did not complete: its partial file goes.
         if (transfer->file && transfer->file->isOpen()) {
             transfer->file->close();
@@ -283,7 +319,13 @@ void DownloadHistoryService::cancel(const QString& id)
 {
     m_cancelled.insert(id);
     const auto found = m_transfers.find(id);
-    if (found != m_transfers.end() && found->second->reply) {
+    if (found == m_transfers.end()) {
+        return;
+    }
+    // A reply that has ended says nothing more, though its end may still be on the way to the disk.
+    if (found->second->bodyEnded) {
+        endCancelled(id);
+    } else if (found->second->reply) {
         found->second->reply->abort();
     }
 }

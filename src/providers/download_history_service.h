@@ -53,8 +53,8 @@ public:
 };
 
 // The downloads of this run, newest first, kept in memory only. Each file is fetched with our
-// own HTTP client and streamed to "<name>.part" beside its final name in the downloads folder,
-// then renamed; a failed or cancelled download leaves no file behind.
+// own HTTP client and streamed to "<name>.part" beside its final name in the downloads folder
+// (written on a pool thread), then renamed; a failed or cancelled download leaves no file behind.
 class DownloadHistoryService : public QObject {
     Q_OBJECT
     Q_PROPERTY(brindle::RecordListModelBase* model READ model CONSTANT)
@@ -96,6 +96,8 @@ private:
     // Checks the status, chooses the file and opens it, once per transfer; false after failing.
     bool openFile(const QString& id, Transfer& transfer);
     void handleReadyRead(const QString& id);
+    void handleWritten(const QString& id);
+    void completeWhenWritten(const QString& id);
     void handleFinished(const QString& id);
     void complete(const QString& id, Transfer& transfer);
     void endCancelled(const QString& id);
