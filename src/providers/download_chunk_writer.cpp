@@ -10,7 +10,7 @@ namespace {
 
 // What may wait for the disk; beyond it the body stays in the network layer, which stops
 // reading the socket, so a slow disk slows the transfer down instead of filling memory.
-constexpr qint64 kUnwrittenBytes = 4 << 20;
+constexpr qint64 kUnwrittenBytes = 2 << 20;
 // One read from the source: about what a network reply holds at most.
 constexpr qint64 kPieceBytes = 1 << 20;
 // Enough buffers to go round when the pieces are whole; more would only be memory kept.
