@@ -2,7 +2,8 @@
 // - the tokens are never empty and concatenate back to the input exactly;
 // - the listing neither starts nor ends with white space, and differs from the input only in
 //   white space (the printer adds line feeds and indentation and collapses runs in text, but
-//   never drops, reorders or alters anything else).
+//   never drops, reorders or alters anything else);
+// - the listing of the input's first half is the whole listing's first lines, each one whole.
 // Bytes are tried both as UTF-8 (decoded lossily) and as raw UTF-16 code units, so unpaired
 // surrogates and every non-ASCII white space reach the scanner.
 
@@ -48,6 +49,10 @@ void checkMarkup(const QString& html)
         require(!isJsWhitespace(listing.back().unicode()));
     }
     require(withoutWhitespace(listing) == withoutWhitespace(html));
+
+    const QString start = brindle::prettyPrintHtmlStart(QStringView(html).first(html.size() / 2));
+    require(listing.startsWith(start));
+    require(start.isEmpty() || start.size() == listing.size() || listing[start.size()] == u'\n');
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 namespace brindle {
 namespace {
 
+// A piece that never ends within its line runs to the line's end.
+qsizetype orLineEnd(qsizetype end, qsizetype lineLength) { return end < 0 ? lineLength : end; }
+
 constexpr int kTagNameWeight = 600;
 constexpr int kTagPieceWeight = 500;
 
@@ -158,20 +161,17 @@ HtmlHighlightedLine highlightHtmlLine(const QString& line, const HtmlHighlightPa
         const QStringView rest = s.sliced(b);
         qsizetype end;
         if (rest.startsWith(u"<!--")) {
-            end = internal::commentEnd(s, b);
+            end = orLineEnd(internal::commentEnd(s, b), n);
             out.linePiece(b, end, palette.comment, true);
         } else if (rest.startsWith(u"<!")) {
-            end = internal::declarationEnd(s, b);
+            end = orLineEnd(internal::declarationEnd(s, b), n);
             out.linePiece(b, end, palette.doctype);
         } else if (s[b] == u'<') {
             const qsizetype close = internal::findTagEnd(s, b + 1);
             end = close < 0 ? n : close + 1;
             highlightTag(s, b, end, out);
         } else {
-            end = s.indexOf(u'<', b + 1);
-            if (end < 0) {
-                end = n;
-            }
+            end = orLineEnd(s.indexOf(u'<', b + 1), n);
             out.linePiece(b, end, palette.text);
         }
         b = end;

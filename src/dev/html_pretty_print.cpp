@@ -180,16 +180,16 @@ private:
     bool atLineStart_ = true;
 };
 
-} // namespace
-
-QString prettyPrintHtml(QStringView html)
+// Trimming the input changes nothing a listing shows (white space at either end leaves no trace
+// in it), so the start of some markup is laid out exactly as the whole markup begins.
+QString layOut(QStringView html, bool moreFollows)
 {
     const QStringView source = trimJsWhitespace(html);
     if (source.isEmpty()) {
         return {};
     }
     ListingWriter listing(source.size());
-    internal::HtmlTokenizer tokenizer(source);
+    internal::HtmlTokenizer tokenizer(source, moreFollows);
     HtmlToken token;
     // Wide enough that one level per opening tag can never overflow, however long the page.
     qsizetype depth = 0;
@@ -228,5 +228,11 @@ QString prettyPrintHtml(QStringView html)
     }
     return std::move(listing).finish();
 }
+
+} // namespace
+
+QString prettyPrintHtml(QStringView html) { return layOut(html, false); }
+
+QString prettyPrintHtmlStart(QStringView htmlStart) { return layOut(htmlStart, true); }
 
 } // namespace brindle

@@ -14,4 +14,10 @@ namespace brindle {
 // It is a pure function, safe to run on a worker thread (the developer panel does).
 QString prettyPrintHtml(QStringView html);
 
+// The first lines of prettyPrintHtml(htmlStart + rest), whatever the rest: the listing of the
+// tokens that end inside htmlStart. A token cut off by the end of htmlStart is left out, since the
+// rest may carry it further, so each line given is complete and is the same line of the whole
+// listing. This lets the start of a large page stand in for its listing while the rest arrives.
+QString prettyPrintHtmlStart(QStringView htmlStart);
+
 } // namespace brindle

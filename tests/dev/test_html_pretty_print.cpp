@@ -88,6 +88,49 @@ private slots:
         QCOMPARE(prettyPrintHtml(html), listing);
     }
 
+    // The start of some markup gives only the lines of the tokens that end inside it.
+    void prettyPrintStart_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("listing");
+        QTest::newRow("cut in a text") << "<div><p>Hi" << "<div>\n  <p>";
+        QTest::newRow("cut after a text") << "<div><p>Hi<" << "<div>\n  <p>\n    Hi";
+        QTest::newRow("cut in a comment") << "<div><!-- a -" << "<div>";
+        QTest::newRow("cut in a quoted value") << "<div><a title=\"x>y" << "<div>";
+        QTest::newRow("apostrophe runs past the cut") << "<p class=it's>x</p><i>y</i>" << "";
+        QTest::newRow("cut after a tag") << "<p>x</p>" << "<p>\n  x\n</p>";
+    }
+
+    void prettyPrintStart()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, listing);
+        QCOMPARE(prettyPrintHtmlStart(start), listing);
+    }
+
+    // Cut anywhere, the start's listing is the whole listing's first lines, each one whole.
+    void startListingBeginsTheWholeOne_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::newRow("page") << "<!DOCTYPE html><html lang=en><head><style>a > b { x: '<' }</style></head>"
+                                 "<body class='it\"s'><!-- c --><p>1 < 2 && 3 > 2</p><br/>\n</body></html>";
+        QTest::newRow("script with a lone apostrophe") << "<script>if (a<b) { s = \"it's\"; }</script><p>x y</p>";
+        QTest::newRow("white space between") << u"  <b>bold</b> \u00A0and\n <i>it</i>  "_s;
+        QTest::newRow("declarations") << "<!DOCTYPE html><!-- x --><![CDATA[y]]><!-->z";
+    }
+
+    void startListingBeginsTheWholeOne()
+    {
+        QFETCH(QString, html);
+        const QString whole = prettyPrintHtml(html);
+        for (qsizetype cut = 0; cut <= html.size(); ++cut) {
+            const QString start = prettyPrintHtmlStart(QStringView(html).first(cut));
+            const bool linesOfWhole = whole.startsWith(start) &&
+                                      (start.isEmpty() || start.size() == whole.size() || whole[start.size()] == u'\n');
+            QVERIFY2(linesOfWhole, qPrintable(QStringLiteral("cut at %1: [%2]").arg(cut).arg(start)));
+        }
+    }
+
     // A void or self-closing tag leaves its next sibling at its own depth; any other tag does not.
     void voidAndSelfClosingTagsKeepTheDepth_data()
     {

@@ -10,7 +10,7 @@ namespace {
 qsizetype endAfter(QStringView s, QStringView terminator, qsizetype searchFrom)
 {
     const qsizetype at = s.indexOf(terminator, searchFrom);
-    return at < 0 ? s.size() : at + terminator.size();
+    return at < 0 ? -1 : at + terminator.size();
 }
 
 // Whether `s` holds `prefix` at `at`: a plain comparison of units, as it runs once per tag.
@@ -80,14 +80,10 @@ bool HtmlTokenizer::next(HtmlToken& token)
     if (start >= html_.size()) {
         return false;
     }
-    qsizetype end;
-    token.tagName = {};
+    qsizetype end; // -1 until the token's end is in sight
     if (html_[start] != u'<') {
         // Every `<` starts a markup token, so running text is exactly the stretch up to the next one.
         end = html_.indexOf(u'<', start + 1);
-        if (end < 0) {
-            end = html_.size();
-        }
         token.kind = HtmlTokenKind::text;
     } else if (hasAt(html_, start, u"<!--")) {
         end = commentEnd(html_, start);
@@ -98,12 +94,23 @@ bool HtmlTokenizer::next(HtmlToken& token)
         token.kind = HtmlTokenKind::doctype;
     } else {
         const qsizetype close = findTagEnd(html_, start + 1);
-        end = close < 0 ? html_.size() : close + 1;
-        const QStringView tag = html_.sliced(start, end - start);
-        token.kind = tag.size() > 1 && tag[1] == u'/' ? HtmlTokenKind::closeTag : HtmlTokenKind::openTag;
-        token.tagName = tagName(tag);
+        end = close < 0 ? -1 : close + 1;
+        token.kind = HtmlTokenKind::openTag;
+    }
+    if (end < 0) {
+        if (moreFollows_) {
+            return false;
+        }
+        end = html_.size();
     }
     token.text = html_.sliced(start, end - start);
+    token.tagName = {};
+    if (token.kind == HtmlTokenKind::openTag) {
+        if (token.text.size() > 1 && token.text[1] == u'/') {
+            token.kind = HtmlTokenKind::closeTag;
+        }
+        token.tagName = tagName(token.text);
+    }
     pos_ = end;
     return true;
 }

@@ -21,7 +21,7 @@ struct HtmlToken {
 qsizetype findTagEnd(QStringView s, qsizetype from);
 
 // Where a comment (`<!--`) or another declaration (`<!`) that starts at `at` ends: just after
-// its "-->" or its first `>`, or at the end of `s` when that never comes.
+// its "-->" or its first `>`, or -1 when that never comes.
 qsizetype commentEnd(QStringView s, qsizetype at);
 qsizetype declarationEnd(QStringView s, qsizetype at);
 
@@ -33,7 +33,10 @@ QStringView tagName(QStringView tagText);
 // come so that no token list of the whole page is ever held.
 class HtmlTokenizer {
 public:
-    explicit HtmlTokenizer(QStringView html) : html_(html) {}
+    // With `moreFollows`, `html` is only the start of the markup: a token that runs to its end is
+    // held back, as the markup still to come could move where that token ends. Every token given
+    // is then exactly the one the whole markup gives in its place.
+    explicit HtmlTokenizer(QStringView html, bool moreFollows = false) : html_(html), moreFollows_(moreFollows) {}
 
     // Fills `token` with the next token; false once the input is used up.
     bool next(HtmlToken& token);
@@ -41,6 +44,7 @@ public:
 private:
     QStringView html_;
     qsizetype pos_ = 0;
+    bool moreFollows_;
 };
 
 // Every token of `html`. Concatenating their texts gives back `html` exactly.
