@@ -142,6 +142,9 @@ public:
     using TextDone = std::function<void(const QString& text)>;
     using EvaluationDone = std::function<void(const QString& result, const QString& error)>;
     void getPageHtml(TextDone done);
+    // The first characters of the page's markup (some 32 K), cut between two nodes: far quicker
+    // than the whole on a large page. Empty when the page cannot give them apart from the whole.
+    void getPageHtmlStart(TextDone done);
     void getStorageSnapshot(TextDone done);
     void getDomSnapshot(TextDone done);
     void evaluateDeveloperJavaScript(const QString& expression, EvaluationDone done);
@@ -199,6 +202,7 @@ private:
     void runSource(const QString& source, int worldId, ScriptDone done);
     void runEditing(const QString& operation, const QString& text, ScriptDone done);
     void runForText(const QString& name, int worldId, TextDone done);
+    void runForMarkup(const QString& name, TextDone done);
     bool endStuckRenderer();
     void measureOverflow();
     void sampleTopEdgeColor();

@@ -73,10 +73,21 @@ void PageHost::runForText(const QString& name, int worldId, TextDone done)
 // The isolated world: the page cannot change how its own markup or storage is read out.
 void PageHost::getPageHtml(TextDone done)
 {
-    runScript(QStringLiteral("dev_page_html"), QWebEngineScript::ApplicationWorld,
-              [done = std::move(done)](const QVariant& result) {
-                  done(result.typeId() == QMetaType::QString ? result.toString() : QString());
-              });
+    runForMarkup(QStringLiteral("dev_page_html"), std::move(done));
+}
+
+void PageHost::getPageHtmlStart(TextDone done)
+{
+    runForMarkup(QStringLiteral("dev_page_html_start"), std::move(done));
+}
+
+// Markup is handed over as it is: unlike other answers, a string that happens to be JSON is
+// not unwrapped.
+void PageHost::runForMarkup(const QString& name, TextDone done)
+{
+    runScript(name, QWebEngineScript::ApplicationWorld, [done = std::move(done)](const QVariant& result) {
+        done(result.typeId() == QMetaType::QString ? result.toString() : QString());
+    });
 }
 
 void PageHost::getStorageSnapshot(TextDone done)

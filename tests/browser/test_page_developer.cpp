@@ -1,6 +1,6 @@
-// The page host's developer operations on real pages from a loopback server: storage and element
-// snapshots, evaluation with its error and time-out paths, and the page answering again after a
-// script that never ends.
+// The page host's developer operations on real pages from a loopback server: the markup and its
+// start, storage and element snapshots, evaluation with its error and time-out paths, and the
+// page answering again after a script that never ends.
 
 #include "browser/page_host.h"
 #include "support/local_http_server.h"
@@ -42,6 +42,31 @@ QByteArray snapshotPage()
     return html;
 }
 
+// Markup that is hard to give node by node exactly as the engine serialises the whole: raw text
+// with `<` and quotes, a template's content, escaped text and attributes, a line feed leading a
+// textarea, SVG with namespaced attributes, a custom element that counts its constructions, a
+// void element given a child by script. Then `sections` sections of plain filler.
+QByteArray trickyPage(int sections)
+{
+    QByteArray html = "<!doctype html><html lang=en><head><meta charset=utf-8><title>Tricky</title>"
+                      "<style>a > b::after { content: \"<'\" }</style><script>"
+                      "customElements.define('x-made', class extends HTMLElement {"
+                      " constructor() { super(); window.made = (window.made || 0) + 1; } });"
+                      "var quoted = \"it's\" < 'x>y' && 1 > 0;</script></head>\n<body class=\"a&amp;b\">\n"
+                      "<!-- a -- comment --><p title='say \"hi\" &amp; go&nbsp;on'>x &amp; y &lt; z &gt; w&nbsp;v</p>"
+                      "<template><b>in</b> the content</template><textarea>\nfirst</textarea><pre>\n\ncode</pre>"
+                      "<svg xmlns:xlink='http://www.w3.org/1999/xlink'><a xlink:href='#x'><text>t</text></a>"
+                      "<foreignObject><div>f</div></foreignObject></svg><noscript><p>no</p></noscript>"
+                      "<x-made data-a=1><b>inside</b> it</x-made><div a<b=2 DATA-X=1><i>i</i>\u00a0</div>"
+                      "<br class=given><script>document.currentScript.previousElementSibling"
+                      ".appendChild(document.createElement('span'));</script><main><div class=wrap>";
+    for (int i = 0; i < sections; ++i) {
+        html += "<section id=s" + QByteArray::number(i) + "><h2>Part " + QByteArray::number(i) +
+                "</h2><p>Some &amp; text</p><ul><li>a</li><li>b</li></ul></section>\n";
+    }
+    return html + "</div></main></body></html>";
+}
+
 struct Evaluation {
     QString result;
     QString error;
@@ -66,6 +91,13 @@ private:
     LocalHttpServer m_server{[](httplib::Server& routes) {
         routes.Get("/home", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(snapshotPage().toStdString(), "text/html");
+        });
+        routes.Get("/tricky", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(trickyPage(std::stoi(request.get_param_value("sections"))).toStdString(), "text/html");
+        });
+        routes.Get("/xhtml", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<html xmlns='http://www.w3.org/1999/xhtml'><body><p>x</p></body></html>",
+                                 "application/xhtml+xml");
         });
     }};
     // Before the page: a script still waiting when the page goes is answered to the host.
@@ -118,6 +150,40 @@ private slots:
         const QString html = textOf([this](PageHost::TextDone done) { m_host->getPageHtml(std::move(done)); });
         QVERIFY(html.startsWith(QStringLiteral("<html><head><title>Home</title>")));
         QVERIFY(html.contains(QStringLiteral("<!-- a comment -->")));
+    }
+
+    // The start is the exact beginning of the whole markup, cut once there is enough of it, and
+    // taking it runs nothing of the page's.
+    void pageHtmlStart_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("a short page, whole") << "/tricky?sections=0" << "whole";
+        QTest::newRow("a long page, its start") << "/tricky?sections=4000" << "start";
+        QTest::newRow("XML, none") << "/xhtml" << "none";
+    }
+
+    void pageHtmlStart()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, part);
+        QVERIFY(m_web.load(m_server.url(path)));
+        const QVariant made = m_web.run(QStringLiteral("window.made"));
+        const QString start = textOf([this](PageHost::TextDone done) { m_host->getPageHtmlStart(std::move(done)); });
+        const QString whole = textOf([this](PageHost::TextDone done) { m_host->getPageHtml(std::move(done)); });
+        QCOMPARE(m_web.run(QStringLiteral("window.made")), made);
+        if (part == QStringLiteral("whole")) {
+            QVERIFY(whole.contains(QStringLiteral("<br class=\"given\">")));
+            QCOMPARE(start, whole);
+        } else if (part == QStringLiteral("start")) {
+            QVERIFY2(whole.startsWith(start), qPrintable(start.right(200)));
+            QVERIFY(start.size() >= 32768);
+            QVERIFY(start.size() < whole.size() / 2);
+        } else {
+            QVERIFY(whole.startsWith(QStringLiteral("<html")));
+            QCOMPARE(start, QString());
+        }
+        QVERIFY(loadHome());
     }
 
     void elementSnapshotKeepsItsLimits()
