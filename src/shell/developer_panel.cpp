@@ -70,19 +70,47 @@ void DeveloperPanel::loadSource()
         return;
     }
     begin();
-    m_host->getPageHtml([self = QPointer(this)](const QString& html) {
-        if (!self) {
-            return;
+    const int request = ++m_sourceRequest;
+    // The engine takes a good while to serialise a large page and hand it over; the start of the
+    // markup comes back long before, and its lines are the first lines of the whole listing.
+    m_host->getPageHtmlStart([self = QPointer(this), request](const QString& start) {
+        if (self && !start.isEmpty()) {
+            self->layOutSource(request, start, &prettyPrintHtmlStart, &DeveloperPanel::showSourceStart);
         }
-        // An 8 MB page takes a noticeable while to lay out; the window keeps drawing meanwhile.
-        auto* watcher = new QFutureWatcher<SourceListing::Lines>(self);
-        connect(watcher, &QFutureWatcherBase::finished, self, [self, watcher] {
-            self->m_source.setLines(watcher->result());
-            watcher->deleteLater();
-            self->end();
-        });
-        watcher->setFuture(QtConcurrent::run([html] { return SourceListing::split(prettyPrintHtml(html)); }));
     });
+    m_host->getPageHtml([self = QPointer(this), request](const QString& html) {
+        if (self) {
+            self->layOutSource(request, html, &prettyPrintHtml, &DeveloperPanel::showSource);
+        }
+    });
+}
+
+void DeveloperPanel::layOutSource(int request, const QString& html, QString (*print)(QStringView),
+                                  void (DeveloperPanel::*show)(int, SourceListing::Lines))
+{
+    // An 8 MB page takes a noticeable while to lay out; the window keeps drawing meanwhile.
+    auto* watcher = new QFutureWatcher<SourceListing::Lines>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request, show] {
+        (this->*show)(request, watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run([html, print] { return SourceListing::split(print(html)); }));
+}
+
+void DeveloperPanel::showSourceStart(int request, SourceListing::Lines lines)
+{
+    if (request == m_sourceRequest && request != m_sourceShown) {
+        m_source.setStart(std::move(lines));
+    }
+}
+
+void DeveloperPanel::showSource(int request, SourceListing::Lines lines)
+{
+    if (request == m_sourceRequest) {
+        m_sourceShown = request;
+        m_source.setLines(std::move(lines));
+    }
+    end();
 }
 
 void DeveloperPanel::loadText(void (PageHost::*operation)(PageHost::TextDone), QString DeveloperPanel::*field,

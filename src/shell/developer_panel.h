@@ -71,11 +71,20 @@ private:
     void begin();
     void end();
     void refreshConsole();
+    // Lays markup out with `print` on a worker, then hands the lines to `show` for the request.
+    void layOutSource(int request, const QString& html, QString (*print)(QStringView),
+                      void (DeveloperPanel::*show)(int request, SourceListing::Lines lines));
+    void showSourceStart(int request, SourceListing::Lines lines);
+    void showSource(int request, SourceListing::Lines lines);
 
     QPointer<PageHost> m_host;
     QPointer<DevPanelSessionsController> m_sessions;
     qint64 m_tabId = 0;
     SourceListing m_source;
+    // The last loadSource, and the last one whose whole listing is in: only the newest is shown,
+    // and its start never after its whole.
+    int m_sourceRequest = 0;
+    int m_sourceShown = 0;
     QString m_elements;
     QString m_storage;
     QString m_result;

@@ -44,13 +44,47 @@ SourceListing::SourceListing(QObject* parent) : QAbstractListModel(parent) {}
 
 void SourceListing::setLines(Lines lines)
 {
+    if (!carriesOn(lines)) {
+        replaceLines(std::move(lines), true);
+        return;
+    }
+    const int shown = count();
+    const int digits = gutterDigits();
+    const auto added = static_cast<int>(lines.starts.size()) - shown;
+    if (added > 0) {
+        beginInsertRows({}, shown, shown + added - 1);
+    }
+    m_lines = std::move(lines);
+    m_complete = true;
+    if (added > 0) {
+        endInsertRows();
+    }
+    if (gutterDigits() != digits) {
+        emit dataChanged(index(0), index(shown - 1), {NumberRole});
+    }
+    emit listingChanged();
+}
+
+void SourceListing::setStart(Lines lines) { replaceLines(std::move(lines), false); }
+
+void SourceListing::replaceLines(Lines lines, bool complete)
+{
     beginResetModel();
     m_lines = std::move(lines);
+    m_complete = complete;
     m_hasSelection = false;
     endResetModel();
     emit listingChanged();
     ++m_selectionRevision;
     emit selectionChanged();
+}
+
+// Whether `lines` begins with every line of the start shown, the last one included whole.
+bool SourceListing::carriesOn(const Lines& lines) const
+{
+    const QString& shown = m_lines.text;
+    return !m_complete && count() > 0 && lines.text.startsWith(shown) &&
+           (lines.text.size() == shown.size() || lines.text.at(shown.size()) == QLatin1Char('\n'));
 }
 
 qsizetype SourceListing::lineLength(int index) const
@@ -102,7 +136,7 @@ void SourceListing::select(int anchorLine, int anchorColumn, int line, int colum
 
 void SourceListing::selectAll()
 {
-    if (count() == 0) {
+    if (count() == 0 || !m_complete) {
         return;
     }
     setSelection({0, 0}, clamped(count() - 1, std::numeric_limits<int>::max()));
@@ -152,7 +186,7 @@ void SourceListing::copySelection() const
 
 void SourceListing::copyAll() const
 {
-    if (!m_lines.text.isEmpty()) {
+    if (m_complete && !m_lines.text.isEmpty()) {
         QGuiApplication::clipboard()->setText(m_lines.text);
     }
 }

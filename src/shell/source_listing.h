@@ -10,6 +10,8 @@ namespace brindle {
 // The lines of the page-source listing for a virtualised list (roles `number`, the line number
 // padded for the gutter, and `line`), with a text selection that may run across lines and the
 // clipboard operations on it. The text is split once; rows are sliced from it on demand.
+// A large page's listing may first come as its start, the first lines only; until the whole
+// follows, the listing is not complete and is neither copied nor selected as a whole.
 class SourceListing : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +20,7 @@ class SourceListing : public QAbstractListModel {
     Q_PROPERTY(int gutterDigits READ gutterDigits NOTIFY listingChanged)
     Q_PROPERTY(qreal gutterWidth READ gutterWidth NOTIFY listingChanged)
     Q_PROPERTY(int longestLine READ longestLine NOTIFY listingChanged)
+    Q_PROPERTY(bool complete READ complete NOTIFY listingChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     // Bumped on every selection change, so that rows re-read their part of it.
     Q_PROPERTY(int selectionRevision READ selectionRevision NOTIFY selectionChanged)
@@ -38,7 +41,12 @@ public:
 
     explicit SourceListing(QObject* parent = nullptr);
 
+    // The whole listing. When it carries on the start shown, the rows are added after the
+    // start's, so the view keeps its place and the selection stays.
     void setLines(Lines lines);
+    // The first lines of the listing to come.
+    void setStart(Lines lines);
+    bool complete() const { return m_complete; }
     const QString& text() const { return m_lines.text; }
     int count() const { return static_cast<int>(m_lines.starts.size()); }
     int gutterDigits() const { return gutterDigitsFor(count()); }
@@ -79,8 +87,11 @@ private:
     qsizetype offsetOf(Point point) const;
     qsizetype lineLength(int index) const;
     void setSelection(Point from, Point to);
+    void replaceLines(Lines lines, bool complete);
+    bool carriesOn(const Lines& lines) const;
 
     Lines m_lines;
+    bool m_complete = true;
     bool m_hasSelection = false;
     Point m_from; // ordered: m_from <= m_to
     Point m_to;

@@ -1,6 +1,8 @@
 // The developer panel's state on real pages: the listing and its gutter for pages of 9, 10 and
-// 10,000 lines, the console kept per tab, and clearing it without touching the other texts.
+// 10,000 lines, a long page's first lines before its whole listing, the console kept per tab,
+// and clearing it without touching the other texts.
 
+#include "dev/html_pretty_print.h"
 #include "shell/developer_panel.h"
 #include "support/page_host_wiring.h"
 #include "support/web_page.h"
@@ -76,6 +78,43 @@ private slots:
         QCOMPARE(panel.source()->line(4), QStringLiteral("    <br>"));
         QCOMPARE(panel.source()->gutterDigits(), digits);
         QCOMPARE(panel.source()->gutterWidth(), digits * 7.2 + 12);
+    }
+
+    // The start of a long page is listed first, as the first lines of the whole listing, which
+    // then carries it on: the pretty-printed markup of the whole document.
+    void firstLinesBeforeTheWhole()
+    {
+        HostedPage page(1, &m_sessions);
+        QString body;
+        for (int i = 0; i < 20000; ++i) {
+            body += QStringLiteral("<div class=row><p>line %1 &amp; more</p></div>").arg(i);
+        }
+        QVERIFY(page.web.setHtml(QStringLiteral("<html><head><title>long</title></head><body>%1</body></html>").arg(body)));
+        DeveloperPanel panel;
+        panel.setHost(page.host.get());
+        SourceListing* listing = panel.source();
+        QString startShown;
+        bool busyWithStart = false;
+        connect(listing, &SourceListing::listingChanged, &panel, [&] {
+            if (!listing->complete() && startShown.isEmpty()) {
+                startShown = listing->text();
+                busyWithStart = panel.busy();
+            }
+        });
+        QSignalSpy resets(listing, &QAbstractItemModel::modelReset);
+        panel.loadSource();
+        waitUntilIdle(panel);
+
+        const QString html = page.web.run(QStringLiteral("document.documentElement.outerHTML")).toString();
+        QVERIFY(html.size() > 500000);
+        QVERIFY(listing->complete());
+        QCOMPARE(listing->text(), prettyPrintHtml(html));
+        QVERIFY(busyWithStart);
+        QVERIFY(startShown.count(QLatin1Char('\n')) > 1000);
+        QVERIFY(startShown.size() < listing->text().size() / 10);
+        QVERIFY(listing->text().startsWith(startShown + QLatin1Char('\n')));
+        // Carried on, not replaced: the view keeps its place.
+        QCOMPARE(resets.size(), 1);
     }
 
     void consoleIsKeptPerTab()

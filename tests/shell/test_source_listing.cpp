@@ -1,9 +1,10 @@
-// The source listing's lines and its selection across lines.
+// The source listing's lines, its selection across lines, and a start shown before the whole.
 
 #include "shell/source_listing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace brindle;
@@ -93,6 +94,45 @@ private slots:
         listing.selectAll();
         fill(listing, QStringLiteral("<p>"));
         QVERIFY(!listing.hasSelection());
+    }
+
+    // The whole listing after its start: when it begins with every line of the start, rows are
+    // added and the selection stays; otherwise (the page changed meanwhile) it replaces the start.
+    void wholeListingAfterItsStart_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<bool>("carriesOn");
+        QTest::newRow("carries on") << "<ul>\n  <li>" << "<ul>\n  <li>\n    one\n  </li>\n</ul>" << true;
+        QTest::newRow("nothing more") << "<p>" << "<p>" << true;
+        QTest::newRow("last line longer") << "<ul>\n  <li" << "<ul>\n  <li>\n</ul>" << false;
+        QTest::newRow("changed meanwhile") << "<ol>\n  <li>" << "<ul>\n  <li>\n</ul>" << false;
+    }
+
+    void wholeListingAfterItsStart()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, whole);
+        QFETCH(bool, carriesOn);
+        SourceListing listing;
+        QSignalSpy resets(&listing, &QAbstractItemModel::modelReset);
+        listing.setStart(SourceListing::split(start));
+        QVERIFY(!listing.complete());
+        listing.select(0, 1, 0, 3);
+        // Neither Copy nor Select All takes a start for the whole listing.
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        listing.copyAll();
+        listing.selectAll();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(listing.selectedText(), start.mid(1, 2));
+
+        listing.setLines(SourceListing::split(whole));
+        QVERIFY(listing.complete());
+        QCOMPARE(listing.count(), whole.count(QLatin1Char('\n')) + 1);
+        QCOMPARE(resets.size(), carriesOn ? 1 : 2);
+        QCOMPARE(listing.selectedText(), carriesOn ? start.mid(1, 2) : QString());
+        listing.copyAll();
+        QCOMPARE(QGuiApplication::clipboard()->text(), whole);
     }
 };
 

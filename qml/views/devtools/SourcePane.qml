@@ -6,6 +6,7 @@ import Brindle.Core
 // The Source tab: the page's markup, indented and coloured, one row per line with its number.
 // Only the rows in view exist, so an 8 MB page scrolls like a short one. Dragging selects across
 // lines; Ctrl+C copies the selection, Ctrl+A selects everything, Copy takes the whole listing.
+// A large page shows its first lines before the rest; Ctrl+A and Copy wait for the whole.
 //   panel: the DeveloperPanel.
 FocusScope {
     id: pane
@@ -18,7 +19,7 @@ FocusScope {
         id: header
         width: parent.width
         hint: "Load a pretty, colorized view of this page HTML."
-        canCopy: pane.listing.count > 0
+        canCopy: pane.listing.count > 0 && pane.listing.complete
         onCopy: pane.listing.copyAll()
         onRefresh: pane.panel.loadSource()
     }
