@@ -1,7 +1,8 @@
 // Opening the developer panel's Source tab on a large page, in the real pane on a real page:
-// the time from asking for the listing to the first frame that shows its lines (and how much of
-// it the engine took to hand the markup over), against prettyPrintHtml alone on the same markup, and the longest the event loop went without running
-// a timer meanwhile (a stall the user would feel as a frozen window).
+// the time from asking for the listing to the first frame that shows lines of it (and how much of
+// it the engine took to hand over the markup those lines came from), then on to the whole listing
+// in, against prettyPrintHtml alone on the same markup, and the longest the event loop went
+// without running a timer meanwhile (a stall the user would feel as a frozen window).
 //
 // Usage: source_view_bench PAGE.html [RUNS]. Prints one JSON object for source_view_bench.py.
 
@@ -81,7 +82,8 @@ int main(int argc, char** argv)
     }
     PageHost host;
     QWebEnginePage* page = &web.page();
-    // When the engine handed over its last answer: the markup, in a run of the benchmark.
+    // When the engine handed over its last answer: in a run of the benchmark, the markup the first
+    // lines shown came from.
     QElapsedTimer sinceStart;
     sinceStart.start();
     qint64 answeredAtNs = 0;
@@ -111,6 +113,7 @@ Window {
     panel->setHost(&host);
 
     QList<double> shownMs;
+    QList<double> completeMs;
     QList<double> fetchMs;
     QList<double> stallMs;
     StallMeter stalls;
@@ -132,10 +135,23 @@ Window {
         shown.exec();
         shownMs << clock.nsecsElapsed() / 1e6;
         fetchMs << (answeredAtNs - askedAtNs) / 1e6;
-        stallMs << double(stalls.stop());
         QObject::disconnect(onListing);
         QObject::disconnect(onFrame);
-        if (!listed) {
+        // The busy bar stays until the whole listing is in; the next run starts after it.
+        QEventLoop complete;
+        const auto onIdle = QObject::connect(panel, &DeveloperPanel::busyChanged, &complete, [&] {
+            if (!panel->busy()) {
+                complete.quit();
+            }
+        });
+        if (panel->busy()) {
+            QTimer::singleShot(120000, &complete, &QEventLoop::quit);
+            complete.exec();
+        }
+        QObject::disconnect(onIdle);
+        completeMs << clock.nsecsElapsed() / 1e6;
+        stallMs << double(stalls.stop());
+        if (!listed || panel->busy() || !panel->source()->complete()) {
             std::fprintf(stderr, "source_view_bench: no listing within two minutes\n");
             return 1;
         }
@@ -165,10 +181,12 @@ Window {
     const QJsonObject result{{QStringLiteral("html_chars"), html.size()},
                              {QStringLiteral("lines"), panel->source()->count()},
                              {QStringLiteral("shown_ms"), QJsonArray::fromVariantList(QVariantList(shownMs.begin(), shownMs.end()))},
+                             {QStringLiteral("complete_ms"), QJsonArray::fromVariantList(QVariantList(completeMs.begin(), completeMs.end()))},
                              {QStringLiteral("fetch_ms"), QJsonArray::fromVariantList(QVariantList(fetchMs.begin(), fetchMs.end()))},
                              {QStringLiteral("pretty_ms"), QJsonArray::fromVariantList(QVariantList(prettyMs.begin(), prettyMs.end()))},
                              {QStringLiteral("stall_ms"), QJsonArray::fromVariantList(QVariantList(stallMs.begin(), stallMs.end()))},
                              {QStringLiteral("shown_median_ms"), median(shownMs)},
+                             {QStringLiteral("complete_median_ms"), median(completeMs)},
                              {QStringLiteral("pretty_median_ms"), median(prettyMs)},
                              {QStringLiteral("stall_max_ms"), *std::max_element(stallMs.begin(), stallMs.end())}};
     std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
