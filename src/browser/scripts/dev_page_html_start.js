@@ -14,7 +14,8 @@
     // engine's own, so attributes come out exactly as in the whole markup.
     var inert = document.implementation.createHTMLDocument('');
     // Elements whose markup is not their start tag, their children's markup and their end tag
-    // (a template's content, raw text, the leading line feed of pre and textarea) are taken whole.
+    // (a template's content, raw text, a line feed the serialiser may put before the text of a pre
+    // or textarea) are taken whole.
     var WHOLE = /^(template|script|style|xmp|iframe|noembed|noframes|plaintext|noscript|pre|textarea|listing)$/i;
     var ESCAPED = {'&': '&amp;', '<': '&lt;', '>': '&gt;', '\u00A0': '&nbsp;'};
     var pieces = [];
