@@ -9,6 +9,7 @@
 #include "qml_registration.h"
 #include "quit_on_signal.h"
 #include "ready_watcher.h"
+#include "scene_compiler.h"
 #include "services/desktop_native_side.h"
 #include "services/os_browser_integration.h"
 #include "services/single_instance.h"
@@ -108,17 +109,6 @@ int main(int argc, char* argv[])
         return QProcess::startDetached(program, arguments);
     });
     OsBrowserIntegration osIntegration(&nativeSide);
-    // The vault forgets its key while the desktop is locked and opens again (from the key store,
-    // where it can) once it is unlocked; a minimised window keeps it as it is.
-    // Reaching the bus and the key store waits for them, so it is done once the window is up.
-    QTimer::singleShot(0, &container, [&container] {
-        container.credentialVault(); // opens itself from the key store where it can
-        auto* sessionLock = new SessionLockWatcher(QString(), &container);
-        QObject::connect(sessionLock, &SessionLockWatcher::locked, &container,
-                         [&container] { container.credentialVault()->lock(); });
-        QObject::connect(sessionLock, &SessionLockWatcher::unlocked, &container,
-                         [&container] { container.credentialVault()->initialize(); });
-    });
     QObject::connect(&instance, &SingleInstance::addressReceived, &osIntegration,
                      [&osIntegration](const QString& address) {
                          osIntegration.handleNativeCall(QStringLiteral("incomingUri"), address);
@@ -126,6 +116,14 @@ int main(int argc, char* argv[])
     container.setOsIntegration(&osIntegration);
     BootGate gate(&container);
     registerQmlSingletons(&container, &gate);
+    // Compiling the window's QML (the shell and every screen it may open) is the longest single
+    // step of a start. Begun here, most of it runs on the QML engine's loader thread while the boot
+    // and the web engine start on this one; the load below waits for what is left.
+    QQmlApplicationEngine engine;
+    prepareChromeEngine(&engine);
+    const QUrl mainScene(QStringLiteral("qrc:/qt/qml/Brindle/qml/shell/Main.qml"));
+    const SceneCompiler compiling(&engine, mainScene);
+    startup_timeline::mark("qml-imports");
     // Booting takes a few milliseconds; done before the scene, the window is built straight into
     // the browser (or the boot error), and the start-up page begins loading while the scene is
     // still being built instead of a turn and a frame later.
@@ -138,9 +136,7 @@ int main(int argc, char* argv[])
         startup_timeline::mark("web-engine");
     }
 
-    QQmlApplicationEngine engine;
-    prepareChromeEngine(&engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brindle/qml/shell/Main.qml")));
+    engine.load(mainScene);
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     startup_timeline::mark("scene");
     if (!window) {
@@ -159,6 +155,17 @@ int main(int argc, char* argv[])
         window->requestActivate();
     });
 
+    // The vault forgets its key while the desktop is locked and opens again (from the key store,
+    // where it can) once it is unlocked; a minimised window keeps it as it is.
+    // Reaching the bus and the key store waits for them, so it is done once the window is up.
+    QTimer::singleShot(0, &container, [&container] {
+        container.credentialVault(); // opens itself from the key store where it can
+        auto* sessionLock = new SessionLockWatcher(QString(), &container);
+        QObject::connect(sessionLock, &SessionLockWatcher::locked, &container,
+                         [&container] { container.credentialVault()->lock(); });
+        QObject::connect(sessionLock, &SessionLockWatcher::unlocked, &container,
+                         [&container] { container.credentialVault()->initialize(); });
+    });
     ReadyWatcher watcher(&gate, window, options);
     UtRemoteDebug::instance().start();
     const int code = BrindleApplication::exec();
