@@ -9,10 +9,15 @@ Rectangle {
 
     readonly property var theme: Providers.themeProvider
 
+    // The shell's chrome is in place (see BrowserShell): the window may be shown.
+    readonly property bool complete: shell.chromeBuilt
+
     color: theme.app.pageBackground
     Behavior on color { ColorAnimation { duration: app.theme.animationMs } }
 
     BrowserShell {
+        id: shell
+        objectName: "browserShell"
         anchors.fill: parent
         focus: true
     }

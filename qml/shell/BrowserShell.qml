@@ -34,7 +34,7 @@ FocusScope {
 
     // The tabs sheet shows each tab by its last picture, taken as the user leaves the page.
     // The address field of the layout shown.
-    readonly property var addressField: desktop ? chrome : phoneBar.item
+    readonly property var addressField: desktop ? chrome.item : phoneBar.item
 
     function focusAddress() {
         if (root.addressField)
@@ -68,7 +68,8 @@ FocusScope {
     // The keyboard goes to the page (or, on the home panel, nowhere in particular).
     function leaveAddressField() {
         root.addressHandOverPending = false
-        chrome.clearAddressFocus()
+        if (chrome.item)
+            chrome.item.clearAddressFocus()
         if (phoneBar.item)
             phoneBar.item.clearAddressFocus()
         if (root.pageView)
@@ -93,8 +94,8 @@ FocusScope {
                 root.leaveAddressField()
         }
         onAddressTextChanged: {
-            if (chrome.addressText !== addressText)
-                chrome.addressText = addressText
+            if (chrome.item && chrome.item.addressText !== addressText)
+                chrome.item.addressText = addressText
             if (phoneBar.item && phoneBar.item.addressText !== addressText)
                 phoneBar.item.addressText = addressText
         }
@@ -102,15 +103,26 @@ FocusScope {
         onErrorReported: function (message) { AppToast.error(root, message) }
     }
 
-    // At once, so the start-up page starts loading while the rest of the window is still built.
-    Component.onCompleted: shell.start()
+    // The start-up page is asked for before the chrome exists. The web engine runs its side of
+    // the navigation on this thread between turns of the event loop, so the chrome (the backdrop,
+    // the toolbar, the tab rail, the home panel and the suggestions) is built on the turn after
+    // the page view has begun its load, while the engine's helper processes start; the window is
+    // shown once the chrome is there (see Main.qml), so no frame shows it half built.
+    property bool chromeBuilt: false
+    Component.onCompleted: {
+        shell.start()
+        Qt.callLater(function () { root.chromeBuilt = true })
+    }
 
     // The whole layout sits on the wallpaper: at full strength on the desktop, dimmed under a
     // scrim on the phone.
-    WallpaperBackdrop {
-        objectName: "wallpaperBackdrop"
+    Loader {
         anchors.fill: parent
-        fullStrength: root.desktop
+        active: root.chromeBuilt
+        sourceComponent: WallpaperBackdrop {
+            objectName: "wallpaperBackdrop"
+            fullStrength: root.desktop
+        }
     }
 
     // Address focus moves with the layout: the field that was hidden gives it to the one shown.
@@ -176,24 +188,33 @@ FocusScope {
         anchors.leftMargin: root.desktop && root.vertical ? ChromeLogic.railWidth(root.pinned) : 0
         anchors.bottomMargin: PhoneChromeLogic.bottomReserve(root.phoneBarShown)
 
-        DesktopHomePanel {
+        // Built the first time it is shown: a browser started on a page does not need it.
+        Loader {
             id: homePanel
-            objectName: "homePanel"
             anchors.fill: parent
             visible: root.desktop && shell.showHome
-            appName: root.l10n.t("appName")
-            searchHint: root.l10n.t("searchHint")
-            recentLabel: root.l10n.t("recent")
-            addLabel: root.l10n.t("addFavorite")
-            favorites: Providers.favoritesProvider.model
-            history: Providers.historyProvider.model
-            recentCollapsed: Providers.recentCollapsedProvider.state
-            onFocusAddress: root.focusAddress()
-            onOpenFavorite: function (url) { shell.go(url) }
-            onRemoveFavorite: function (favoriteId) { shell.removeFavorite(favoriteId) }
-            onAddFavorite: root.askFavorite("")
-            onOpenAddress: function (url) { shell.go(url) }
-            onRecentCollapsedToggled: function (collapsed) { shell.setRecentCollapsed(collapsed) }
+            active: false
+            onVisibleChanged: if (visible && root.chromeBuilt) active = true
+            Connections {
+                target: root
+                function onChromeBuiltChanged() { if (homePanel.visible) homePanel.active = true }
+            }
+            sourceComponent: DesktopHomePanel {
+                objectName: "homePanel"
+                appName: root.l10n.t("appName")
+                searchHint: root.l10n.t("searchHint")
+                recentLabel: root.l10n.t("recent")
+                addLabel: root.l10n.t("addFavorite")
+                favorites: Providers.favoritesProvider.model
+                history: Providers.historyProvider.model
+                recentCollapsed: Providers.recentCollapsedProvider.state
+                onFocusAddress: root.focusAddress()
+                onOpenFavorite: function (url) { shell.go(url) }
+                onRemoveFavorite: function (favoriteId) { shell.removeFavorite(favoriteId) }
+                onAddFavorite: root.askFavorite("")
+                onOpenAddress: function (url) { shell.go(url) }
+                onRecentCollapsedToggled: function (collapsed) { shell.setRecentCollapsed(collapsed) }
+            }
         }
 
         PlainText {
@@ -208,7 +229,7 @@ FocusScope {
         Item {
             id: pageInset
             anchors.fill: parent
-            anchors.leftMargin: root.desktop && root.vertical && !root.pinned && rail.hoverExpanded ? ChromeLogic.railWidth(true) - ChromeLogic.railWidth(false) : 0
+            anchors.leftMargin: root.desktop && root.vertical && !root.pinned && rail.item && rail.item.hoverExpanded ? ChromeLogic.railWidth(true) - ChromeLogic.railWidth(false) : 0
             anchors.rightMargin: root.desktop ? root.overlayWidth : 0
             visible: !shell.showHome && shell.hasActiveTab
             Behavior on anchors.leftMargin { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
@@ -251,83 +272,95 @@ FocusScope {
         }
     }
 
-    HistorySuggestions {
+    Loader {
         id: suggestions
-        objectName: "historySuggestions"
-        x: root.desktop ? 134 : 12
-        y: root.desktop ? root.chromeHeight : root.height - PhoneChromeLogic.bottomReserve(true) - height - 4
-        width: root.desktop ? root.width - 134 - 72 : root.width - 24
         z: 10
-        items: shell.suggestions
-        removeTooltip: root.l10n.t("delete", "Delete")
-        // Empty, it must let the pointer through to the page.
-        visible: opacity > 0
-        enabled: items.length > 0
-        opacity: items.length > 0 ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 150 } }
-        onChoose: function (url) { shell.openHistorySuggestion(url) }
-        onRemove: function (id) { shell.removeHistoryEntry(id) }
+        active: root.chromeBuilt
+        sourceComponent: HistorySuggestions {
+            objectName: "historySuggestions"
+            x: root.desktop ? 134 : 12
+            y: root.desktop ? root.chromeHeight : root.height - PhoneChromeLogic.bottomReserve(true) - height - 4
+            width: root.desktop ? root.width - 134 - 72 : root.width - 24
+            items: shell.suggestions
+            removeTooltip: root.l10n.t("delete", "Delete")
+            // Empty, it must let the pointer through to the page.
+            visible: opacity > 0
+            enabled: items.length > 0
+            opacity: items.length > 0 ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 150 } }
+            onChoose: function (url) { shell.openHistorySuggestion(url) }
+            onRemove: function (id) { shell.removeHistoryEntry(id) }
+        }
     }
 
-    VerticalTabRail {
+    Loader {
         id: rail
-        objectName: "tabRail"
         visible: root.desktop && root.vertical
         anchors.top: chrome.bottom
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        tabs: Providers.tabsProvider.model
-        activeId: shell.activeTabId
-        pinned: root.pinned
-        homeLabel: root.l10n.t("home", "Home")
-        newTabLabel: root.l10n.t("newTab", "New tab")
-        closeTabLabel: root.l10n.t("closeTab", "Close tab")
-        keepExpandedLabel: root.l10n.t("verticalTabsPinned", "Keep tab bar expanded")
-        unpinLabel: root.l10n.t("unpinTabs", "Unpin tab bar")
-        onSelectTab: function (id) { shell.selectTab(id) }
-        onCloseTab: function (id) { shell.closeTab(id) }
-        onNewTab: root.openNewTab()
-        onTogglePin: shell.toggleVerticalTabsPinned()
+        active: root.chromeBuilt
+        sourceComponent: VerticalTabRail {
+            objectName: "tabRail"
+            tabs: Providers.tabsProvider.model
+            activeId: shell.activeTabId
+            pinned: root.pinned
+            homeLabel: root.l10n.t("home", "Home")
+            newTabLabel: root.l10n.t("newTab", "New tab")
+            closeTabLabel: root.l10n.t("closeTab", "Close tab")
+            keepExpandedLabel: root.l10n.t("verticalTabsPinned", "Keep tab bar expanded")
+            unpinLabel: root.l10n.t("unpinTabs", "Unpin tab bar")
+            onSelectTab: function (id) { shell.selectTab(id) }
+            onCloseTab: function (id) { shell.closeTab(id) }
+            onNewTab: root.openNewTab()
+            onTogglePin: shell.toggleVerticalTabsPinned()
+        }
     }
 
-    DesktopChrome {
+    // Its height is known before it is built, so the page below it is laid out once.
+    Loader {
         id: chrome
-        objectName: "desktopChrome"
         visible: root.desktop
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        tabs: Providers.tabsProvider.model
-        activeTabId: shell.activeTabId
-        backEnabled: shell.backEnabled
-        forwardEnabled: shell.canGoForward
-        quickImagesEnabled: !shell.showHome
-        loading: shell.pageLoading
-        progress: shell.pageProgress
-        showTabRow: !root.vertical
-        hintText: root.l10n.t("searchHint")
-        clearTooltip: root.l10n.t("clearAddress")
-        reloadTooltip: root.l10n.t("reloadPage")
-        backTooltip: root.l10n.t("goBack", "Back")
-        forwardTooltip: root.l10n.t("goForward", "Forward")
-        stopTooltip: root.l10n.t("stopLoading", "Stop loading")
-        quickImagesTooltip: root.l10n.t("listImages")
-        downloadsTooltip: root.l10n.t("downloads")
-        menuTooltip: root.l10n.t("menu")
-        isHome: shell.showHome
-        pageTitle: shell.activeTabTitle
-        onAddressTextChanged: shell.addressText = addressText
-        onAddressFocusedChanged: root.handleAddressFocusChange(addressFocused, visible)
-        onSubmitted: function (text) { shell.submitAddress(text) }
-        onSelectTab: function (tabId) { shell.selectTab(tabId) }
-        onCloseTab: function (tabId) { shell.closeTab(tabId) }
-        onNewTab: root.openNewTab()
-        onBack: shell.back()
-        onForward: shell.forward()
-        onReloadOrStop: shell.reloadOrStop()
-        onMenu: root.toggleMenu()
-        onQuickImages: root.toggleQuickImages()
-        onDownloads: root.openDownloads()
+        height: ChromeLogic.chromeHeight(!root.vertical)
+        active: root.chromeBuilt
+        onLoaded: item.addressText = shell.addressText
+        sourceComponent: DesktopChrome {
+            objectName: "desktopChrome"
+            tabs: Providers.tabsProvider.model
+            activeTabId: shell.activeTabId
+            backEnabled: shell.backEnabled
+            forwardEnabled: shell.canGoForward
+            quickImagesEnabled: !shell.showHome
+            loading: shell.pageLoading
+            progress: shell.pageProgress
+            showTabRow: !root.vertical
+            hintText: root.l10n.t("searchHint")
+            clearTooltip: root.l10n.t("clearAddress")
+            reloadTooltip: root.l10n.t("reloadPage")
+            backTooltip: root.l10n.t("goBack", "Back")
+            forwardTooltip: root.l10n.t("goForward", "Forward")
+            stopTooltip: root.l10n.t("stopLoading", "Stop loading")
+            quickImagesTooltip: root.l10n.t("listImages")
+            downloadsTooltip: root.l10n.t("downloads")
+            menuTooltip: root.l10n.t("menu")
+            isHome: shell.showHome
+            pageTitle: shell.activeTabTitle
+            onAddressTextChanged: shell.addressText = addressText
+            onAddressFocusedChanged: root.handleAddressFocusChange(addressFocused, visible)
+            onSubmitted: function (text) { shell.submitAddress(text) }
+            onSelectTab: function (tabId) { shell.selectTab(tabId) }
+            onCloseTab: function (tabId) { shell.closeTab(tabId) }
+            onNewTab: root.openNewTab()
+            onBack: shell.back()
+            onForward: shell.forward()
+            onReloadOrStop: shell.reloadOrStop()
+            onMenu: root.toggleMenu()
+            onQuickImages: root.toggleQuickImages()
+            onDownloads: root.openDownloads()
+        }
     }
 
     Loader {

@@ -12,11 +12,17 @@ Window {
     height: 800
     minimumWidth: 360
     minimumHeight: 480
-    visible: true
+    // Shown once what it holds is complete, and from then on: the browser's chrome comes a turn
+    // after the scene (see BrowserShell), and a first frame without it would flash a broken layout.
+    readonly property bool contentComplete: content.item !== null
+                                            && (Boot.phase !== Boot.Ready || content.item.complete === true)
+    onContentCompleteChanged: if (contentComplete) visible = true
+    Component.onCompleted: if (contentComplete) visible = true
     title: "Brindle"
     color: "#F7F5FA"
 
     Loader {
+        id: content
         anchors.fill: parent
         sourceComponent: Boot.phase === Boot.Ready ? rootApplication : gate
     }

@@ -50,6 +50,9 @@ struct RunningBrowser {
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
         native.setWindow(window);
         gate.boot();
+        // The shell builds its chrome on the turn after its page view; a test starts from the
+        // finished window, as a user does.
+        QTRY_VERIFY_WITH_TIMEOUT(gate.phase() != BootGate::Phase::Ready || shellComplete(), kTimeoutMs);
     }
     ~RunningBrowser()
     {
@@ -59,6 +62,11 @@ struct RunningBrowser {
 
     QObject* find(const char* name) const { return window->findChild<QObject*>(name); }
     QObject* shell() const { return find("shell"); }
+    bool shellComplete() const
+    {
+        const QObject* browserShell = find("browserShell");
+        return browserShell && browserShell->property("chromeBuilt").toBool();
+    }
     bool showingHome() const { return shell()->property("showHome").toBool(); }
 
     void click(const char* name)
