@@ -92,9 +92,6 @@ int main(int argc, char* argv[])
             qWarning("Another instance could not be reached and the instance socket could not be claimed");
         }
     }
-    registerEmbeddedFonts();
-    startup_timeline::mark("fonts");
-
     ReducedMotionWatcher reducedMotion;
     AppContainer container({BrindleApplication::systemPaletteIsDark(), reducedMotion.reduceMotion()});
     QObject::connect(&app, &BrindleApplication::systemDarkChanged, &container, &AppContainer::setSystemDark);
@@ -136,6 +133,10 @@ int main(int argc, char* argv[])
         startup_timeline::mark("web-engine");
     }
 
+    // The fonts are wanted from the first text laid out; registered here, after the web engine,
+    // they leave the QML loader thread that much longer to compile the scene.
+    registerEmbeddedFonts();
+    startup_timeline::mark("fonts");
     engine.load(mainScene);
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     startup_timeline::mark("scene");
