@@ -154,7 +154,9 @@ private slots:
             m_vault->initialize();
         }
         QTRY_VERIFY(m_vault->state().initialized && !m_vault->state().locked);
-        for (const SavedCredential& credential : m_vault->state().entries) {
+        // A copy: every removal replaces the state, and with it the list being walked.
+        const QList<SavedCredential> saved = m_vault->state().entries;
+        for (const SavedCredential& credential : saved) {
             m_vault->remove(credential.id);
         }
         QVERIFY(m_vault->state().entries.isEmpty());

@@ -355,8 +355,12 @@ private slots:
                            },
                            {}, {}));
         QCOMPARE(lastFraction, 1.0);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer keeps freed blocks in quarantine and maps shadow memory, so under it the
+        // resident size says nothing about what the saver holds; the rest of the test still runs.
         QVERIFY2(peakKb - startKb <= kRssAllowanceKb,
                  qPrintable(QStringLiteral("resident memory grew by %1 kB").arg(peakKb - startKb)));
+#endif
         QCOMPARE(saved.error, QString());
         QFile file(saved.path);
         QVERIFY(file.open(QIODevice::ReadOnly));
