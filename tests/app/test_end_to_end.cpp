@@ -187,8 +187,10 @@ private slots:
         m_app->clickAt(m_app->suggestionRows().first(), 1.0 / 3);
         QTRY_VERIFY(!qobject_cast<QQuickItem*>(m_app->find("addressInput"))->hasActiveFocus());
         QTRY_VERIFY(m_app->suggestionRows().isEmpty());
+        // The visit is the sign that the chosen page loaded: until its load has started, the
+        // page before it still counts as loaded.
+        QTRY_COMPARE_WITH_TIMEOUT(LocalDb::listHistory().first().url, at("127.0.0.1", "/two"), kTimeoutMs);
         m_app->waitForPageLoaded();
-        QCOMPARE(LocalDb::listHistory().first().url, at("127.0.0.1", "/two"));
 
         // The remove button deletes the entry from the history, and its row goes with it; the
         // address field keeps the focus.
