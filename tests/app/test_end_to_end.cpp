@@ -366,7 +366,10 @@ private slots:
     void historyScreenDeletesAndClears()
     {
         // The tab chosen in the tabs sheet may still be loading, and its visit would come after
-        // the clearing.
+        // the clearing: wait for its document, then for the browser to have seen its load end.
+        const QString shown = LocalDb::listTabs().first().url;
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("location.href + ' ' + document.readyState")),
+                                  shown + QStringLiteral(" complete"), kTimeoutMs);
         m_app->waitForPageLoaded();
         const int visited = LocalDb::listHistory().size();
         QVERIFY(visited >= 2);
