@@ -193,12 +193,10 @@ FocusScope {
             id: homePanel
             anchors.fill: parent
             visible: root.desktop && shell.showHome
+            // Once built it stays, so returning home later costs nothing.
+            readonly property bool wanted: visible && root.chromeBuilt
             active: false
-            onVisibleChanged: if (visible && root.chromeBuilt) active = true
-            Connections {
-                target: root
-                function onChromeBuiltChanged() { if (homePanel.visible) homePanel.active = true }
-            }
+            onWantedChanged: if (wanted) active = true
             sourceComponent: DesktopHomePanel {
                 objectName: "homePanel"
                 appName: root.l10n.t("appName")

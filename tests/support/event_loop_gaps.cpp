@@ -25,18 +25,22 @@ void EventLoopGaps::start()
 void EventLoopGaps::stop()
 {
     m_timer.stop();
-    handleTick();
-    --m_ticks;
+    noteGap();
 }
 
 void EventLoopGaps::handleTick()
+{
+    noteGap();
+    ++m_ticks;
+}
+
+void EventLoopGaps::noteGap()
 {
     const qint64 now = m_clock.nsecsElapsed();
     const qint64 wait = runQueueWaitNs();
     m_longestNs = std::max(m_longestNs, (now - m_lastNs) - std::max<qint64>(0, wait - m_lastWaitNs));
     m_lastNs = now;
     m_lastWaitNs = wait;
-    ++m_ticks;
 }
 
 qint64 EventLoopGaps::runQueueWaitNs()

@@ -26,6 +26,8 @@ public:
 
 private:
     void handleTick();
+    // Ends the gap running since the last tick.
+    void noteGap();
     // The nanoseconds this thread has spent waiting to run since it started; 0 where unknown.
     static qint64 runQueueWaitNs();
 
