@@ -325,6 +325,7 @@ void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const
     }
     m_awaitingRequested = false;
     m_documentAddress = shownAddress;
+    m_leavingDocumentAddress.clear();
     if (m_shown) {
         m_progress = 1;
         m_loading = false;

@@ -209,7 +209,8 @@ private:
     QFuture<QJsonObject> onBridgeCall(const QString& name, const QVariant& argument);
     // Credential handlers (page_host_credentials.cpp).
     void injectCredentialBridge();
-    std::optional<QUrl> credentialPage(const QVariant& argument) const;
+    enum class CredentialCall { Query, Capture };
+    std::optional<QUrl> credentialPage(const QVariant& argument, CredentialCall call) const;
     QFuture<QJsonObject> queryCredential(const QVariant& argument);
     void captureCredential(const QVariant& argument);
     void forgetCredentialRequests();
@@ -252,6 +253,9 @@ private:
     // The document the credential bridge may speak for: the web view's own address after its
     // last finished load, none while another load is under way.
     QUrl m_documentAddress;
+    // The document a load under way is leaving. A submitted form starts that load itself, and
+    // the engine may report its start before the capture the form sent on its way out.
+    QUrl m_leavingDocumentAddress;
     // Proves that a credential call comes from the bridge this host injected into the top
     // document's isolated world; nothing else ever sees it.
     const QString m_credentialKey;

@@ -34,8 +34,9 @@ void PageHost::injectCredentialBridge()
 // The page a credential call may act for, or none. The page only tells which origin it believes
 // it is on; the address used is always the web view's own. A call without the host's key (from
 // anything but the bridge in the top document) or from a document of another origin than the
-// one shown is refused, as is every call while the page is not a secure one.
-std::optional<QUrl> PageHost::credentialPage(const QVariant& argument) const
+// one shown is refused, as is every call while the page is not a secure one. While the next
+// load is under way, only a capture may still speak for the document being left.
+std::optional<QUrl> PageHost::credentialPage(const QVariant& argument, CredentialCall kind) const
 {
     if (!m_shown || !m_vault || argument.typeId() != QMetaType::QVariantMap) {
         return std::nullopt;
@@ -44,16 +45,18 @@ std::optional<QUrl> PageHost::credentialPage(const QVariant& argument) const
     if (call.value(QStringLiteral("key")).toString() != m_credentialKey) {
         return std::nullopt;
     }
-    const std::optional<QString> origin = CredentialVault::canonicalOrigin(m_documentAddress);
+    const QUrl& document =
+        m_documentAddress.isEmpty() && kind == CredentialCall::Capture ? m_leavingDocumentAddress : m_documentAddress;
+    const std::optional<QString> origin = CredentialVault::canonicalOrigin(document);
     if (!origin || CredentialVault::canonicalOrigin(QUrl(call.value(QStringLiteral("origin")).toString())) != origin) {
         return std::nullopt;
     }
-    return m_documentAddress;
+    return document;
 }
 
 QFuture<QJsonObject> PageHost::queryCredential(const QVariant& argument)
 {
-    const std::optional<QUrl> page = credentialPage(argument);
+    const std::optional<QUrl> page = credentialPage(argument, CredentialCall::Query);
     if (!page) {
         return QtFuture::makeReadyFuture(noAnswer());
     }
@@ -102,7 +105,7 @@ void PageHost::answerCredentialChoice(int requestId, int index)
 
 void PageHost::captureCredential(const QVariant& argument)
 {
-    const std::optional<QUrl> page = credentialPage(argument);
+    const std::optional<QUrl> page = credentialPage(argument, CredentialCall::Capture);
     if (!page) {
         return;
     }
@@ -137,7 +140,9 @@ void PageHost::forgetCredentialRequests()
     // The document that asked is going away: its questions are answered with nothing now, and
     // the shell's later answers find no request. An offer to save stays, since a submitted form
     // navigates away by design.
-    m_documentAddress.clear();
+    if (!m_documentAddress.isEmpty()) {
+        m_leavingDocumentAddress = std::exchange(m_documentAddress, QUrl());
+    }
     std::map<int, CredentialChoice> pending;
     pending.swap(m_credentialChoices);
     for (auto& [requestId, choice] : pending) {

@@ -199,6 +199,24 @@ private slots:
         QVERIFY(!m_host->answerCredentialSave(offerId, true));
     }
 
+    // A submitted form starts the next load itself, and the engine may report that start before
+    // the capture arrives: the capture still speaks for the page left, a fill no longer does.
+    void captureArrivingAfterTheNextLoadStartedIsStillOffered()
+    {
+        saveLogin(QStringLiteral("alice"), QStringLiteral("secret"), secureLogin());
+        QVERIFY(open(secureLogin()));
+        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+        QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
+        m_host->loadStarted();
+        focusPassword();
+        m_web.run(QStringLiteral("signIn('bob', 'hunter 2', true)"));
+        QTRY_COMPARE(offered.count(), 1);
+        QCOMPARE(offered.first().at(3).toString(), QStringLiteral("bob"));
+        QVERIFY(roundTrip());
+        QCOMPARE(report(), QStringLiteral("bob|hunter 2|"));
+        QCOMPARE(asked.count(), 0);
+    }
+
     void declinedOfferSavesNothing()
     {
         QVERIFY(open(secureLogin()));
