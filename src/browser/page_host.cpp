@@ -259,6 +259,7 @@ void PageHost::setError(const QString& error)
 
 void PageHost::loadStarted()
 {
+    ++m_loadsStarted;
     m_viewLoading = true;
     forgetCredentialRequests();
     setError({});
@@ -342,6 +343,10 @@ void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const
     if (setting(m_adBlock)) {
         runSource(AdBlock::pageScriptSource(), QWebEngineScript::MainWorld, {});
     }
+    // The engine leaves the profile's document-creation scripts out of every page of a renderer
+    // that replaced an ended one; there the channel is set up now (the script keeps a channel
+    // it finds).
+    runSource(hostChannelSource(), QWebEngineScript::ApplicationWorld, {});
     injectCredentialBridge();
     runScript(QStringLiteral("web_input_focus"), QWebEngineScript::ApplicationWorld);
     measureOverflow();

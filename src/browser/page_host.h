@@ -234,6 +234,8 @@ private:
     qint64 m_renderProcessPid = 0;
     // The renderer is being ended on purpose; its end reloads the page instead of failing it.
     bool m_restartingRenderer = false;
+    // Counts the loads the view started: an evaluation's document is replaced when it changes.
+    int m_loadsStarted = 0;
     int m_lastTicket = 0;
     std::map<int, ScriptDone> m_pendingScripts;
     QString m_error;

@@ -120,8 +120,14 @@ void PageHost::evaluateDeveloperJavaScript(const QString& expression, Evaluation
     if (*finished) {
         return;
     }
-    QTimer::singleShot(kEvaluationTimeoutMs, this, [this, finished, answer] {
+    QTimer::singleShot(kEvaluationTimeoutMs, this, [this, finished, answer, loadsBefore = m_loadsStarted] {
         if (std::exchange(*finished, true)) {
+            return;
+        }
+        // The engine never answers an evaluation whose document went away; that renderer is
+        // not stuck, and ending it would reload the page the user went to.
+        if (m_loadsStarted != loadsBefore) {
+            (*answer)({}, QStringLiteral("The page changed before the script finished."));
             return;
         }
         QString error = QStringLiteral("The script did not finish within 5 seconds.");

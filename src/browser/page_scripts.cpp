@@ -23,4 +23,16 @@ QString pageScript(const QString& name)
     return source;
 }
 
+QString hostChannelSource()
+{
+    static const QString source = [] {
+        QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+        if (!library.open(QIODevice::ReadOnly)) {
+            throw StateError(QStringLiteral("Missing qwebchannel.js"));
+        }
+        return QString::fromUtf8(library.readAll()) + QLatin1Char('\n') + pageScript(QStringLiteral("host_channel"));
+    }();
+    return source;
+}
+
 } // namespace brindle

@@ -8,4 +8,7 @@ namespace brindle {
 // src/browser/scripts/<name>.js. Throws StateError when there is no such script.
 QString pageScript(const QString& name);
 
+// The page-to-host call function of the isolated world: qwebchannel.js, then host_channel.js.
+QString hostChannelSource();
+
 } // namespace brindle

@@ -3,14 +3,12 @@
 #include "ad_block_interceptor.h"
 #include "ad_block_script.h"
 #include "core/clock.h"
-#include "core/errors.h"
 #include "core/paths.h"
 #include "media/web_engine_cookie_mirror.h"
 #include "page_scripts.h"
 #include "providers/bool_setting_controller.h"
 
 #include <QDir>
-#include <QFile>
 #include <QNetworkRequest>
 #include <QWebEngineCookieStore>
 #include <QQuickWebEngineProfile>
@@ -18,15 +16,6 @@
 
 namespace brindle {
 namespace {
-
-QString channelLibrary()
-{
-    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw StateError(QStringLiteral("Missing qwebchannel.js"));
-    }
-    return QString::fromUtf8(file.readAll());
-}
 
 QWebEngineScript isolatedScript(const QString& name, const QString& source)
 {
@@ -63,8 +52,7 @@ WebProfile::WebProfile(BoolSettingController* adBlock, QObject* parent)
     m_profile->setCachePath(QDir(Paths::cacheDir()).filePath(QStringLiteral("web")));
     // After the storage is set: the store reports the cookies it keeps on disk only once.
     m_cookies = new WebEngineCookieMirror(*m_profile->cookieStore(), this);
-    insertScript(m_profile, isolatedScript(QStringLiteral("brindle-host-channel"),
-                                           channelLibrary() + QLatin1Char('\n') + pageScript(QStringLiteral("host_channel"))));
+    insertScript(m_profile, isolatedScript(QStringLiteral("brindle-host-channel"), hostChannelSource()));
     insertScript(m_profile, isolatedScript(QStringLiteral("brindle-web-input-focus"),
                                            pageScript(QStringLiteral("web_input_focus"))));
     applyAdBlock(adBlock->state());

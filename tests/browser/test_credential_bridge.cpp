@@ -14,7 +14,6 @@
 #include "support/temp_profile.h"
 #include "support/web_page.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -35,12 +34,9 @@ namespace {
 // The host channel as the browser's profile installs it: in the isolated world of every frame.
 QWebEngineScript hostChannelScript()
 {
-    QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    library.open(QIODevice::ReadOnly);
     QWebEngineScript script;
     script.setName(QStringLiteral("brindle-host-channel"));
-    script.setSourceCode(QString::fromUtf8(library.readAll()) + QLatin1Char('\n') +
-                         pageScript(QStringLiteral("host_channel")));
+    script.setSourceCode(hostChannelSource());
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(true);
@@ -125,6 +121,10 @@ private slots:
         PageHost* host = m_host.get();
         answerScriptsFrom(page, *host);
         connect(&page, &QWebEnginePage::loadStarted, host, &PageHost::loadStarted);
+        connect(host, &PageHost::reloadRequested, &page, [&page] { page.triggerAction(QWebEnginePage::Reload); });
+        connect(&page, &QWebEnginePage::renderProcessTerminated, host, &PageHost::renderProcessTerminated);
+        connect(&page, &QWebEnginePage::renderProcessPidChanged, host,
+                [host](qint64 pid) { host->setProperty("renderProcessPid", pid); });
         connect(&page, &QWebEnginePage::urlChanged, host,
                 [host](const QUrl& url) { host->historyUpdated(url, false, false); });
         connect(&page, &QWebEnginePage::loadFinished, host, [this, &page, host](bool ok) {
@@ -215,6 +215,24 @@ private slots:
         QVERIFY(roundTrip());
         QCOMPARE(report(), QStringLiteral("bob|hunter 2|"));
         QCOMPARE(asked.count(), 0);
+    }
+
+    // The engine leaves the profile's scripts out of the pages of a renderer that replaced an
+    // ended one, as after an endless evaluation: the bridge still reaches the host there.
+    void captureWorksInTheRendererThatReplacedAStuckOne()
+    {
+        QVERIFY(open(secureLogin()));
+        QSignalSpy reloaded(&m_web.page(), &QWebEnginePage::loadFinished);
+        std::optional<QString> error;
+        m_host->evaluateDeveloperJavaScript(QStringLiteral("while (true) {}"),
+                                            [&error](const QString&, const QString& message) { error = message; });
+        QVERIFY(reloaded.wait(20000));
+        QVERIFY(error && error->contains(QStringLiteral("loaded again")));
+        m_web.run(QStringLiteral("true"), QWebEngineScript::ApplicationWorld);
+        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+        m_web.run(QStringLiteral("signIn('carol', 'secret c', true)"));
+        QTRY_COMPARE(offered.count(), 1);
+        QCOMPARE(offered.first().at(3).toString(), QStringLiteral("carol"));
     }
 
     void declinedOfferSavesNothing()

@@ -138,6 +138,7 @@ private slots:
         PageHost* host = m_host.get();
         connect(host, &PageHost::reloadRequested, page, [page] { page->triggerAction(QWebEnginePage::Reload); });
         connect(page, &QWebEnginePage::renderProcessTerminated, host, &PageHost::renderProcessTerminated);
+        connect(page, &QWebEnginePage::loadStarted, host, &PageHost::loadStarted);
         connect(page, &QWebEnginePage::renderProcessPidChanged, host,
                 [host](qint64 pid) { host->setProperty("renderProcessPid", pid); });
         m_host->attachView();
@@ -265,6 +266,28 @@ private slots:
         QCOMPARE(evaluate(detached, QStringLiteral("1")).error, QStringLiteral("No active webpage"));
         QCOMPARE(textOf([&detached](PageHost::TextDone done) { detached.getDomSnapshot(std::move(done)); }), QString());
         QCOMPARE(textOf([&detached](PageHost::TextDone done) { detached.getPageHtml(std::move(done)); }), QString());
+    }
+
+    // The engine drops the answer of an evaluation whose document goes away; the page the user
+    // went to is not taken for a stuck one.
+    void anEvaluationOutlivedByItsDocumentEndsNothing()
+    {
+        QVERIFY(loadHome());
+        QSignalSpy ended(&m_web.page(), &QWebEnginePage::renderProcessTerminated);
+        std::optional<Evaluation> answer;
+        m_host->evaluateDeveloperJavaScript(QStringLiteral("var until = Date.now() + 1500; while (Date.now() < until) {} 1"),
+                                            [&answer](const QString& result, const QString& error) {
+                                                answer = Evaluation{result, error};
+                                            });
+        // Another site: the new document comes in a renderer of its own while the script runs.
+        QSignalSpy loaded(&m_web.page(), &QWebEnginePage::loadFinished);
+        m_web.page().load(m_server.urlOnHost(QStringLiteral("localhost"), QStringLiteral("/home")));
+        QVERIFY(QTest::qWaitFor([&answer] { return answer.has_value(); }, 20000));
+        QCOMPARE(answer->error, QStringLiteral("The page changed before the script finished."));
+        QCOMPARE(evaluate(*m_host, QStringLiteral("location.hostname")).result,
+                 QStringLiteral("{\n  \"value\": \"localhost\"\n}"));
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(loaded.count(), 1);
     }
 
     void anEndlessScriptTimesOutAndThePageAnswersAgain()

@@ -65,14 +65,19 @@
         });
     }, true);
 
+    // One question per field at a time: a field can hear two focus events before the answer.
+    var asking = new WeakSet();
+
     document.addEventListener('focusin', function (event) {
         var password = event.target;
         if (!(password instanceof HTMLInputElement) || password.type !== 'password' ||
-            password.dataset.brindleBrowserFilled === '1') {
+            password.dataset.brindleBrowserFilled === '1' || asking.has(password)) {
             return;
         }
+        asking.add(password);
         window.brindleHost.callHandler('brindleBrowserCredentialQuery', {key: key, origin: location.origin})
             .then(function (answer) {
+                asking.delete(password);
                 if (!answer || !answer.password) {
                     return;
                 }
