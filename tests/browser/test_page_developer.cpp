@@ -275,11 +275,12 @@ private slots:
         QVERIFY(loadHome());
         QSignalSpy ended(&m_web.page(), &QWebEnginePage::renderProcessTerminated);
         std::optional<Evaluation> answer;
-        m_host->evaluateDeveloperJavaScript(QStringLiteral("var until = Date.now() + 1500; while (Date.now() < until) {} 1"),
+        m_host->evaluateDeveloperJavaScript(QStringLiteral("while (true) {}"),
                                             [&answer](const QString& result, const QString& error) {
                                                 answer = Evaluation{result, error};
                                             });
-        // Another site: the new document comes in a renderer of its own while the script runs.
+        // Another site: the new document comes in a renderer of its own, whatever the old one
+        // is doing, so the script never answers.
         QSignalSpy loaded(&m_web.page(), &QWebEnginePage::loadFinished);
         m_web.page().load(m_server.urlOnHost(QStringLiteral("localhost"), QStringLiteral("/home")));
         QVERIFY(QTest::qWaitFor([&answer] { return answer.has_value(); }, 20000));
