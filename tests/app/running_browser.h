@@ -127,6 +127,16 @@ struct RunningBrowser {
         QTRY_VERIFY_WITH_TIMEOUT(!shell()->property("pageLoading").toBool(), kTimeoutMs);
     }
 
+    // Waits until the page shows the document of `address`, complete, and the browser has seen
+    // its load end. The page before it counts as loaded until the new load starts, so waiting
+    // for the load alone can pass before the new page has begun.
+    void waitForDocument(const QString& address) const
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(evaluateInPage(QStringLiteral("location.href + ' ' + document.readyState")),
+                                  address + QStringLiteral(" complete"), kTimeoutMs);
+        waitForPageLoaded();
+    }
+
     QObject* pageView() const { return find("pageLoader")->property("item").value<QObject*>(); }
     QObject* pageHost() const { return pageView() ? pageView()->property("host").value<QObject*>() : nullptr; }
     QQuickItem* webView() const { return pageView() ? pageView()->property("webView").value<QQuickItem*>() : nullptr; }

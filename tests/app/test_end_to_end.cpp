@@ -366,11 +366,8 @@ private slots:
     void historyScreenDeletesAndClears()
     {
         // The tab chosen in the tabs sheet may still be loading, and its visit would come after
-        // the clearing: wait for its document, then for the browser to have seen its load end.
-        const QString shown = LocalDb::listTabs().first().url;
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("location.href + ' ' + document.readyState")),
-                                  shown + QStringLiteral(" complete"), kTimeoutMs);
-        m_app->waitForPageLoaded();
+        // the clearing.
+        m_app->waitForDocument(LocalDb::listTabs().first().url);
         const int visited = LocalDb::listHistory().size();
         QVERIFY(visited >= 2);
         QTest::keyClick(m_app->window, Qt::Key_H, Qt::ControlModifier);
@@ -734,7 +731,7 @@ private slots:
         m_app->typeAddress(at("pop.test", "/landing"));
         // The next address goes out only after the refused one was decided.
         m_app->typeAddress(at("127.0.0.1", "/one?after-refusal"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->received("/one?after-refusal"), kTimeoutMs);
+        m_app->waitForDocument(at("127.0.0.1", "/one?after-refusal"));
         QVERIFY(!m_server->received("/landing"));
 
         // Unblocked again on the block list page of the settings.
