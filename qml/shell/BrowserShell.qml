@@ -152,7 +152,8 @@ FocusScope {
         height: root.desktop ? 0 : PhoneChromeLogic.statusStripHeight()
         visible: !root.desktop
         color: PhoneChromeLogic.statusColor(shell.showHome, shell.topColor, root.theme.isDark)
-        Behavior on color { ColorAnimation { duration: 180 } }
+        // Hidden on the desktop, where a glide would only cost frames while the first page loads.
+        Behavior on color { enabled: statusStrip.visible; ColorAnimation { duration: 180 } }
     }
 
     // The phone home board, under the transparent status strip and the floating bar: built the
