@@ -216,13 +216,17 @@ FocusScope {
             }
         }
 
-        PlainText {
-            objectName: "noTab"
+        // Built when shown, as the peek tab below is with the phone layout: each would otherwise
+        // load its font before the start-up page is asked for.
+        Loader {
             anchors.centerIn: parent
-            visible: !root.desktop && !shell.showHome && !shell.hasActiveTab
-            text: root.l10n.t("noTab", "No tab")
-            color: root.colors.muted
-            font: root.theme.ui(16, Font.Medium)
+            active: !root.desktop && !shell.showHome && !shell.hasActiveTab
+            sourceComponent: PlainText {
+                objectName: "noTab"
+                text: root.l10n.t("noTab", "No tab")
+                color: root.colors.muted
+                font: root.theme.ui(16, Font.Medium)
+            }
         }
 
         Item {
@@ -396,15 +400,18 @@ FocusScope {
         }
     }
 
-    PeekTab {
-        objectName: "peekTab"
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 4
         z: 20
-        visible: !root.desktop && !shell.showHome && !root.phoneBarShown
-        label: root.l10n.t("showToolbar", "Show toolbar")
-        onClicked: shell.revealBottomChrome()
+        active: !root.desktop
+        visible: !shell.showHome && !root.phoneBarShown
+        sourceComponent: PeekTab {
+            objectName: "peekTab"
+            label: root.l10n.t("showToolbar", "Show toolbar")
+            onClicked: shell.revealBottomChrome()
+        }
     }
 
     // The menu and the dialogs are built on first use: the first frame needs none of them. The
