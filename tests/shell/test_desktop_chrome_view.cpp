@@ -306,9 +306,11 @@ private slots:
         QQuickItem* chrome = showChrome(pageTabs(1), 1);
         QVERIFY(chrome);
         QCOMPARE(chrome->implicitHeight(), 84.0);
+        QVERIFY(m_window.find("tabRow"));
         chrome->setProperty("showTabRow", false);
         QCOMPARE(chrome->implicitHeight(), 46.0);
-        QVERIFY(!m_window.find("tabRow")->isVisible());
+        // Beside the vertical rail the row is not built at all.
+        QTRY_VERIFY(!m_window.find("tabRow"));
     }
 };
 
