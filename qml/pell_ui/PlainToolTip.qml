@@ -6,21 +6,41 @@ import QtQuick.Controls.Basic
 //   hovered: the pointer rests on the owner, so the tip may show (after `delay`).
 //   pressed: the owner is being pressed. A pressed button has done its explaining: its tip stays
 //     away until the pointer leaves, so it never sits over the sheet or menu the press opened.
-ToolTip {
-    id: tip
+//   text, delay: the tip's.
+// The tip itself is built the first time the owner is hovered and kept from then on: a window
+// holds many buttons, few of them ever hovered, and each built tip lays out its text.
+Loader {
+    id: owner
 
     property bool hovered: false
     property bool pressed: false
-    property bool dismissed: false
+    property string text
+    property int delay: 0
 
-    visible: hovered && !dismissed && text.length > 0
-    onPressedChanged: if (pressed) dismissed = true
-    onHoveredChanged: if (!hovered) dismissed = false
+    active: false
+    onHoveredChanged: if (hovered) active = true
 
-    contentItem: PlainText {
-        text: tip.text
-        font: tip.font
-        wrapMode: Text.Wrap
-        color: tip.palette.toolTipText
+    sourceComponent: ToolTip {
+        id: tip
+
+        property bool dismissed: false
+
+        // Placed by the owner's item, as a tip declared in it would be.
+        parent: owner.parent
+        text: owner.text
+        delay: owner.delay
+        visible: owner.hovered && !dismissed && text.length > 0
+        Connections {
+            target: owner
+            function onPressedChanged() { if (owner.pressed) tip.dismissed = true }
+            function onHoveredChanged() { if (!owner.hovered) tip.dismissed = false }
+        }
+
+        contentItem: PlainText {
+            text: tip.text
+            font: tip.font
+            wrapMode: Text.Wrap
+            color: tip.palette.toolTipText
+        }
     }
 }

@@ -15,10 +15,13 @@ Rectangle {
     color: theme.app.pageBackground
     Behavior on color { ColorAnimation { duration: app.theme.animationMs } }
 
+    // Bound rather than anchored: anchors take effect only once the shell is complete, after its
+    // loaders, which would meanwhile see no width and build the phone layout (see Main.qml).
     BrowserShell {
         id: shell
         objectName: "browserShell"
-        anchors.fill: parent
+        width: app.width
+        height: app.height
         focus: true
     }
 }

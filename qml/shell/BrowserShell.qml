@@ -152,7 +152,8 @@ FocusScope {
         height: root.desktop ? 0 : PhoneChromeLogic.statusStripHeight()
         visible: !root.desktop
         color: PhoneChromeLogic.statusColor(shell.showHome, shell.topColor, root.theme.isDark)
-        Behavior on color { ColorAnimation { duration: 180 } }
+        // Hidden on the desktop, where a glide would only cost frames while the first page loads.
+        Behavior on color { enabled: statusStrip.visible; ColorAnimation { duration: 180 } }
     }
 
     // The phone home board, under the transparent status strip and the floating bar: built the
@@ -215,13 +216,17 @@ FocusScope {
             }
         }
 
-        PlainText {
-            objectName: "noTab"
+        // Built when shown, as the peek tab below is with the phone layout: each would otherwise
+        // load its font before the start-up page is asked for.
+        Loader {
             anchors.centerIn: parent
-            visible: !root.desktop && !shell.showHome && !shell.hasActiveTab
-            text: root.l10n.t("noTab", "No tab")
-            color: root.colors.muted
-            font: root.theme.ui(16, Font.Medium)
+            active: !root.desktop && !shell.showHome && !shell.hasActiveTab
+            sourceComponent: PlainText {
+                objectName: "noTab"
+                text: root.l10n.t("noTab", "No tab")
+                color: root.colors.muted
+                font: root.theme.ui(16, Font.Medium)
+            }
         }
 
         Item {
@@ -395,15 +400,18 @@ FocusScope {
         }
     }
 
-    PeekTab {
-        objectName: "peekTab"
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 4
         z: 20
-        visible: !root.desktop && !shell.showHome && !root.phoneBarShown
-        label: root.l10n.t("showToolbar", "Show toolbar")
-        onClicked: shell.revealBottomChrome()
+        active: !root.desktop
+        visible: !shell.showHome && !root.phoneBarShown
+        sourceComponent: PeekTab {
+            objectName: "peekTab"
+            label: root.l10n.t("showToolbar", "Show toolbar")
+            onClicked: shell.revealBottomChrome()
+        }
     }
 
     // The menu and the dialogs are built on first use: the first frame needs none of them. The

@@ -6,7 +6,7 @@ import Brindle.Core
 
 // The page host: the one web view of the active tab. Every event of the web view goes to the
 // PageHost object, which decides and reports; this file only wires the two together and draws
-// the sleeping placeholder and the error panel.
+// the load bar of the phone layout, the sleeping placeholder and the error panel.
 FocusScope {
     id: view
 
@@ -147,25 +147,34 @@ FocusScope {
         }
     }
 
-    PastelLoadBar {
+    // Built only where it is drawn: hidden, its fade and shimmer would still run through every
+    // load, and each of their steps costs a frame while the page loads.
+    Loader {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         z: 1
-        visible: view.showLoadBar
-        progress: pageHost.progress
-        loading: pageHost.loading
+        active: view.showLoadBar
+        sourceComponent: PastelLoadBar {
+            progress: pageHost.progress
+            loading: pageHost.loading
+        }
     }
 
-    SleepingPlaceholder {
+    // The placeholder and the error panel are built when they are shown; a page that loads
+    // needs neither.
+    Loader {
         anchors.fill: parent
-        visible: !view.awake
+        active: !view.awake
+        sourceComponent: SleepingPlaceholder {}
     }
 
-    PageErrorPanel {
+    Loader {
         anchors.fill: parent
-        visible: pageHost.errorText !== ""
-        description: pageHost.errorText
-        onRetry: pageHost.retry()
+        active: pageHost.errorText !== ""
+        sourceComponent: PageErrorPanel {
+            description: pageHost.errorText
+            onRetry: pageHost.retry()
+        }
     }
 }

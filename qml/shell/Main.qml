@@ -21,9 +21,13 @@ Window {
     title: "Brindle"
     color: "#F7F5FA"
 
+    // Sized by the window rather than anchored to its content item, which is given its size only
+    // once the window is shown: the shell picks its layout by its width, and at no width at all it
+    // would build the phone layout only to drop it.
     Loader {
         id: content
-        anchors.fill: parent
+        width: window.width
+        height: window.height
         sourceComponent: Boot.phase === Boot.Ready ? rootApplication : gate
     }
 

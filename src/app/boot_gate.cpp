@@ -6,7 +6,6 @@
 #include "core/local_db.h"
 #include "ut_remote_debug.h"
 
-
 namespace brindle {
 namespace {
 
@@ -23,6 +22,13 @@ void reportPhase(const QString& phase, const QString& message = {})
 
 BootGate::BootGate(AppContainer* container, QObject* parent) : QObject(parent), m_container(container) {}
 
+void BootGate::begin()
+{
+    if (!m_started && !m_opening.valid()) {
+        m_opening = std::async(std::launch::async, LocalDb::init);
+    }
+}
+
 void BootGate::boot()
 {
     if (m_started) {
@@ -31,7 +37,10 @@ void BootGate::boot()
     m_started = true;
     try {
         reportPhase(QStringLiteral("db_init"));
-        LocalDb::init();
+        if (m_opening.valid()) {
+            m_opening.get(); // rethrows what the opening threw
+        }
+        LocalDb::init(); // already open if begin() opened it
         reportPhase(QStringLiteral("l10n"));
         const L10nBundle bundle = bootstrapL10n();
         reportPhase(QStringLiteral("ready"));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <future>
 
 namespace brindle {
 
@@ -23,7 +24,12 @@ public:
     Phase phase() const { return m_phase; }
     QString errorText() const { return m_errorText; }
 
-    // Runs the boot, once; the program does so before it builds the window.
+    // Opens the database on a thread of its own (its first writes wait for the disk), so that
+    // this thread can set up the window's QML meanwhile; nothing here touches the database until
+    // boot() has waited for it.
+    void begin();
+    // Runs the boot, once (after what begin() started, if it was called); the program does so
+    // before it builds the window.
     void boot();
 
 signals:
@@ -31,6 +37,7 @@ signals:
 
 private:
     AppContainer* m_container;
+    std::future<void> m_opening;
     Phase m_phase = Phase::Booting;
     QString m_errorText;
     bool m_started = false;

@@ -14,10 +14,9 @@
 #include "services/os_browser_integration.h"
 #include "services/single_instance.h"
 #include "startup_timeline.h"
+#include "startup_warmup.h"
 #include "ut_remote_debug.h"
 
-#include <QDirIterator>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -31,20 +30,6 @@
 Q_IMPORT_QML_PLUGIN(BrindlePlugin)
 
 using namespace brindle;
-
-namespace {
-
-void registerEmbeddedFonts()
-{
-    QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
-    while (fonts.hasNext()) {
-        if (QFontDatabase::addApplicationFont(fonts.next()) < 0) {
-            qWarning("Could not load the embedded font %s", qPrintable(fonts.filePath()));
-        }
-    }
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -112,6 +97,8 @@ int main(int argc, char* argv[])
                      });
     container.setOsIntegration(&osIntegration);
     BootGate gate(&container);
+    // The database opens while this thread sets up the QML modules below.
+    gate.begin();
     registerQmlSingletons(&container, &gate);
     // Compiling the window's QML (the shell and every screen it may open) is the longest single
     // step of a start. Begun here, most of it runs on the QML engine's loader thread while the boot
@@ -121,6 +108,9 @@ int main(int argc, char* argv[])
     const QUrl mainScene(QStringLiteral("qrc:/qt/qml/Brindle/qml/shell/Main.qml"));
     const SceneCompiler compiling(&engine, mainScene);
     startup_timeline::mark("qml-imports");
+    // Begun once the modules are set up (which read the font database themselves); the web engine
+    // start below spends most of its time waiting for its helper process, which leaves them room.
+    StartupWarmup warmup;
     // Booting takes a few milliseconds; done before the scene, the window is built straight into
     // the browser (or the boot error), and the start-up page begins loading while the scene is
     // still being built instead of a turn and a frame later.
@@ -132,10 +122,8 @@ int main(int argc, char* argv[])
         container.webProfile();
         startup_timeline::mark("web-engine");
     }
-
-    // The fonts are wanted from the first text laid out; registered here, after the web engine,
-    // they leave the QML loader thread that much longer to compile the scene.
-    registerEmbeddedFonts();
+    // The scene lays out text from its first objects on.
+    warmup.awaitFonts();
     startup_timeline::mark("fonts");
     engine.load(mainScene);
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());

@@ -7,7 +7,7 @@
 namespace brindle {
 
 // A read-only list model over a list of Q_GADGET records: each property of the record is a
-// role of the same name. Controllers replace the whole list on every change.
+// role of the same name. Controllers hand over the whole list on every change.
 class RecordListModelBase : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -25,15 +25,23 @@ template <typename Record> class RecordListModel : public RecordListModelBase {
 public:
     using RecordListModelBase::RecordListModelBase;
 
+    // A list of the same length is taken row by row: views keep their delegates and update only
+    // the rows that differ, instead of building every delegate again (each title or address a
+    // load reports would otherwise rebuild the whole tab rail). Another length resets the model.
     void reset(const QList<Record>& records)
     {
-        const bool countChanges = records.size() != m_records.size();
+        if (records.size() == m_records.size()) {
+            for (int row = 0; row < records.size(); ++row) {
+                if (!sameRecord(records[row], m_records[row])) {
+                    replaceAt(row, records[row]);
+                }
+            }
+            return;
+        }
         beginResetModel();
         m_records = records;
         endResetModel();
-        if (countChanges) {
-            emit countChanged();
-        }
+        emit countChanged();
     }
 
     // One record changed in place: its row updates without rebuilding the others' delegates.
@@ -71,6 +79,17 @@ public:
     }
 
 private:
+    static bool sameRecord(const Record& a, const Record& b)
+    {
+        for (int i = 0; i < Record::staticMetaObject.propertyCount(); ++i) {
+            const QMetaProperty property = Record::staticMetaObject.property(i);
+            if (property.readOnGadget(&a) != property.readOnGadget(&b)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     QList<Record> m_records;
 };
 

@@ -15,6 +15,15 @@ class TestBoot : public QObject {
 
     QList<QVariantMap> m_events;
 
+    // The program begins opening the database on a thread of its own before it boots; the boot
+    // that follows ends the same way as one that opens it itself.
+    static void bootRows()
+    {
+        QTest::addColumn<bool>("begun");
+        QTest::newRow("opened by the boot") << false;
+        QTest::newRow("opened on a thread since begin()") << true;
+    }
+
 private slots:
     void init()
     {
@@ -24,12 +33,17 @@ private slots:
 
     void cleanup() { UtRemoteDebug::instance().setSink({}); }
 
+    void bootOpensTheDatabaseThenInstallsTheLanguage_data() { bootRows(); }
     void bootOpensTheDatabaseThenInstallsTheLanguage()
     {
+        QFETCH(bool, begun);
         test::TempProfile profile;
         AppContainer container({});
         QVERIFY_THROWS_EXCEPTION(StateError, container.l10n());
         BootGate gate(&container);
+        if (begun) {
+            gate.begin();
+        }
         gate.boot();
         QCOMPARE(gate.phase(), BootGate::Phase::Ready);
         QVERIFY(gate.errorText().isEmpty());
@@ -42,13 +56,18 @@ private slots:
         QCOMPARE(phases, QStringList({"db_init", "l10n", "ready"}));
     }
 
+    void unopenableDatabaseShowsTheErrorAndStartsNothing_data() { bootRows(); }
     void unopenableDatabaseShowsTheErrorAndStartsNothing()
     {
+        QFETCH(bool, begun);
         test::TempProfile profile;
         QVERIFY(QDir().mkpath(profile.databasePath()));
         AppContainer container({});
         BootGate gate(&container);
         QSignalSpy phaseChanged(&gate, &BootGate::phaseChanged);
+        if (begun) {
+            gate.begin();
+        }
         gate.boot();
         QCOMPARE(gate.phase(), BootGate::Phase::Failed);
         QVERIFY2(gate.errorText().contains("unable to open database"), qPrintable(gate.errorText()));

@@ -228,6 +228,31 @@ private slots:
         QCOMPARE(f.tab(id).title, QString("B")); // no title given: kept
     }
 
+    // Views keep their delegates through a change that leaves the tab count as it was: only the
+    // changed row is reported, and the model is reset when a tab comes or goes.
+    void aChangedTabUpdatesItsRowInPlace()
+    {
+        Fixture f;
+        f.tabs->load();
+        const qint64 home = *f.tabs->state().activeId;
+        const qint64 page = f.tabs->newTab("https://a.example/");
+        QAbstractItemModel* model = f.tabs->model();
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+        const int pageRow = f.ids().indexOf(page);
+        const int titleRole = model->roleNames().key("title");
+
+        f.tabs->setTitle(page, "Page A");
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().at(0).toModelIndex().row(), pageRow);
+        QCOMPARE(model->index(pageRow, 0).data(titleRole).toString(), QString("Page A"));
+
+        f.tabs->closeTab(home);
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(model->rowCount(), 1);
+    }
+
     void selectingWakesATab()
     {
         Fixture f;

@@ -72,21 +72,26 @@ private slots:
     }
 
     // A button's tip explains it before the press; once pressed it stays away (it would sit over
-    // the menu the press opened) until the pointer leaves and comes back.
+    // the menu the press opened) until the pointer leaves and comes back. The tip is built on the
+    // first hover and kept.
     void pressedButtonsTipWaitsForThePointerToLeave()
     {
         QVERIFY(m_window.show("import QtQuick\nimport Brindle\nDesktopChrome { menuTooltip: 'Menu' }", QSize(1000, 84)));
         QQuickItem* button = m_window.find("menuButton");
         QVERIFY(button);
-        QObject* tip = nullptr;
-        for (QObject* child : button->findChildren<QObject*>()) {
-            if (child->inherits("QQuickToolTip")) {
-                tip = child;
+        const auto findTip = [button]() -> QObject* {
+            for (QObject* child : button->findChildren<QObject*>()) {
+                if (child->inherits("QQuickToolTip")) {
+                    return child;
+                }
             }
-        }
-        QVERIFY(tip);
-        QVERIFY(!tip->property("text").toString().isEmpty());
+            return nullptr;
+        };
+        QVERIFY(!findTip());
         m_window.hover(button);
+        QTRY_VERIFY(findTip());
+        QObject* tip = findTip();
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("Menu"));
         QTRY_VERIFY(tip->property("visible").toBool());
         m_window.click(button);
         QTRY_VERIFY(!tip->property("visible").toBool());
@@ -301,9 +306,11 @@ private slots:
         QQuickItem* chrome = showChrome(pageTabs(1), 1);
         QVERIFY(chrome);
         QCOMPARE(chrome->implicitHeight(), 84.0);
+        QVERIFY(m_window.find("tabRow"));
         chrome->setProperty("showTabRow", false);
         QCOMPARE(chrome->implicitHeight(), 46.0);
-        QVERIFY(!m_window.find("tabRow")->isVisible());
+        // Beside the vertical rail the row is not built at all.
+        QTRY_VERIFY(!m_window.find("tabRow"));
     }
 };
 

@@ -84,21 +84,24 @@ Item {
         anchors.fill: parent
     }
 
-    DesktopTabRow {
-        id: tabRow
-        objectName: "tabRow"
-        visible: chrome.showTabRow
+    // Built only while shown: beside the vertical rail it would stay hidden, yet build a pill for
+    // every tab again on each change of the list.
+    Loader {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 8
         anchors.rightMargin: 8
         y: 0
         height: 38
-        tabs: tabRecords.records
-        activeTabId: chrome.activeTabId
-        onSelectTab: id => chrome.selectTab(id)
-        onCloseTab: id => chrome.closeTab(id)
-        onNewTab: chrome.newTab()
+        active: chrome.showTabRow
+        sourceComponent: DesktopTabRow {
+            objectName: "tabRow"
+            tabs: tabRecords.records
+            activeTabId: chrome.activeTabId
+            onSelectTab: id => chrome.selectTab(id)
+            onCloseTab: id => chrome.closeTab(id)
+            onNewTab: chrome.newTab()
+        }
     }
 
     RowLayout {

@@ -2,7 +2,8 @@ import QtQuick
 import Brindle
 
 // A small round badge that tells what the address pill holds: searching, home, a secure or an
-// insecure page. A diagonal gradient of the kind's colours behind its icon; changes glide.
+// insecure page. A diagonal gradient of the kind's colours behind its icon; changes glide while
+// it is shown (hidden, as in the desktop chrome, they would still run, and each step costs a frame).
 //   kind: a ChromeLogic.GemKind.      size: the diameter.
 Item {
     id: gem
@@ -23,12 +24,12 @@ Item {
             GradientStop {
                 position: 0
                 color: gem.look.light
-                Behavior on color { ColorAnimation { duration: 200 } }
+                Behavior on color { enabled: gem.visible; ColorAnimation { duration: 200 } }
             }
             GradientStop {
                 position: 1
                 color: gem.look.mid
-                Behavior on color { ColorAnimation { duration: 200 } }
+                Behavior on color { enabled: gem.visible; ColorAnimation { duration: 200 } }
             }
         }
     }
@@ -46,6 +47,6 @@ Item {
         name: gem.look.icon
         size: Math.round(gem.size * 0.52)
         color: gem.look.iconColor
-        Behavior on color { ColorAnimation { duration: 200 } }
+        Behavior on color { enabled: gem.visible; ColorAnimation { duration: 200 } }
     }
 }

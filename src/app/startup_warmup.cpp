@@ -1,0 +1,37 @@
+#include "startup_warmup.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QSslConfiguration>
+
+namespace brindle {
+namespace {
+
+void registerEmbeddedFonts()
+{
+    QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
+    while (fonts.hasNext()) {
+        if (QFontDatabase::addApplicationFont(fonts.next()) < 0) {
+            qWarning("Could not load the embedded font %s", qPrintable(fonts.filePath()));
+        }
+    }
+}
+
+// Loads the TLS backend, its library, ciphers and certificates; later requests find them ready.
+void loadTls() { QSslConfiguration::defaultConfiguration(); }
+
+} // namespace
+
+StartupWarmup::StartupWarmup()
+    : m_fonts(std::async(std::launch::async, registerEmbeddedFonts)), m_tls(std::async(std::launch::async, loadTls))
+{
+}
+
+void StartupWarmup::awaitFonts()
+{
+    if (m_fonts.valid()) {
+        m_fonts.get();
+    }
+}
+
+} // namespace brindle

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <future>
+
+namespace brindle {
+
+// Parts of a start that need no particular thread, begun on threads of their own so that this
+// one sets up the window's QML meanwhile: the embedded fonts (registering them reads the system's
+// font configuration, which the first text laid out waits for) and the TLS library (loaded on the
+// first secure request, which the start-up services make while the first page loads).
+class StartupWarmup {
+public:
+    // Needs the application object; starts both.
+    StartupWarmup();
+
+    // Returns once the fonts are registered; called before the window's QML lays out any text.
+    void awaitFonts();
+
+private:
+    std::future<void> m_fonts;
+    std::future<void> m_tls;
+};
+
+} // namespace brindle
