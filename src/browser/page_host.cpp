@@ -345,8 +345,10 @@ void PageHost::loadFinished(const QUrl& address, const QUrl& shownAddress, const
     }
     // The engine leaves the profile's document-creation scripts out of every page of a renderer
     // that replaced an ended one; there the channel is set up now (the script keeps a channel
-    // it finds).
-    runSource(hostChannelSource(), QWebEngineScript::ApplicationWorld, {});
+    // it finds). Other pages have it from their creation.
+    if (m_rendererReplaced) {
+        runSource(hostChannelSource(), QWebEngineScript::ApplicationWorld, {});
+    }
     injectCredentialBridge();
     runScript(QStringLiteral("web_input_focus"), QWebEngineScript::ApplicationWorld);
     measureOverflow();

@@ -236,6 +236,9 @@ private:
     bool m_restartingRenderer = false;
     // Counts the loads the view started: an evaluation's document is replaced when it changes.
     int m_loadsStarted = 0;
+    // A renderer of this view has ended; the pages of the one that replaced it lack the
+    // profile's document-creation scripts.
+    bool m_rendererReplaced = false;
     int m_lastTicket = 0;
     std::map<int, ScriptDone> m_pendingScripts;
     QString m_error;

@@ -151,6 +151,7 @@ bool PageHost::endStuckRenderer()
 void PageHost::renderProcessTerminated()
 {
     m_viewLoading = false;
+    m_rendererReplaced = true;
     if (std::exchange(m_restartingRenderer, false)) {
         emit reloadRequested();
         return;
