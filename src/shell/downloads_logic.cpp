@@ -50,6 +50,14 @@ QString DownloadsLogic::statusKey(int state)
     return {};
 }
 
+QString DownloadsLogic::statusLine(const QString& stateText, int state, const QString& error)
+{
+    if (stateOf(state) != DownloadState::failed || error.isEmpty()) {
+        return stateText;
+    }
+    return stateText + QStringLiteral(" · ") + error;
+}
+
 QColor DownloadsLogic::tileColor(int state)
 {
     switch (stateOf(state)) {

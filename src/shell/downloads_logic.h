@@ -23,6 +23,9 @@ public:
     // the locale text of statusKey().
     Q_INVOKABLE static QString sizeLine(int state, qint64 received, qint64 total);
     Q_INVOKABLE static QString statusKey(int state);
+    // The status line of a finished card: the state's text, and for a failed download the
+    // reason ("Failed · Download failed (404)"), so the user sees why no file is there.
+    Q_INVOKABLE static QString statusLine(const QString& stateText, int state, const QString& error);
     Q_INVOKABLE static QColor tileColor(int state);
     Q_INVOKABLE static QString icon(int state);
     // "cancel" while running, "openFolder" for a completed file that has a path, else empty.

@@ -56,6 +56,12 @@ private slots:
         QCOMPARE(DownloadsLogic::trailingAction(state(DownloadState::failed), "/d/f.bin"), QString());
         QCOMPARE(DownloadsLogic::statusKey(state(DownloadState::failed)), QString("downloadFailed"));
         QCOMPARE(DownloadsLogic::statusKey(state(DownloadState::cancelled)), QString("downloadCancelled"));
+        // A failed card tells why; the other states show their text alone.
+        QCOMPARE(DownloadsLogic::statusLine("Failed", state(DownloadState::failed), "Download failed (404)"),
+                 QString("Failed · Download failed (404)"));
+        QCOMPARE(DownloadsLogic::statusLine("Failed", state(DownloadState::failed), QString()), QString("Failed"));
+        QCOMPARE(DownloadsLogic::statusLine("Cancelled", state(DownloadState::cancelled), "ignored"),
+                 QString("Cancelled"));
         QCOMPARE(DownloadsLogic::icon(state(DownloadState::cancelled)), QString("download_done"));
     }
 };

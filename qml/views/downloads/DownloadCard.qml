@@ -4,7 +4,7 @@ import Brindle.Core
 
 // One download on the downloads screen: the state's tile, the file name and status line, the
 // progress bar while it runs, and its trailing action (cancel or open folder).
-//   The model's roles: id, fileName, receivedBytes, totalBytes, state, path.
+//   The model's roles: id, fileName, receivedBytes, totalBytes, state, path, error.
 //   signal cancel()     signal openFolder()
 Rectangle {
     id: card
@@ -15,6 +15,7 @@ Rectangle {
     required property var totalBytes
     required property int state
     required property string path
+    required property string error
     // The "id" role, read through the model: "id" cannot be a property name of its own.
     readonly property string itemId: model.id
     readonly property var colors: Providers.themeProvider.desktop
@@ -73,7 +74,9 @@ Rectangle {
             font.family: Providers.themeProvider.fontFamily
             objectName: "downloadStatus"
             width: parent.width
-            text: card.sizeLine !== "" ? card.sizeLine : card.l10n.t(DownloadsLogic.statusKey(card.state))
+            text: card.sizeLine !== "" ? card.sizeLine
+                                       : DownloadsLogic.statusLine(card.l10n.t(DownloadsLogic.statusKey(card.state)),
+                                                                   card.state, card.error)
             elide: Text.ElideRight
             maximumLineCount: 1
             font.pixelSize: 12
