@@ -25,7 +25,8 @@ from typing import TypeVar
 from bench_args import non_negative_int, positive_int
 
 LINE_TIMEOUT_S = 60.0
-TIMELINE_PREFIX = "brindle: at "
+# Start-up timeline lines ("<program>: at <ms since main> <phase>"), of brindle and of the bare window.
+TIMELINE_PREFIXES = ("brindle: at ", "bare: at ")
 TERMINATE_GRACE_S = 5.0
 STDERR_TAIL_LINES = 15
 
@@ -136,8 +137,8 @@ def wait_for_line(
             *lines, pending = pending.split(b"\n")
             for raw in lines:
                 line = raw.decode(errors="replace").strip()
-                if timeline is not None and line.startswith(TIMELINE_PREFIX):
-                    milliseconds, _, phase = line.removeprefix(TIMELINE_PREFIX).partition(" ")
+                if timeline is not None and line.startswith(TIMELINE_PREFIXES):
+                    milliseconds, _, phase = line.partition(": at ")[2].partition(" ")
                     timeline[phase] = float(milliseconds)
                 elif line.startswith(tuple(prefixes)):
                     return line

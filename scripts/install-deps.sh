@@ -14,6 +14,8 @@ PACKAGES=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qttest
   qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtqml qml6-module-qtquick-dialogs
+  # the file dialog drawn by Qt itself (where the desktop offers none) lists folders with this
+  qml6-module-qt-labs-folderlistmodel
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
   qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libglx-dev libegl-dev
   # storage, formats, crypto, async, keychain

@@ -2,7 +2,9 @@
 // WebEngineView. It prints "bare: ready" once its first frame is on screen, like
 // brindle --print-ready. Given an address, it loads it (about:blank otherwise) and prints
 // "bare: page loaded <ms>" when that page has loaded, the time taken from the web view's load
-// start to its load success, or "bare: page error <text>" when the load fails.
+// start to its load success, or "bare: page error <text>" when the load fails. Like brindle, it
+// marks the phases of its start as "bare: at <ms since main> <phase>" lines, so the benchmark
+// can set the two timelines side by side.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -13,6 +15,18 @@
 #include <cstdio>
 
 namespace {
+
+QElapsedTimer& sinceMain()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
+
+void mark(const char* phase)
+{
+    std::printf("bare: at %.1f %s\n", double(sinceMain().nsecsElapsed()) / 1e6, phase);
+    std::fflush(stdout);
+}
 
 class PageLoadReporter : public QObject {
     Q_OBJECT
@@ -33,6 +47,7 @@ private slots:
         }
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && !m_loadTime.isValid()) {
             m_loadTime.start();
+            mark("load-started");
         } else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
             report(m_loadTime.isValid()
                        ? QStringLiteral("loaded %1").arg(double(m_loadTime.nsecsElapsed()) / 1e6, 0, 'f', 1)
@@ -46,6 +61,7 @@ private:
     void report(const QString& outcome)
     {
         m_done = true;
+        mark("page-ended");
         std::printf("bare: page %s\n", qPrintable(outcome));
         std::fflush(stdout);
     }
@@ -58,13 +74,16 @@ private:
 
 int main(int argc, char* argv[])
 {
+    sinceMain().start();
     QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
+    mark("application");
     const QStringList arguments = QGuiApplication::arguments();
     const QUrl address = arguments.size() > 1 ? QUrl::fromUserInput(arguments.at(1)) : QUrl();
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/startup/BareWindow.qml")));
+    mark("scene");
     if (engine.rootObjects().isEmpty()) {
         return 1;
     }
@@ -76,6 +95,7 @@ int main(int argc, char* argv[])
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,
         [] {
+            mark("ready");
             std::printf("bare: ready\n");
             std::fflush(stdout);
         },

@@ -14,9 +14,10 @@ WebEngineView and nothing else, built with the same toolchain, so brindle / bare
 brindle's own work on the way to the first page.
 
 All four cases run in one process, programs alternating inside each case (see
-process_timing.py). For brindle the median of its own start-up timeline is printed too
-("brindle: at <ms since main> <phase>" lines); the time before main is the spawn-to-loaded
-time seen from here minus the program's own mark of that moment. The last lines follow the shared bench format.
+process_timing.py). Both programs mark the phases of their start ("brindle: at <ms since main>
+<phase>", "bare: at ..."), and the medians are printed side by side; the time before main is the
+spawn-to-loaded time seen from here minus the program's own mark of that moment. The last lines
+follow the shared bench format.
 """
 
 import statistics
@@ -62,19 +63,31 @@ def measure_case(
     return alternate(list(by_label), runs, warmup, lambda label: load_page(by_label[label], url, files, log, env))
 
 
-def print_timeline(samples: list[Sighting]) -> None:
-    """brindle's start-up phases, medians over the runs, in the order they happen."""
+def timeline_medians(samples: list[Sighting]) -> dict[str, float]:
+    """A program's start-up phases, medians over the runs; "process start to main" is the time seen
+    from here minus the program's own mark of the page's end (marked just before its line is
+    printed, so the two are one moment)."""
     phases: dict[str, list[float]] = {}
     for sighting in samples:
         for phase, milliseconds in sighting.timeline.items():
             phases.setdefault(phase, []).append(milliseconds)
-    # The page's end is marked just before its line is printed, so the two are one moment.
     before_main = [s.elapsed_ms - s.timeline["page-ended"] for s in samples if "page-ended" in s.timeline]
-    print("  brindle timeline (median ms)")
-    if before_main:
-        print(f"    {'process start to main':<24} {statistics.median(before_main):8.1f}")
-    for phase, values in sorted(phases.items(), key=lambda item: statistics.median(item[1])):
-        print(f"    {phase:<24} {statistics.median(values):8.1f}")
+    medians = {"process start to main": statistics.median(before_main)} if before_main else {}
+    medians.update({phase: statistics.median(values) for phase, values in phases.items()})
+    return medians
+
+
+def print_timelines(by_label: dict[str, list[Sighting]]) -> None:
+    """The programs' start-up phases side by side, in the order they happen in the first program;
+    a phase one program does not mark is left blank."""
+    medians = {label: timeline_medians(samples) for label, samples in by_label.items()}
+    first = next(iter(medians.values()))
+    phases = sorted(first, key=lambda phase: (phase != "process start to main", first[phase]))
+    phases += [phase for values in medians.values() for phase in values if phase not in phases]
+    print("  start-up timeline, median ms since main: " + " | ".join(medians))
+    for phase in dict.fromkeys(phases):
+        cells = [f"{values[phase]:8.1f}" if phase in values else " " * 8 for values in medians.values()]
+        print(f"    {phase:<24} " + "   ".join(cells))
 
 
 def main() -> None:
@@ -100,7 +113,7 @@ def main() -> None:
                 samples = measure_case((brindle, bare), page_origin + path, files, log, env, args.runs, args.warmup)
                 elapsed = {label: [s.elapsed_ms for s in runs] for label, runs in samples.items()}
                 print_table(f"spawn to loaded ({case})", elapsed)
-                print_timeline(samples[brindle.label])
+                print_timelines(samples)
                 figures.append((case, elapsed))
         for case, elapsed in figures:
             print_ratio(f"startup-first-page-{case}", elapsed, brindle.label, ANCHOR)

@@ -11,7 +11,6 @@ constexpr const char* kImports = R"(
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Shapes
 import QtWebEngine

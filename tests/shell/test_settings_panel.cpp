@@ -7,6 +7,7 @@
 #include "shell/settings_actions.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -172,6 +173,43 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().first().toString(), QString("Unsupported export format"));
         QCOMPARE(m_env.container().favorites()->state().size(), withLater - 1);
+    }
+
+    // The file dialog is built on first use; what the user picks in it is imported.
+    void importRowAsksForTheBackupInTheFileDialog()
+    {
+        SettingsActions actions;
+        actions.setContainer(&m_env.container());
+        QSignalSpy exported(&actions, &SettingsActions::exported);
+        LocalDb::addFavorite("Kept", "https://kept.example/");
+        actions.exportData();
+        QCOMPARE(exported.size(), 1);
+        LocalDb::addFavorite("Later", "https://later.example/");
+        m_env.container().favorites()->reload();
+        const qsizetype withLater = m_env.container().favorites()->state().size();
+
+        QQuickItem* chooser = item("importChooser");
+        QVERIFY(chooser);
+        QVERIFY(!chooser->property("dialog").value<QObject*>());
+        m_env.click(item("importRow"));
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        QObject* dialog = chooser->property("dialog").value<QObject*>();
+        QCOMPARE(dialog->property("title").toString(), QString("Import data"));
+        QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{"JSON (*.json)"});
+
+        // As the user does: open the folder, pick the file in the list, accept.
+        const QFileInfo backup(exported.first().first().toString());
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(backup.absolutePath()));
+        QQuickItem* fileRow = nullptr;
+        QTRY_VERIFY((fileRow = m_env.visualItems([&](QQuickItem* candidate) {
+                         return candidate->inherits("QQuickText") && candidate->isVisible()
+                                && candidate->property("text").toString() == backup.fileName();
+                     }).value(0)));
+        m_env.click(fileRow);
+        QTRY_COMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(backup.absoluteFilePath()));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_COMPARE(m_env.container().favorites()->state().size(), withLater - 1);
+        QTRY_VERIFY(shownTexts().contains("Done"));
     }
 
     void blockListPageUnblocksAndClearsAfterConfirming()

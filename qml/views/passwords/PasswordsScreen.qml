@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Brindle
 import Brindle.Core
 
@@ -94,12 +93,11 @@ FullPage {
         }
     }
 
-    FileDialog {
+    OpenFileChooser {
         id: importChooser
         title: "Import vault"
         nameFilters: ["Password export (*.brvault)"]
-        fileMode: FileDialog.OpenFile
-        onAccepted: screen.importChosen(selectedFile)
+        onChosen: function (file) { screen.importChosen(file) }
     }
 
     BusyLine {

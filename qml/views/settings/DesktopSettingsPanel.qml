@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Brindle
 import Brindle.Core
 
@@ -37,12 +36,12 @@ Item {
         onFailed: function (message) { AppToast.error(panel, message) }
     }
 
-    FileDialog {
+    OpenFileChooser {
         id: importChooser
+        objectName: "importChooser"
         title: panel.t("importData", "Import data")
         nameFilters: ["JSON (*.json)"]
-        fileMode: FileDialog.OpenFile
-        onAccepted: actions.importData(selectedFile)
+        onChosen: function (file) { actions.importData(file) }
     }
 
     PanelShadow {

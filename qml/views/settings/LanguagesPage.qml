@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Brindle
 import Brindle.Core
 
@@ -26,12 +25,11 @@ FullPage {
         onFailed: function (message) { AppToast.error(page, message) }
     }
 
-    FileDialog {
+    OpenFileChooser {
         id: importChooser
         title: page.l10n.t("importLanguage")
         nameFilters: ["Locale files (*.brl10n)"]
-        fileMode: FileDialog.OpenFile
-        onAccepted: actions.importLanguage(selectedFile)
+        onChosen: function (file) { actions.importLanguage(file) }
     }
 
     Flickable {

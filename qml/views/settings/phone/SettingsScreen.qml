@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Brindle
 import Brindle.Core
 
@@ -32,12 +31,11 @@ FullPage {
         onFailed: function (message) { AppToast.error(page, message) }
     }
 
-    FileDialog {
+    OpenFileChooser {
         id: importChooser
         title: page.l10n.t("importData")
         nameFilters: ["JSON (*.json)"]
-        fileMode: FileDialog.OpenFile
-        onAccepted: actions.importData(selectedFile)
+        onChosen: function (file) { actions.importData(file) }
     }
 
     SettingsBackdrop {

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Window
+
+// Asks the user for one file to open, in the file dialog. The dialog (and the module behind it)
+// is built the first time it is wanted rather than with the window: no screen shows it at start,
+// and setting that module up would hold up every start.
+//   title, nameFilters: as the file dialog's.   chosen(file): the file the user accepted.
+Item {
+    id: chooser
+
+    property string title
+    property var nameFilters: []
+    readonly property bool opened: dialog.item !== null && dialog.item.visible
+    // The file dialog once built (null before the first open()).
+    readonly property alias dialog: dialog.item
+
+    signal chosen(url file)
+
+    function open() {
+        dialog.active = true
+        if (dialog.item)
+            dialog.item.open()
+    }
+
+    Loader {
+        id: dialog
+        active: false
+        source: Qt.resolvedUrl("internal/OpenFileDialog.qml")
+        onLoaded: {
+            item.parentWindow = Qt.binding(function () { return chooser.Window.window })
+            item.title = Qt.binding(function () { return chooser.title })
+            item.nameFilters = Qt.binding(function () { return chooser.nameFilters })
+            item.accepted.connect(function () { chooser.chosen(dialog.item.selectedFile) })
+        }
+    }
+}
