@@ -6,11 +6,16 @@
 namespace brindle {
 namespace {
 
-// Every module the window's QML files import.
+// Every module the window's QML files import, and those the controls' own files import (set up on
+// this thread here, none holds up the compilation below). The file dialog's module is not among
+// them: the dialog is built on first use, by its address.
 constexpr const char* kImports = R"(
 import QtQuick
 import QtQuick.Window
+import QtQuick.Templates
+import QtQuick.Controls.impl
 import QtQuick.Controls.Basic
+import QtQuick.Controls.Basic.impl
 import QtQuick.Layouts
 import QtQuick.Shapes
 import QtWebEngine
