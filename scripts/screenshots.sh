@@ -147,6 +147,8 @@ shot downloads "tab_layout=horizontal" "${page}downloads.html" "Ctrl+J"
 # The desktop settings panel, light and dark.
 shot settings "tab_layout=vertical" "$page" "Ctrl+,"
 shot settings-dark "theme_mode=dark tab_layout=horizontal" "" "Ctrl+,"
+# The file dialog of the settings' import row (drawn by Qt itself where the desktop has none).
+shot import-dialog "tab_layout=horizontal" "" "Ctrl+, wait:300 click:importRow wait:800"
 # The wallpaper picker in the settings, and the home over a chosen wallpaper (the local server has
 # no wallpaper manifest, so the bundled pictures are the catalogue).
 shot wallpaper-picker "tab_layout=horizontal wallpaper_selection=dusk" "--service-base http://127.0.0.1:$port/" "Ctrl+, wait:600"

@@ -4,6 +4,7 @@
 #include "core/app_config.h"
 #include "core/errors.h"
 #include "core/l10n_catalog.h"
+#include "core/paths.h"
 #include "services/backup_actions.h"
 #include "services/locale_install.h"
 
@@ -41,6 +42,8 @@ QString SettingsActions::themeMode() const
 }
 
 QString SettingsActions::versionLabel() { return QString::fromLatin1(config::kVersionLabel); }
+
+QUrl SettingsActions::exportFolder() { return QUrl::fromLocalFile(Paths::documentsDir()); }
 
 void SettingsActions::setThemeMode(const QString& name)
 {

@@ -21,6 +21,8 @@ class SettingsActions : public QObject {
     // The theme mode's name: "light", "dark" or "system".
     Q_PROPERTY(QString themeMode READ themeMode NOTIFY themeModeChanged)
     Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
+    // Where exportData writes its backups, so the import's file dialog opens there.
+    Q_PROPERTY(QUrl exportFolder READ exportFolder CONSTANT)
 
 public:
     explicit SettingsActions(QObject* parent = nullptr);
@@ -29,6 +31,7 @@ public:
     void setContainer(AppContainer* container);
     QString themeMode() const;
     static QString versionLabel();
+    static QUrl exportFolder();
 
     // The mode of that name; "system" for a name that is none of the three.
     Q_INVOKABLE void setThemeMode(const QString& name);
@@ -41,9 +44,9 @@ public:
     // The media screens' smallest picture side (0, 480, 720 or 1080) and picture columns (1 to 3).
     Q_INVOKABLE void setMinimumImageSize(int pixels);
     Q_INVOKABLE void setImageColumns(int columns);
-    // Writes the backup to the documents folder; exported(path) or failed(message).
     // Asks the system to make Brindle the default browser (or opens where the user can).
     Q_INVOKABLE void requestDefaultBrowser();
+    // Writes the backup to the documents folder; exported(path) or failed(message).
     Q_INVOKABLE void exportData();
     // Restores a backup file, then reloads the favourites and the block list; imported() or
     // failed(message). Restored preferences apply from the next start.

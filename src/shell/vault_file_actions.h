@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/paths.h"
 #include "providers/credential_vault_controller.h"
 
 #include <QObject>
@@ -18,6 +19,8 @@ class VaultFileActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(brindle::CredentialVaultController* vault READ vault WRITE setVault NOTIFY vaultChanged)
+    // Where exports are written, so the import's file dialog opens there.
+    Q_PROPERTY(QUrl exportFolder READ exportFolder CONSTANT)
 
 public:
     // An export holds a few kilobytes per thousand logins; anything far larger is not one, and
@@ -28,6 +31,7 @@ public:
 
     CredentialVaultController* vault() const { return m_vault; }
     void setVault(CredentialVaultController* vault);
+    static QUrl exportFolder() { return QUrl::fromLocalFile(Paths::documentsDir()); }
 
     // Seals every login under the passphrase and writes the file; saved(path) or failed(message)
     // here, or the vault's failed(message) with nothing written.

@@ -197,9 +197,9 @@ private slots:
         QCOMPARE(dialog->property("title").toString(), QString("Import data"));
         QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{"JSON (*.json)"});
 
-        // As the user does: open the folder, pick the file in the list, accept.
+        // It opens where the backups are written; the user picks the file in the list, accepts.
         const QFileInfo backup(exported.first().first().toString());
-        dialog->setProperty("currentFolder", QUrl::fromLocalFile(backup.absolutePath()));
+        QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(backup.absolutePath()));
         QQuickItem* fileRow = nullptr;
         QTRY_VERIFY((fileRow = m_env.visualItems([&](QQuickItem* candidate) {
                          return candidate->inherits("QQuickText") && candidate->isVisible()

@@ -4,12 +4,15 @@ import QtQuick.Window
 // Asks the user for one file to open, in the file dialog. The dialog (and the module behind it)
 // is built the first time it is wanted rather than with the window: no screen shows it at start,
 // and setting that module up would hold up every start.
-//   title, nameFilters: as the file dialog's.   chosen(file): the file the user accepted.
+//   title, nameFilters: as the file dialog's.   folder: where it first opens (where the files it
+//   asks for are usually written); empty for the dialog's own choice.   chosen(file): the file
+//   the user accepted.
 Item {
     id: chooser
 
     property string title
     property var nameFilters: []
+    property url folder
     readonly property bool opened: dialog.item !== null && dialog.item.visible
     // The file dialog once built (null before the first open()).
     readonly property alias dialog: dialog.item
@@ -30,6 +33,8 @@ Item {
             item.parentWindow = Qt.binding(function () { return chooser.Window.window })
             item.title = Qt.binding(function () { return chooser.title })
             item.nameFilters = Qt.binding(function () { return chooser.nameFilters })
+            if (chooser.folder.toString() !== "")
+                item.currentFolder = chooser.folder
             item.accepted.connect(function () { chooser.chosen(dialog.item.selectedFile) })
         }
     }

@@ -97,6 +97,7 @@ FullPage {
         id: importChooser
         title: "Import vault"
         nameFilters: ["Password export (*.brvault)"]
+        folder: files.exportFolder
         onChosen: function (file) { screen.importChosen(file) }
     }
 

@@ -41,6 +41,7 @@ Item {
         objectName: "importChooser"
         title: panel.t("importData", "Import data")
         nameFilters: ["JSON (*.json)"]
+        folder: actions.exportFolder
         onChosen: function (file) { actions.importData(file) }
     }
 

@@ -35,6 +35,7 @@ FullPage {
         id: importChooser
         title: page.l10n.t("importData")
         nameFilters: ["JSON (*.json)"]
+        folder: actions.exportFolder
         onChosen: function (file) { actions.importData(file) }
     }
 
