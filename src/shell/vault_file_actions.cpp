@@ -29,6 +29,8 @@ void VaultFileActions::setVault(CredentialVaultController* vault)
     emit vaultChanged();
 }
 
+QUrl VaultFileActions::exportFolder() { return QUrl::fromLocalFile(Paths::documentsDir()); }
+
 void VaultFileActions::exportToDocuments(const QString& passphrase)
 {
     if (!m_vault) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/paths.h"
 #include "providers/credential_vault_controller.h"
 
 #include <QObject>
@@ -31,7 +30,7 @@ public:
 
     CredentialVaultController* vault() const { return m_vault; }
     void setVault(CredentialVaultController* vault);
-    static QUrl exportFolder() { return QUrl::fromLocalFile(Paths::documentsDir()); }
+    static QUrl exportFolder();
 
     // Seals every login under the passphrase and writes the file; saved(path) or failed(message)
     // here, or the vault's failed(message) with nothing written.
