@@ -1,6 +1,6 @@
 // Keeps ads, ad overlays, pop-unders and notification bait off the page, and keeps doing so
-// while the page changes. Injected at document start (main frame) and run again after every
-// finished load; the guard global keeps one instance per document.
+// while the page changes once it has loaded. Injected at document start (main frame) and run
+// again after every finished load; the guard global keeps one instance per document.
 (function () {
   'use strict';
 
@@ -92,12 +92,20 @@
     return !!node && node.nodeType === 1;
   }
 
-  function isProtectedUi(el) {
+  // The open dialogs and lightboxes, found once per sweep: asking each element for its closest
+  // one would match the whole selector list up every element's ancestors.
+  function protectedRoots() {
     try {
-      return isElement(el) && !!el.closest(PROTECTED);
+      return Array.prototype.slice.call(document.querySelectorAll(PROTECTED));
     } catch (e) {
-      return false;
+      return [];
     }
+  }
+
+  function isProtectedUi(el, roots) {
+    return roots.some(function (root) {
+      return root.contains(el);
+    });
   }
 
   function lowerText(value) {
@@ -108,14 +116,24 @@
     return el.src || el.getAttribute('src') || el.getAttribute('href') || '';
   }
 
-  function hasAdFrame(el) {
-    var frame = el.querySelector('iframe');
-    return !!frame && NETWORK.test(lowerText(frame.src || frame.getAttribute('src')));
+  // Every element that holds an ad network's frame, found from the frames up: asking each element
+  // for its frames would walk the page once per element.
+  function adFrameHolders() {
+    var holders = new Set();
+    var frames = document.getElementsByTagName('iframe');
+    for (var i = 0; i < frames.length; i++) {
+      if (NETWORK.test(lowerText(sourceOf(frames[i])))) {
+        for (var node = frames[i].parentElement; node; node = node.parentElement) {
+          holders.add(node);
+        }
+      }
+    }
+    return holders;
   }
 
-  function looksLikeOverlay(el) {
+  function looksLikeOverlay(el, holders) {
     try {
-      if (!isElement(el) || el === document.documentElement || el === document.body || isProtectedUi(el)) {
+      if (!isElement(el) || el === document.documentElement || el === document.body) {
         return false;
       }
       if (SKIPPED_TAGS[el.tagName.toLowerCase()]) {
@@ -124,6 +142,12 @@
       // className is not a string on SVG elements; those have no class to read here.
       var hay = lowerText(el.id) + ' ' + lowerText(el.className);
       var adName = AD_NAME.test(hay);
+      var holdsAdFrame = holders.has(el);
+      // Only an ad's name or an ad's frame ever marks an element. Without either, its style is not
+      // asked for: asking makes the engine style the whole page at once, wherever it is in its load.
+      if (!adName && !holdsAdFrame) {
+        return false;
+      }
       var style = window.getComputedStyle(el);
       if (!style) {
         return false;
@@ -149,7 +173,7 @@
       if (!covers && !corner) {
         return false;
       }
-      return adName || hasAdFrame(el);
+      return adName || holdsAdFrame;
     } catch (e) {
       return false;
     }
@@ -157,9 +181,6 @@
 
   function nuke(el) {
     try {
-      if (isProtectedUi(el)) {
-        return;
-      }
       el.style.setProperty('display', 'none', 'important');
       el.style.setProperty('visibility', 'hidden', 'important');
       el.style.setProperty('pointer-events', 'none', 'important');
@@ -175,17 +196,19 @@
   function sweep() {
     try {
       ensureStyle();
+      var roots = protectedRoots();
+      var holders = adFrameHolders();
       var candidates = document.querySelectorAll('iframe,ins,div,aside,section,a');
       for (var i = 0; i < candidates.length; i++) {
         var el = candidates[i];
-        if (el.hasAttribute(MARKER) || isProtectedUi(el)) {
+        if (el.hasAttribute(MARKER) || isProtectedUi(el, roots)) {
           continue;
         }
-        if (NETWORK.test(lowerText(sourceOf(el))) || looksLikeOverlay(el)) {
+        if (NETWORK.test(lowerText(sourceOf(el))) || looksLikeOverlay(el, holders)) {
           nuke(el);
         }
       }
-      if (!document.querySelector(PROTECTED)) {
+      if (roots.length === 0) {
         // Overlays lock scrolling on the root elements; with no dialog open the lock is theirs.
         if (document.documentElement) {
           document.documentElement.style.removeProperty('overflow');
@@ -243,16 +266,31 @@
     // Notification stays as it was.
   }
 
+  function watchChanges() {
+    try {
+      new MutationObserver(scheduleSweep).observe(document.documentElement || document, {
+        childList: true,
+        subtree: true
+      });
+    } catch (e) {
+      // Without an observer the periodic sweep still runs.
+    }
+  }
+
   ensureStyle();
   sweep();
 
-  try {
-    new MutationObserver(scheduleSweep).observe(document.documentElement || document, {
-      childList: true,
-      subtree: true
-    });
-  } catch (e) {
-    // Without an observer the periodic sweep still runs.
+  // While the page loads, the style sheet alone keeps the known ads hidden. Watching every node
+  // the parser inserts, and sweeping a page that is still being built, styles it again and again:
+  // on a large news page that made the load a sixth longer. Its changes are watched once it has
+  // loaded, and a sweep then looks at what it became.
+  if (document.readyState === 'complete') {
+    watchChanges();
+  } else {
+    window.addEventListener('load', function () {
+      watchChanges();
+      scheduleSweep();
+    }, { once: true });
   }
 
   try {
