@@ -9,6 +9,10 @@ namespace {
 
 void registerEmbeddedFonts()
 {
+    // The system's fonts are read first. Read later, a system copy of an embedded face (the icon
+    // font as WOFF2, Roboto Bold) would take its place, and the first frame would decompress
+    // and open those files on the main thread.
+    QFontDatabase::families();
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext()) {
         if (QFontDatabase::addApplicationFont(fonts.next()) < 0) {
