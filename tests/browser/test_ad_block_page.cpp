@@ -12,6 +12,9 @@
 #include <QWebEngineScriptCollection>
 #include <httplib.h>
 
+#include <condition_variable>
+#include <mutex>
+
 using brindle::test::LocalHttpServer;
 using brindle::test::WebPage;
 
@@ -68,6 +71,29 @@ const QString kAppendCornerAd = QStringLiteral(
     "  ad.style.cssText = 'position:fixed;right:0;bottom:0;width:300px;height:250px;z-index:99999';"
     "  document.body.appendChild(ad); (window.__added = window.__added || []).push(ad); return true; })()");
 
+// A response the server holds back until the test lets it go, so a page stays loading.
+class HeldResponse {
+public:
+    void wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_released.wait_for(lock, std::chrono::seconds(30), [this] { return m_free; });
+    }
+    void release()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_free = true;
+        }
+        m_released.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_free = false;
+};
+
 } // namespace
 
 class TestAdBlockPage : public QObject {
@@ -75,11 +101,19 @@ class TestAdBlockPage : public QObject {
 
 public:
     TestAdBlockPage()
-        : m_server([](httplib::Server& routes) { routes.set_mount_point("/", BRINDLE_ADBLOCK_FIXTURES); })
+        : m_server([this](httplib::Server& routes) {
+            routes.set_mount_point("/", BRINDLE_ADBLOCK_FIXTURES);
+            routes.Get("/held.png", [this](const httplib::Request&, httplib::Response& response) {
+                m_heldPicture.wait();
+                response.set_content("not a picture", "text/plain");
+            });
+        })
     {
     }
+    ~TestAdBlockPage() override { m_heldPicture.release(); }
 
 private:
+    HeldResponse m_heldPicture;
     LocalHttpServer m_server;
 
     void load(WebPage& page, const QString& fixture, int setup = FakeClock | DocumentStart)
@@ -181,6 +215,27 @@ private slots:
 
         QCOMPARE(page.run("__testTimers.fire(400)").toInt(), 1);
         QVERIFY(isTrue(page, "!__added[0].isConnected && !__added[1].isConnected"));
+    }
+
+    void pageStillLoadingIsNotWatched()
+    {
+        WebPage page;
+        page.page().scripts().insert(testEnvironment());
+        page.page().scripts().insert(brindle::AdBlock::documentStartScript());
+        page.page().load(m_server.url(QStringLiteral("/loading.html")));
+
+        // Parsed and changed by its own script, its picture still on its way: no sweep is asked for.
+        QTRY_COMPARE_WITH_TIMEOUT(text(page, "document.readyState"), QStringLiteral("interactive"), 20000);
+        QVERIFY(isTrue(page, "document.querySelectorAll('body > p').length === 1"));
+        QCOMPARE(text(page, "__testTimers.pending()"), QStringLiteral("2500*"));
+
+        // Once it has loaded, it is swept 400 ms later and watched from then on.
+        m_heldPicture.release();
+        QTRY_COMPARE_WITH_TIMEOUT(text(page, "document.readyState"), QStringLiteral("complete"), 20000);
+        QCOMPARE(text(page, "__testTimers.pending()"), QStringLiteral("2500*,400"));
+        page.run("__testTimers.fire(400)");
+        page.run(kAppendCornerAd);
+        QCOMPARE(text(page, "__testTimers.pending()"), QStringLiteral("2500*,400"));
     }
 
     void periodicSweepEvery2500ms()
