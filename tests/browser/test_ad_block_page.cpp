@@ -3,6 +3,7 @@
 // its 400 ms and 2500 ms timers are fired by the test instead of waited for.
 #include "browser/ad_block_script.h"
 #include "support/local_http_server.h"
+#include "support/release_gate.h"
 #include "support/web_page.h"
 
 #include <QFile>
@@ -12,10 +13,8 @@
 #include <QWebEngineScriptCollection>
 #include <httplib.h>
 
-#include <condition_variable>
-#include <mutex>
-
 using brindle::test::LocalHttpServer;
+using brindle::test::ReleaseGate;
 using brindle::test::WebPage;
 
 namespace {
@@ -71,29 +70,6 @@ const QString kAppendCornerAd = QStringLiteral(
     "  ad.style.cssText = 'position:fixed;right:0;bottom:0;width:300px;height:250px;z-index:99999';"
     "  document.body.appendChild(ad); (window.__added = window.__added || []).push(ad); return true; })()");
 
-// A response the server holds back until the test lets it go, so a page stays loading.
-class HeldResponse {
-public:
-    void wait()
-    {
-        std::unique_lock lock(m_mutex);
-        m_released.wait_for(lock, std::chrono::seconds(30), [this] { return m_free; });
-    }
-    void release()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_free = true;
-        }
-        m_released.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_free = false;
-};
-
 } // namespace
 
 class TestAdBlockPage : public QObject {
@@ -110,10 +86,10 @@ public:
         })
     {
     }
-    ~TestAdBlockPage() override { m_heldPicture.release(); }
+    ~TestAdBlockPage() override { m_heldPicture.open(); }
 
 private:
-    HeldResponse m_heldPicture;
+    ReleaseGate m_heldPicture; // holds loading.html's picture, so that page stays loading
     LocalHttpServer m_server;
 
     void load(WebPage& page, const QString& fixture, int setup = FakeClock | DocumentStart)
@@ -230,7 +206,7 @@ private slots:
         QCOMPARE(text(page, "__testTimers.pending()"), QStringLiteral("2500*"));
 
         // Once it has loaded, it is swept 400 ms later and watched from then on.
-        m_heldPicture.release();
+        m_heldPicture.open();
         QTRY_COMPARE_WITH_TIMEOUT(text(page, "document.readyState"), QStringLiteral("complete"), 20000);
         QCOMPARE(text(page, "__testTimers.pending()"), QStringLiteral("2500*,400"));
         page.run("__testTimers.fire(400)");
