@@ -10,7 +10,7 @@ Rectangle {
     readonly property var theme: Providers.themeProvider
 
     // The shell's chrome is in place (see BrowserShell): the window may be shown.
-    readonly property bool complete: shell.chromeBuilt
+    readonly property bool complete: shell.chromeComplete
 
     color: theme.app.pageBackground
     Behavior on color { ColorAnimation { duration: app.theme.animationMs } }

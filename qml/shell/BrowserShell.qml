@@ -105,10 +105,14 @@ FocusScope {
 
     // The start-up page is asked for before the chrome exists. The web engine runs its side of
     // the navigation on this thread between turns of the event loop, so the chrome (the backdrop,
-    // the toolbar, the tab rail, the home panel and the suggestions) is built on the turn after
-    // the page view has begun its load, while the engine's helper processes start; the window is
-    // shown once the chrome is there (see Main.qml), so no frame shows it half built.
+    // the toolbar, the tab rail and the suggestions) is begun on the turn after the page view has
+    // begun its load and is built asynchronously, in slices with pauses between them (see
+    // SlicedIncubationController): built in one go, it would hold the page's request back until
+    // it was done. The window is shown once the chrome is complete (see Main.qml), so no frame shows it
+    // half built.
     property bool chromeBuilt: false
+    readonly property bool chromeComplete: backdrop.status === Loader.Ready && chrome.status === Loader.Ready
+                                           && rail.status === Loader.Ready && suggestions.status === Loader.Ready
     Component.onCompleted: {
         shell.start()
         Qt.callLater(function () { root.chromeBuilt = true })
@@ -117,8 +121,10 @@ FocusScope {
     // The whole layout sits on the wallpaper: at full strength on the desktop, dimmed under a
     // scrim on the phone.
     Loader {
+        id: backdrop
         anchors.fill: parent
         active: root.chromeBuilt
+        asynchronous: true
         sourceComponent: WallpaperBackdrop {
             objectName: "wallpaperBackdrop"
             fullStrength: root.desktop
@@ -279,6 +285,7 @@ FocusScope {
         id: suggestions
         z: 10
         active: root.chromeBuilt
+        asynchronous: true
         sourceComponent: HistorySuggestions {
             objectName: "historySuggestions"
             x: root.desktop ? 134 : 12
@@ -303,6 +310,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         active: root.chromeBuilt
+        asynchronous: true
         sourceComponent: VerticalTabRail {
             objectName: "tabRail"
             tabs: Providers.tabsProvider.model
@@ -329,6 +337,7 @@ FocusScope {
         anchors.right: parent.right
         height: ChromeLogic.chromeHeight(!root.vertical)
         active: root.chromeBuilt
+        asynchronous: true
         onLoaded: item.addressText = shell.addressText
         sourceComponent: DesktopChrome {
             objectName: "desktopChrome"

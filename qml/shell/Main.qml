@@ -12,8 +12,8 @@ Window {
     height: 800
     minimumWidth: 360
     minimumHeight: 480
-    // Shown once what it holds is complete, and from then on: the browser's chrome comes a turn
-    // after the scene (see BrowserShell), and a first frame without it would flash a broken layout.
+    // Shown once what it holds is complete, and from then on: the browser's chrome is built after
+    // the scene (see BrowserShell), and a first frame without it would flash a broken layout.
     readonly property bool contentComplete: content.item !== null
                                             && (Boot.phase !== Boot.Ready || content.item.complete === true)
     onContentCompleteChanged: if (contentComplete) visible = true

@@ -6,6 +6,7 @@
 #include "browser/web_profile.h"
 #include "shell/chrome_network_guard.h"
 #include "shell/page_media_pictures.h"
+#include "sliced_incubation.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -49,6 +50,7 @@ void registerQmlSingletons(AppContainer* container, BootGate* gate)
 void prepareChromeEngine(QQmlEngine* engine)
 {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->setIncubationController(new SlicedIncubationController(engine));
     installChromeNetworkGuard(engine);
     // Asks for the profile only when a picture is wanted, so that start-up does not wait for it.
     engine->addImageProvider(QLatin1String(PageMediaPictureProvider::kProviderId),

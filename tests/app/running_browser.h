@@ -65,7 +65,7 @@ struct RunningBrowser {
     bool shellComplete() const
     {
         const QObject* browserShell = find("browserShell");
-        return browserShell && browserShell->property("chromeBuilt").toBool();
+        return browserShell && browserShell->property("chromeComplete").toBool();
     }
     bool showingHome() const { return shell()->property("showHome").toBool(); }
 

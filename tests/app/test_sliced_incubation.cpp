@@ -1,0 +1,81 @@
+#include "app/sliced_incubation.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QtTest>
+#include <memory>
+
+using namespace brindle;
+
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+// Enough objects that building them takes many slices on any machine.
+constexpr int kObjects = 1500;
+constexpr int kChainSteps = 200;
+
+QByteArray largeComponent()
+{
+    QByteArray source = "import QtQuick\nItem {\n";
+    for (int i = 0; i < kObjects; ++i) {
+        source += "    Item { property string label: \"item " + QByteArray::number(i) + "\"; width: label.length }\n";
+    }
+    return source + "}\n";
+}
+
+// Stands for the web engine's side of a navigation: each step posts the next, as the engine's
+// scheduler does, so the chain advances one step per turn of the event loop it is given.
+class PostedChain : public QObject {
+public:
+    PostedChain(int steps, const QQmlIncubator* build) : m_left(steps), m_build(build) {}
+    void start() { QMetaObject::invokeMethod(this, [this] { step(); }, Qt::QueuedConnection); }
+    bool finishedDuringBuild() const { return m_finishedDuringBuild; }
+
+private:
+    void step()
+    {
+        if (--m_left > 0) {
+            start();
+        } else {
+            m_finishedDuringBuild = m_build->isLoading();
+        }
+    }
+    int m_left;
+    const QQmlIncubator* m_build;
+    bool m_finishedDuringBuild = false;
+};
+
+} // namespace
+
+class TestSlicedIncubation : public QObject {
+    Q_OBJECT
+
+private slots:
+    // With no window at all, as while the browser's window waits for its chrome.
+    void buildsWithoutAWindowWhilePostedChainsRunThrough()
+    {
+        QQmlEngine engine;
+        engine.setIncubationController(new SlicedIncubationController(&engine));
+        QQmlComponent component(&engine);
+        component.setData(largeComponent(), QUrl::fromLocalFile(QStringLiteral("/Large.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+
+        QQmlIncubator build(QQmlIncubator::Asynchronous);
+        component.create(build);
+        QVERIFY(build.isLoading());
+        PostedChain chain(kChainSteps, &build);
+        chain.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!build.isLoading(), kTimeoutMs);
+
+        QVERIFY(build.isReady());
+        const std::unique_ptr<QObject> built(build.object());
+        QCOMPARE(built->children().size(), kObjects);
+        // Slices back to back would let the chain take one step per slice: the build would end
+        // long before it.
+        QVERIFY(chain.finishedDuringBuild());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSlicedIncubation)
+#include "test_sliced_incubation.moc"
