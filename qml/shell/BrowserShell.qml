@@ -111,8 +111,9 @@ FocusScope {
     // it was done. The window is shown once the chrome is complete (see Main.qml), so no frame shows it
     // half built.
     property bool chromeBuilt: false
-    readonly property bool chromeComplete: backdrop.status === Loader.Ready && chrome.status === Loader.Ready
-                                           && rail.status === Loader.Ready && suggestions.status === Loader.Ready
+    // A part that failed to build does not keep the window hidden for ever; its error is logged.
+    readonly property bool chromeComplete: [backdrop, chrome, rail, suggestions].every(
+                                               part => part.status === Loader.Ready || part.status === Loader.Error)
     Component.onCompleted: {
         shell.start()
         Qt.callLater(function () { root.chromeBuilt = true })
