@@ -6,8 +6,8 @@ namespace {
 // A slice is short enough that a task of the web engine arriving during it is barely held up.
 constexpr int kSliceMs = 4;
 // The pause after each slice: long enough for the engine's chain of tasks to run through
-// (measured: under 3 ms it still advanced one task per slice), short enough that building the
-// chrome takes about twice its own time at most, and less whenever the engine has nothing to do.
+// (measured: with pauses of 3 ms or less it often still advanced one task per slice), short enough
+// that building the chrome takes at most about twice its own time.
 constexpr int kPauseMs = 4;
 
 } // namespace
