@@ -108,8 +108,8 @@ FocusScope {
     // the toolbar, the tab rail and the suggestions) is begun on the turn after the page view has
     // begun its load and is built asynchronously, in slices with pauses between them (see
     // SlicedIncubationController): built in one go, it would hold the page's request back until
-    // it was done. The window is shown once the chrome is complete (see Main.qml), so no frame shows it
-    // half built.
+    // it was done. The window is shown once the chrome is complete (see Main.qml), so no frame
+    // shows it half built.
     property bool chromeBuilt: false
     // A part that failed to build does not keep the window hidden for ever; its error is logged.
     readonly property bool chromeComplete: [backdrop, chrome, rail, suggestions].every(

@@ -29,7 +29,11 @@ QByteArray largeComponent()
 class PostedChain : public QObject {
 public:
     PostedChain(int steps, const QQmlIncubator* build) : m_left(steps), m_build(build) {}
-    void start() { QMetaObject::invokeMethod(this, [this] { step(); }, Qt::QueuedConnection); }
+    void start()
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { step(); }, Qt::QueuedConnection);
+    }
     bool finishedDuringBuild() const { return m_finishedDuringBuild; }
 
 private:
