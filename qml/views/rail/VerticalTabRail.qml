@@ -198,70 +198,81 @@ Item {
         }
     }
 
-    Menu {
+    // Built the first time a tab's menu is asked for, not with the rail: few starts ever open it.
+    Loader {
         id: tabMenu
 
-        property var tabId: null
-        property var chosen: null
-
         function openFor(id, item, point) {
-            tabId = id;
-            chosen = null;
-            hover.menuOpened();
-            popup(item, point.x, point.y);
+            active = true;
+            tabMenu.item.openFor(id, item, point);
         }
 
-        onClosed: {
-            hover.menuClosed();
-            const run = chosen;
-            chosen = null;
-            if (run)
-                run(tabId);
-        }
+        active: false
+        sourceComponent: Menu {
+            id: menu
 
-        padding: 6
-        background: Item {
-            implicitWidth: 200
+            property var tabId: null
+            property var chosen: null
 
-            PanelShadow {
-                anchors.fill: parent
-                radius: 12
-                reach: 14
-                offset: 4
-                color: rail.colors.shadow
+            function openFor(id, item, point) {
+                tabId = id;
+                chosen = null;
+                hover.menuOpened();
+                popup(item, point.x, point.y);
             }
-            Rectangle {
-                anchors.fill: parent
-                radius: 12
-                color: rail.colors.cardSurface
-                border.width: 1
-                border.color: rail.colors.hairline
-            }
-        }
-        delegate: MenuItem {
-            id: menuItem
-            implicitHeight: 36
-            contentItem: PlainText {
-                leftPadding: 8
-                text: menuItem.text
-                color: rail.theme.ink
-                font: rail.theme.ui(13)
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: 8
-                color: menuItem.highlighted ? rail.colors.controlActive : "transparent"
-            }
-        }
 
-        // Both items only remember their choice: it runs once the menu has closed.
-        Action {
-            text: rail.closeTabLabel
-            onTriggered: tabMenu.chosen = id => rail.closeTab(id)
-        }
-        Action {
-            text: rail.newTabLabel
-            onTriggered: tabMenu.chosen = () => rail.newTab()
+            onClosed: {
+                hover.menuClosed();
+                const run = chosen;
+                chosen = null;
+                if (run)
+                    run(tabId);
+            }
+
+            padding: 6
+            background: Item {
+                implicitWidth: 200
+
+                PanelShadow {
+                    anchors.fill: parent
+                    radius: 12
+                    reach: 14
+                    offset: 4
+                    color: rail.colors.shadow
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: rail.colors.cardSurface
+                    border.width: 1
+                    border.color: rail.colors.hairline
+                }
+            }
+            delegate: MenuItem {
+                id: menuItem
+                implicitHeight: 36
+                contentItem: PlainText {
+                    leftPadding: 8
+                    text: menuItem.text
+                    color: rail.theme.ink
+                    font: rail.theme.ui(13)
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: menuItem.highlighted ? rail.colors.controlActive : "transparent"
+                }
+            }
+
+            // Both items only remember their choice: it runs once the menu has closed.
+            Action {
+                text: rail.closeTabLabel
+                onTriggered: menu.chosen = id => rail.closeTab(id)
+            }
+            Action {
+                text: rail.newTabLabel
+                onTriggered: menu.chosen = () => rail.newTab()
+            }
         }
     }
 
