@@ -50,6 +50,26 @@ private:
     bool m_finishedDuringBuild = false;
 };
 
+// An event on every turn for as long as the build lasts: the thread is never quiet.
+class EndlessChain : public QObject {
+public:
+    explicit EndlessChain(const QQmlIncubator* build) : m_build(build) {}
+    void start()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_build->isLoading()) {
+                    start();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    const QQmlIncubator* m_build;
+};
+
 } // namespace
 
 class TestSlicedIncubation : public QObject {
@@ -78,6 +98,25 @@ private slots:
         // Slices back to back would let the chain take one step per slice: the build would end
         // long before it.
         QVERIFY(chain.finishedDuringBuild());
+    }
+
+    // The build waits for a quiet moment between slices, but not for ever.
+    void buildsWhileTheThreadIsNeverQuiet()
+    {
+        QQmlEngine engine;
+        engine.setIncubationController(new SlicedIncubationController(&engine));
+        QQmlComponent component(&engine);
+        component.setData(largeComponent(), QUrl::fromLocalFile(QStringLiteral("/Large.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+
+        QQmlIncubator build(QQmlIncubator::Asynchronous);
+        component.create(build);
+        EndlessChain chain(&build);
+        chain.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!build.isLoading(), kTimeoutMs);
+        QVERIFY(build.isReady());
+        const std::unique_ptr<QObject> built(build.object());
+        QCOMPARE(built->children().size(), kObjects);
     }
 };
 
