@@ -1,5 +1,8 @@
 #include "wallpaper_view_logic.h"
 
+#include <QImageReader>
+#include <algorithm>
+
 namespace brindle {
 namespace {
 
@@ -31,6 +34,30 @@ QVariantList WallpaperViewLogic::fallbackColors(bool dark)
         return {QColor(0x2B, 0x22, 0x4A), QColor(0x2A, 0x26, 0x50), QColor(0x26, 0x2C, 0x48), QColor(0x1E, 0x26, 0x33)};
     }
     return {QColor(0xF3, 0xEC, 0xFC), QColor(0xEA, 0xF2, 0xFB), QColor(0xFB, 0xEF, 0xEA)};
+}
+
+QSize WallpaperViewLogic::decodeSize(const QSize& picture, const QSize& cover)
+{
+    if (picture.isEmpty() || cover.isEmpty()) {
+        return cover;
+    }
+    // The scale at which the picture just covers the area.
+    const double scale = std::max(double(cover.width()) / picture.width(), double(cover.height()) / picture.height());
+    return scale < 1.0 ? cover : picture;
+}
+
+QSize WallpaperViewLogic::pictureDecodeSize(const QUrl& picture, const QSize& cover)
+{
+    QString path;
+    if (picture.isLocalFile()) {
+        path = picture.toLocalFile();
+    } else if (picture.scheme() == QLatin1String("qrc")) {
+        path = QLatin1Char(':') + picture.path();
+    } else {
+        return cover;
+    }
+    // Only the header is read.
+    return decodeSize(QImageReader(path).size(), cover);
 }
 
 QVariantList WallpaperViewLogic::pickerChoices(const QString& selection, const QVariantList& entries, bool hasValue)

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QObject>
+#include <QSize>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -32,6 +34,13 @@ public:
     Q_INVOKABLE static QColor scrimBottom(bool dark);
     // The diagonal fallback gradient's colours, top left to bottom right.
     Q_INVOKABLE static QVariantList fallbackColors(bool dark);
+    // The size to decode a picture at so that it covers `cover` (device pixels) with its own
+    // proportions: `cover` when the picture is larger, else the picture's own size, since decoding
+    // it larger only adds memory and upload time (the scene scales it up as well). `cover` too when
+    // the picture's size is not known.
+    static QSize decodeSize(const QSize& picture, const QSize& cover);
+    // The same for a picture's address (a local file or a resource), read from its header.
+    Q_INVOKABLE static QSize pictureDecodeSize(const QUrl& picture, const QSize& cover);
     // The phone home's mesh ornament over the backdrop: a tint over a wallpaper, whole without.
     Q_INVOKABLE static double ornamentOpacity(bool wallpaperShown) { return wallpaperShown ? kOrnamentTint : 1.0; }
 

@@ -103,7 +103,8 @@ private slots:
         QFETCH(bool, hasValue);
         QFETCH(QString, expected);
         QFETCH(int, keyboardStart);
-        const QVariantList choices = WallpaperViewLogic::pickerChoices(selection, {entry("sky"), entry("sea")}, hasValue);
+        const QVariantList choices =
+            WallpaperViewLogic::pickerChoices(selection, {entry("sky"), entry("sea")}, hasValue);
         QCOMPARE(shown(choices), expected);
         QCOMPARE(WallpaperViewLogic::selectedChoice(choices), keyboardStart);
         QCOMPARE(choices.first().toMap().value("value").toString(), QString("auto"));
@@ -134,6 +135,41 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, expected);
         QCOMPARE(WallpaperViewLogic::pickerMessage(loading, failed, count, "walls.example"), expected);
+    }
+
+    void decodeSize_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("cover");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("larger photo") << QSize(4000, 3000) << QSize(1920, 1080) << QSize(1920, 1080);
+        QTest::newRow("smaller picture") << QSize(1600, 1000) << QSize(1920, 1080) << QSize(1600, 1000);
+        // Wide enough, too short: covering would make it larger than it is.
+        QTest::newRow("wide and short") << QSize(4000, 1000) << QSize(1920, 1080) << QSize(4000, 1000);
+        QTest::newRow("just covers") << QSize(1920, 1200) << QSize(1920, 1080) << QSize(1920, 1200);
+        QTest::newRow("size unknown") << QSize() << QSize(1920, 1080) << QSize(1920, 1080);
+    }
+
+    void decodeSize()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, cover);
+        QFETCH(QSize, expected);
+        QCOMPARE(WallpaperViewLogic::decodeSize(picture, cover), expected);
+    }
+
+    // The picture's size comes from its file; an address that is no file keeps the area.
+    void decodeSizeOfAPicture()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("small.png");
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(path));
+        const QSize cover(1920, 1080);
+        QCOMPARE(WallpaperViewLogic::pictureDecodeSize(QUrl::fromLocalFile(path), cover), QSize(300, 200));
+        QCOMPARE(WallpaperViewLogic::pictureDecodeSize(QUrl::fromLocalFile(folder.filePath("gone.png")), cover), cover);
+        QCOMPARE(WallpaperViewLogic::pictureDecodeSize(QUrl("https://walls.example/a.jpg"), cover), cover);
     }
 };
 

@@ -28,9 +28,11 @@ Item {
         asynchronous: true
         // A picture fetched again keeps its file name, so a cached copy could be the old one.
         cache: false
-        // Decoded to cover the screen, whatever the size of the downloaded file: following the
-        // screen rather than the window, resizing the window does not decode it again.
-        sourceSize.width: Math.max(1, Math.round(Math.max(Screen.width, width) * Screen.devicePixelRatio))
-        sourceSize.height: Math.max(1, Math.round(Math.max(Screen.height, height) * Screen.devicePixelRatio))
+        // Decoded to cover the screen, whatever the size of the downloaded file, and never larger
+        // than the picture itself: following the screen rather than the window, resizing the
+        // window does not decode it again.
+        sourceSize: WallpaperViewLogic.pictureDecodeSize(
+                        source, Qt.size(Math.max(1, Math.round(Math.max(Screen.width, width) * Screen.devicePixelRatio)),
+                                        Math.max(1, Math.round(Math.max(Screen.height, height) * Screen.devicePixelRatio))))
     }
 }
