@@ -26,6 +26,10 @@ SlicedIncubationController::SlicedIncubationController(QObject* parent) : QObjec
     connect(&m_quiet, &QTimer::timeout, this, &SlicedIncubationController::incubateSlice);
 }
 
+// Taken off the application before the members go: the timer's own destruction sends this object
+// an event, and the filter would look at the half-destroyed timer.
+SlicedIncubationController::~SlicedIncubationController() { stopWatching(); }
+
 void SlicedIncubationController::incubatingObjectCountChanged(int count)
 {
     if (count > 0 && !m_quiet.isActive()) {
@@ -52,11 +56,16 @@ void SlicedIncubationController::pause()
     m_quiet.start();
 }
 
-void SlicedIncubationController::incubateSlice()
+void SlicedIncubationController::stopWatching()
 {
     if (auto* application = QCoreApplication::instance()) {
         application->removeEventFilter(this);
     }
+}
+
+void SlicedIncubationController::incubateSlice()
+{
+    stopWatching();
     incubateFor(kSliceMs);
     if (incubatingObjectCount() > 0) {
         pause();

@@ -21,6 +21,7 @@ class SlicedIncubationController : public QObject, public QQmlIncubationControll
     Q_OBJECT
 public:
     explicit SlicedIncubationController(QObject* parent = nullptr);
+    ~SlicedIncubationController() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -29,6 +30,7 @@ protected:
 
 private:
     void pause();
+    void stopWatching();
     void incubateSlice();
 
     QTimer m_quiet;
