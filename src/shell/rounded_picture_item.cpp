@@ -1,25 +1,13 @@
 #include "rounded_picture_item.h"
 
+#include "picture_path.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
 #include <cmath>
 
 namespace brindle {
-namespace {
-
-QString readablePath(const QUrl& source)
-{
-    if (source.isLocalFile()) {
-        return source.toLocalFile();
-    }
-    if (source.scheme() == QLatin1String("qrc")) {
-        return QLatin1Char(':') + source.path();
-    }
-    return {};
-}
-
-} // namespace
 
 RoundedPictureItem::RoundedPictureItem(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
@@ -63,7 +51,7 @@ void RoundedPictureItem::decode()
     m_picture = QImage();
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSizeF target = size() * ratio;
-    const QString path = readablePath(m_source);
+    const QString path = readablePicturePath(m_source);
     QImageReader reader(path);
     const QSize full = path.isEmpty() ? QSize() : reader.size();
     if (!target.isEmpty() && full.isValid() && !full.isEmpty()) {

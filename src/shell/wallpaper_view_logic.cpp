@@ -1,5 +1,7 @@
 #include "wallpaper_view_logic.h"
 
+#include "picture_path.h"
+
 #include <QImageReader>
 #include <algorithm>
 
@@ -48,12 +50,8 @@ QSize WallpaperViewLogic::decodeSize(const QSize& picture, const QSize& cover)
 
 QSize WallpaperViewLogic::pictureDecodeSize(const QUrl& picture, const QSize& cover)
 {
-    QString path;
-    if (picture.isLocalFile()) {
-        path = picture.toLocalFile();
-    } else if (picture.scheme() == QLatin1String("qrc")) {
-        path = QLatin1Char(':') + picture.path();
-    } else {
+    const QString path = readablePicturePath(picture);
+    if (path.isEmpty()) {
         return cover;
     }
     // Only the header is read.

@@ -70,31 +70,41 @@ private:
     const QQmlIncubator* m_build;
 };
 
+// A large component built asynchronously under the controller, with no window at all, as while
+// the browser's window waits for its chrome.
+struct LargeBuild {
+    QQmlEngine engine;
+    QQmlComponent component{&engine};
+    QQmlIncubator incubator{QQmlIncubator::Asynchronous};
+
+    LargeBuild()
+    {
+        engine.setIncubationController(new SlicedIncubationController(&engine));
+        component.setData(largeComponent(), QUrl::fromLocalFile(QStringLiteral("/Large.qml")));
+    }
+};
+
 } // namespace
 
 class TestSlicedIncubation : public QObject {
     Q_OBJECT
 
 private slots:
-    // With no window at all, as while the browser's window waits for its chrome.
     void buildsWithoutAWindowWhilePostedChainsRunThrough()
     {
-        QQmlEngine engine;
-        engine.setIncubationController(new SlicedIncubationController(&engine));
-        QQmlComponent component(&engine);
-        component.setData(largeComponent(), QUrl::fromLocalFile(QStringLiteral("/Large.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-
-        QQmlIncubator build(QQmlIncubator::Asynchronous);
-        component.create(build);
+        LargeBuild large;
+        QVERIFY2(large.component.isReady(), qPrintable(large.component.errorString()));
+        QQmlIncubator& build = large.incubator;
+        large.component.create(build);
         QVERIFY(build.isLoading());
         PostedChain chain(kChainSteps, &build);
         chain.start();
         QTRY_VERIFY_WITH_TIMEOUT(!build.isLoading(), kTimeoutMs);
 
-        QVERIFY(build.isReady());
-        const std::unique_ptr<QObject> built(build.object());
-        QCOMPARE(built->children().size(), kObjects);
+        verifyBuiltWhole(build);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         // Slices back to back would let the chain take one step per slice: the build would end
         // long before it.
         QVERIFY(chain.finishedDuringBuild());
@@ -103,17 +113,21 @@ private slots:
     // The build waits for a quiet moment between slices, but not for ever.
     void buildsWhileTheThreadIsNeverQuiet()
     {
-        QQmlEngine engine;
-        engine.setIncubationController(new SlicedIncubationController(&engine));
-        QQmlComponent component(&engine);
-        component.setData(largeComponent(), QUrl::fromLocalFile(QStringLiteral("/Large.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-
-        QQmlIncubator build(QQmlIncubator::Asynchronous);
-        component.create(build);
+        LargeBuild large;
+        QVERIFY2(large.component.isReady(), qPrintable(large.component.errorString()));
+        QQmlIncubator& build = large.incubator;
+        large.component.create(build);
         EndlessChain chain(&build);
         chain.start();
         QTRY_VERIFY_WITH_TIMEOUT(!build.isLoading(), kTimeoutMs);
+
+        verifyBuiltWhole(build);
+    }
+
+private:
+    // The build ended with every object of the component made.
+    static void verifyBuiltWhole(QQmlIncubator& build)
+    {
         QVERIFY(build.isReady());
         const std::unique_ptr<QObject> built(build.object());
         QCOMPARE(built->children().size(), kObjects);
