@@ -166,6 +166,9 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: rail.tabs
+            // The tabs mark the active one themselves. A current item would only move the view's
+            // invisible highlight after it, and while that glides every step costs a frame.
+            currentIndex: -1
             delegate: RailTab {}
 
             ScrollBar.vertical: ScrollBar {

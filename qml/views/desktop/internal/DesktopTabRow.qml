@@ -28,6 +28,9 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: row.tabs
+        // The tabs mark the active one themselves. A current item would only move the view's
+        // invisible highlight after it, and while that glides every step costs a frame.
+        currentIndex: -1
 
         delegate: DesktopTabPill {
             required property var modelData
