@@ -33,6 +33,8 @@ PACKAGES=(
   libnss3 fontconfig
   # a real X server and keyboard for the keyboard test and the start-up benchmark's X runs
   xvfb xauth xdotool
+  # the OpenGL driver that draws on the processor, as programs under Xvfb have no other
+  libgl1-mesa-dri
 )
 
 # The benchmarks also run js-beautify under Node.js; a machine that already has a node keeps it.

@@ -1,10 +1,8 @@
-#include "shell/app_container.h"
 #include "boot_gate.h"
 #include "brindle_application.h"
 #include "command_line.h"
 #include "core/paths.h"
 #include "core/platform/reduced_motion_watcher.h"
-#include "services/session_lock_watcher.h"
 #include "core/service_endpoint.h"
 #include "qml_registration.h"
 #include "quit_on_signal.h"
@@ -12,7 +10,10 @@
 #include "scene_compiler.h"
 #include "services/desktop_native_side.h"
 #include "services/os_browser_integration.h"
+#include "services/session_lock_watcher.h"
 #include "services/single_instance.h"
+#include "shell/app_container.h"
+#include "software_rendering.h"
 #include "startup_timeline.h"
 #include "startup_warmup.h"
 #include "ut_remote_debug.h"
@@ -21,9 +22,9 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QTimer>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <cstdio>
 
@@ -77,19 +78,23 @@ int main(int argc, char* argv[])
             qWarning("Another instance could not be reached and the instance socket could not be claimed");
         }
     }
+    startup_timeline::mark(preferSoftwareRendering() ? "software-graphics" : "graphics");
     ReducedMotionWatcher reducedMotion;
     AppContainer container({BrindleApplication::systemPaletteIsDark(), reducedMotion.reduceMotion()});
     QObject::connect(&app, &BrindleApplication::systemDarkChanged, &container, &AppContainer::setSystemDark);
-    QObject::connect(&reducedMotion, &ReducedMotionWatcher::reduceMotionChanged, &container, &AppContainer::setReduceMotion);
+    QObject::connect(&reducedMotion, &ReducedMotionWatcher::reduceMotionChanged, &container,
+                     &AppContainer::setReduceMotion);
     // Platforms without a settings file to watch are asked again whenever the browser comes back.
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &reducedMotion, [&reducedMotion](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive) {
-            reducedMotion.recheck();
-        }
-    });
-    DesktopNativeSide nativeSide(options.startupUrl.toString(), [](const QString& program, const QStringList& arguments) {
-        return QProcess::startDetached(program, arguments);
-    });
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &reducedMotion,
+                     [&reducedMotion](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive) {
+                             reducedMotion.recheck();
+                         }
+                     });
+    DesktopNativeSide nativeSide(options.startupUrl.toString(),
+                                 [](const QString& program, const QStringList& arguments) {
+                                     return QProcess::startDetached(program, arguments);
+                                 });
     OsBrowserIntegration osIntegration(&nativeSide);
     QObject::connect(&instance, &SingleInstance::addressReceived, &osIntegration,
                      [&osIntegration](const QString& address) {

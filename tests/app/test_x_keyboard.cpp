@@ -76,7 +76,8 @@ class TestXKeyboard : public QObject {
     QString lastVisitUrl() const
     {
         SQLite::Database db(database().toStdString(), SQLite::OPEN_READONLY);
-        return QString::fromStdString(db.execAndGet("SELECT IFNULL((SELECT url FROM history ORDER BY id DESC LIMIT 1), '')").getString());
+        return QString::fromStdString(
+            db.execAndGet("SELECT IFNULL((SELECT url FROM history ORDER BY id DESC LIMIT 1), '')").getString());
     }
 
     QString setting(const char* key) const
@@ -113,7 +114,8 @@ class TestXKeyboard : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!QStandardPaths::findExecutable("Xvfb").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty(),
+        QVERIFY2(!QStandardPaths::findExecutable("Xvfb").isEmpty() &&
+                     !QStandardPaths::findExecutable("xdotool").isEmpty(),
                  "Xvfb and xdotool are needed (scripts/install-deps.sh installs them)");
         m_server = std::make_unique<LocalHttpServer>([](httplib::Server& routes) {
             for (const char* name : {"one", "two", "three"}) {
@@ -144,6 +146,14 @@ private slots:
 
         startBrindle(m_browser, {"--profile", m_profile.path(), "--print-ready", address("/one")},
                      {{"DISPLAY", m_display}, {"QT_QPA_PLATFORM", "xcb"}});
+        // Xvfb's OpenGL is Mesa's CPU rasteriser, so the window is drawn by Qt Quick's software
+        // renderer; the start-up timeline names the choice.
+        QString mark;
+        while (!mark.endsWith("graphics")) {
+            mark = waitForLine(m_browser, "brindle: at ");
+            QVERIFY2(!mark.isEmpty(), qPrintable(m_browser.readAllStandardError()));
+        }
+        QVERIFY2(mark.endsWith(" software-graphics"), qPrintable(mark));
         QVERIFY2(waitForLine(m_browser, "brindle: page loaded").startsWith("brindle: page loaded"),
                  qPrintable(m_browser.readAllStandardError()));
         QVERIFY(xdotool({"search", "--sync", "--name", "Vesk Browser", "windowfocus", "--sync"}));
