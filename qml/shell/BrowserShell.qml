@@ -21,7 +21,7 @@ FocusScope {
     readonly property real chromeHeight: desktop ? ChromeLogic.chromeHeight(!vertical) : PhoneChromeLogic.statusStripHeight()
     readonly property var pageView: pageLoader.item
     // Room the page leaves on the right for the open menu or settings panel.
-    readonly property real overlayWidth: root.menuOpen ? 274 : root.settingsOpen ? settingsPanel.width + 10 : 0
+    readonly property real overlayWidth: overlays.item ? overlays.item.overlayWidth : 0
 
     focus: true
 
@@ -179,9 +179,9 @@ FocusScope {
             settingsLabel: root.l10n.t("settings", "Settings")
             favorites: Providers.favoritesProvider.model
             history: Providers.historyProvider.model
-            onOpenSettings: root.toggleSettings()
+            onOpenSettings: root.overlay().toggleSettings()
             onOpenFavorite: function (url) { shell.go(url) }
-            onAddFavorite: root.askFavorite("")
+            onAddFavorite: root.overlay().askFavorite("")
             onOpenHistory: function (url) { shell.go(url) }
         }
     }
@@ -217,7 +217,7 @@ FocusScope {
                 onFocusAddress: root.focusAddress()
                 onOpenFavorite: function (url) { shell.go(url) }
                 onRemoveFavorite: function (favoriteId) { shell.removeFavorite(favoriteId) }
-                onAddFavorite: root.askFavorite("")
+                onAddFavorite: root.overlay().askFavorite("")
                 onOpenAddress: function (url) { shell.go(url) }
                 onRecentCollapsedToggled: function (collapsed) { shell.setRecentCollapsed(collapsed) }
             }
@@ -262,8 +262,8 @@ FocusScope {
                         function onTitleReported(title) { shell.pageTitleChanged(title) }
                         function onNavigationState(back, forward) { shell.pageNavigationState(back, forward) }
                         function onProgressReported(progress, loading) { shell.pageProgressChanged(progress, loading) }
-                        function onPopupQuestion(address, host) { root.dialog(popupDialog).askFor(address, host) }
-                        function onExternalAppQuestion(appUri) { root.dialog(externalDialog).askFor(appUri) }
+                        function onPopupQuestion(address, host) { root.overlay().askPopup(address, host) }
+                        function onExternalAppQuestion(appUri) { root.overlay().askExternalApp(appUri) }
                         function onFocusCleared() { root.finishAddressHandOver() }
                         function onStorageFailed(message) { AppToast.error(root, message) }
                         function onDownloadOffered(address, suggestedName) { shell.downloadOffered(address, suggestedName) }
@@ -370,9 +370,9 @@ FocusScope {
             onBack: shell.back()
             onForward: shell.forward()
             onReloadOrStop: shell.reloadOrStop()
-            onMenu: root.toggleMenu()
-            onQuickImages: root.toggleQuickImages()
-            onDownloads: root.openDownloads()
+            onMenu: root.overlay().toggleMenu()
+            onQuickImages: root.overlay().toggleQuickImages()
+            onDownloads: root.overlay().openDownloads()
         }
     }
 
@@ -403,10 +403,10 @@ FocusScope {
             onAddressFocusedChanged: root.handleAddressFocusChange(addressFocused, phoneBar.visible)
             onSubmitted: function (text) { shell.submitAddress(text) }
             onReload: shell.reloadOrStop()
-            onPageImages: root.openMediaPicker(true)
+            onPageImages: root.overlay().openMediaPicker(true)
             onNewTab: root.openNewTab()
-            onTabsSheet: root.openTabsSheet()
-            onMenu: root.toggleMenu()
+            onTabsSheet: root.overlay().openTabsSheet()
+            onMenu: root.overlay().toggleMenu()
         }
     }
 
@@ -424,104 +424,14 @@ FocusScope {
         }
     }
 
-    // The menu and the dialogs are built on first use: the first frame needs none of them. The
-    // desktop has the menu card at the top right, the phone a sheet from the bottom.
-    readonly property bool menuOpen: (menuLoader.item && menuLoader.item.isOpen) || (menuSheet.item && menuSheet.item.isOpen)
-
-    function toggleMenu() {
-        if (root.menuOpen) {
-            if (menuLoader.item)
-                menuLoader.item.close()
-            if (menuSheet.item)
-                menuSheet.item.close()
-            return
-        }
-        const menu = root.desktop ? menuLoader : menuSheet
-        menu.active = true
-        menu.item.open()
-    }
-
-    // The tabs sheet shows the page as it was just now, so its picture is taken first.
-    function openTabsSheet() {
-        if (root.menuOpen)
-            root.toggleMenu()
-        root.captureActiveTabPreview(function () { root.dialog(tabsSheet).open() })
-    }
-
-    function openHistory() {
-        if (root.menuOpen)
-            root.toggleMenu()
-        root.openPage(historyScreen)
-    }
-
-    function openPasswords() {
-        if (root.menuOpen)
-            root.toggleMenu()
-        root.openPage(passwordsScreen)
-    }
-
-    Loader {
-        id: passwordsScreen
-        anchors.fill: parent
-        z: 60
-        active: false
-        sourceComponent: PasswordsScreen {
-            objectName: "passwordsScreen"
-            vault: Providers.credentialVaultProvider
-            onCloseRequested: {
-                passwordsScreen.active = false
-                root.forceActiveFocus()
-            }
-        }
-    }
-
-    // The sign-in questions of the page on screen; each answer goes back to the host that asked.
-    // ask() first: it answers a question still open, with the ids it was asked under.
-    Loader {
-        id: savePasswordDialog
-        property var host: null
-        property int offerId: 0
-        active: false
-        sourceComponent: SavePasswordDialog {
-            objectName: "savePasswordDialog"
-            onAnswered: function (save) {
-                if (savePasswordDialog.host)
-                    savePasswordDialog.host.answerCredentialSave(savePasswordDialog.offerId, save)
-            }
-        }
-    }
-
-    Loader {
-        id: chooseLoginSheet
-        property var host: null
-        property int requestId: 0
-        anchors.fill: parent
-        z: 70
-        active: false
-        sourceComponent: ChooseLoginSheet {
-            objectName: "chooseLoginSheet"
-            onAnswered: function (index) {
-                if (chooseLoginSheet.host)
-                    chooseLoginSheet.host.answerCredentialChoice(chooseLoginSheet.requestId, index)
-            }
-        }
-    }
-
+    // The page's sign-in questions may come with its first load, before the overlays are set up.
     Connections {
         target: root.pageView ? root.pageView.host : null
         function onCredentialSaveOffered(offerId, origin, host, username) {
-            const asking = root.pageView.host
-            root.dialog(savePasswordDialog).ask(host, username)
-            savePasswordDialog.host = asking
-            savePasswordDialog.offerId = offerId
+            root.overlay().offerCredentialSave(root.pageView.host, offerId, host, username)
         }
         function onCredentialChoiceRequested(requestId, usernames, origin) {
-            const asking = root.pageView.host
-            const sheet = root.dialog(chooseLoginSheet)
-            sheet.origin = origin
-            sheet.ask(usernames)
-            chooseLoginSheet.host = asking
-            chooseLoginSheet.requestId = requestId
+            root.overlay().requestCredentialChoice(root.pageView.host, requestId, usernames, origin)
         }
         function onCredentialVaultLocked() {
             AppToast.hint(root, root.l10n.t("vaultLocked", "Unlock Passwords in Settings to save this login."))
@@ -529,452 +439,41 @@ FocusScope {
     }
     Connections {
         target: Providers.credentialVaultProvider
-        function onFailed(message) { if (!passwordsScreen.active) AppToast.error(root, message) }
+        function onFailed(message) { if (!overlays.item || !overlays.item.passwordsOpen) AppToast.error(root, message) }
     }
 
+    // The menu, the screens and the dialogs (see ShellOverlays), loaded asynchronously once the
+    // chrome is complete and the first page has loaded, or at once by overlay().
+    function overlay() {
+        if (!overlays.item) {
+            overlays.asynchronous = false
+            overlays.load()
+        }
+        return overlays.item
+    }
+    readonly property bool overlaysWanted: root.chromeComplete && !shell.pageLoading
+    onOverlaysWantedChanged: if (overlaysWanted) overlays.load()
     Loader {
-        id: historyScreen
+        id: overlays
+        function load() {
+            if (source.toString() === "")
+                setSource(Qt.resolvedUrl("ShellOverlays.qml"), {browser: root, shell: shell})
+        }
         anchors.fill: parent
-        z: 60
-        active: false
-        sourceComponent: HistoryScreen {
-            objectName: "historyScreen"
-            onCloseRequested: {
-                historyScreen.active = false
-                root.forceActiveFocus()
-            }
-            onOpenRequested: function (url) {
-                shell.go(url)
-                historyScreen.active = false
-                root.forceActiveFocus()
-            }
-        }
-    }
-
-    Loader {
-        id: tabsSheet
-        anchors.fill: parent
-        z: 70
-        active: false
-        sourceComponent: TabsSheetPopup {
-            objectName: "tabsSheetPopup"
-            tabs: Providers.tabsProvider.model
-            activeId: shell.activeTabId
-            onChooseTab: function (id) {
-                const choose = function () {
-                    shell.selectTab(id)
-                    tabsSheet.item.close()
-                }
-                if (id === shell.activeTabId)
-                    choose()
-                else
-                    root.captureActiveTabPreview(choose)
-            }
-            onCloseTab: function (id) { shell.closeTab(id) }
-            onNewTab: {
-                root.openNewTab()
-                tabsSheet.item.close()
-            }
-            onCloseAllConfirmed: {
-                if (!tabsSheet.item.visible)
-                    return
-                shell.closeAllTabs()
-                tabsSheet.item.close()
-            }
-        }
-    }
-
-    function runMenuAction(action) {
-        switch (action) {
-        case "home": shell.goHome(); break
-        case "reload": shell.reloadOrStop(); break
-        case "addFavorite": root.askFavorite(shell.addressText); break
-        case "downloads": root.openDownloads(); break
-        case "images": root.openMediaPicker(true); break
-        case "videos": root.openMediaPicker(false); break
-        case "pageSource": root.openDeveloperPanel(0); break
-        case "developerTools": root.openDeveloperPanel(1); break
-        case "history": root.openHistory(); break
-        case "tabs": root.openTabsSheet(); break
-        case "settings": root.toggleSettings(); break
-        }
-    }
-
-    function dialog(loader) {
-        loader.active = true
-        return loader.item
-    }
-
-    function askFavorite(presetUrl) { root.dialog(favoriteDialog).ask(presetUrl) }
-
-    function openDownloads() {
-        if (root.menuOpen)
-            root.toggleMenu()
-        root.openPage(downloadsScreen)
-    }
-
-    // The developer panel works on the page of the active tab; on the home panel there is none.
-    function openDeveloperPanel(initialTab) {
-        if (root.menuOpen)
-            root.toggleMenu()
-        if (shell.showHome || !shell.hasActiveTab || !root.pageView) {
-            AppToast.info(root, root.l10n.t("openPageFirst"))
-            return
-        }
-        developerPanel.initialTab = initialTab
-        developerPanel.tabId = shell.activeTabId
-        developerPanel.active = false
-        root.openPage(developerPanel)
-    }
-
-    // The media finder works on the page of the active tab, as the developer panel does.
-    function openMediaPicker(images) {
-        if (root.menuOpen)
-            root.toggleMenu()
-        if (shell.showHome || !shell.hasActiveTab || !root.pageView) {
-            AppToast.info(root, root.l10n.t("openPageFirst"))
-            return
-        }
-        root.mediaScreensUsed = true
-        mediaPicker.images = images
-        mediaPicker.active = false
-        root.openPage(mediaPicker)
-    }
-
-    function toggleQuickImages() {
-        if (quickImages.active) {
-            quickImages.active = false
-            return
-        }
-        if (shell.showHome || !shell.hasActiveTab || !root.pageView) {
-            AppToast.info(root, root.l10n.t("openPageFirst"))
-            return
-        }
-        root.mediaScreensUsed = true
-        quickImages.active = true
-    }
-
-    function openInspector() {
-        if (!root.pageView || !root.pageView.webView) {
-            AppToast.info(root, root.l10n.t("openPageFirst"))
-            return
-        }
-        inspector.active = true
-        inspector.item.inspected = root.pageView.webView
-        inspector.item.raise()
-        inspector.item.requestActivate()
-    }
-
-    // The settings float at the top right below the chrome on the desktop, where the page makes
-    // room beside them, and are a full page on the phone. A window that crosses 640 pixels while
-    // they are open keeps them open in the other layout's form, as the user left them.
-    property bool settingsOpen: false
-
-    function toggleSettings() {
-        if (root.menuOpen)
-            root.toggleMenu()
-        root.settingsOpen = !root.settingsOpen
-    }
-
-    Loader {
-        id: settingsPanel
-        anchors.top: chrome.bottom
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.topMargin: 6
-        anchors.rightMargin: 10
-        anchors.bottomMargin: 10
-        width: 400
         z: 40
-        active: root.settingsOpen && root.desktop
-        sourceComponent: DesktopSettingsPanel {
-            objectName: "settingsPanel"
-            onCloseRequested: root.toggleSettings()
-            onBlockListRequested: root.openPage(blockListPage)
-            onLanguagesRequested: root.openPage(languagesPage)
-            onUpdatesRequested: root.openPage(updatePage)
-            onPasswordsRequested: root.openPasswords()
-        }
-    }
-
-    // Under the pages it opens, which come back to it.
-    Loader {
-        id: phoneSettings
-        anchors.fill: parent
-        z: 50
-        active: root.settingsOpen && !root.desktop
-        onLoaded: item.forceActiveFocus()
-        sourceComponent: SettingsScreen {
-            objectName: "settingsScreen"
-            onCloseRequested: {
-                root.toggleSettings()
-                root.forceActiveFocus()
-            }
-            onBlockListRequested: root.openPage(blockListPage)
-            onLanguagesRequested: root.openPage(languagesPage)
-            onUpdatesRequested: root.openPage(updatePage)
-            onPasswordsRequested: root.openPasswords()
-        }
-    }
-
-    function openPage(loader) {
-        loader.active = true
-        loader.item.forceActiveFocus()
-    }
-
-    Loader {
-        id: languagesPage
-        anchors.fill: parent
-        z: 60
-        active: false
-        sourceComponent: LanguagesPage {
-            objectName: "languagesPage"
-            onCloseRequested: {
-                languagesPage.active = false
-                root.forceActiveFocus()
-            }
-        }
-    }
-
-    Loader {
-        id: updatePage
-        anchors.fill: parent
-        z: 60
-        active: false
-        sourceComponent: AppUpdateScreen {
-            objectName: "updateScreen"
-            service: Providers.appUpdateServiceProvider
-            onCloseRequested: {
-                updatePage.active = false
-                root.forceActiveFocus()
-            }
-        }
-    }
-
-    // Opened from the settings; the settings stay open underneath.
-    Loader {
-        id: blockListPage
-        anchors.fill: parent
-        z: 60
-        active: false
-        sourceComponent: BlockListPage {
-            objectName: "blockListPage"
-            onCloseRequested: {
-                blockListPage.active = false
-                root.forceActiveFocus()
-            }
-        }
-    }
-
-    Loader {
-        id: downloadsScreen
-        anchors.fill: parent
-        z: 60
-        active: false
-        sourceComponent: DownloadsScreen {
-            objectName: "downloadsScreen"
-            downloads: Providers.downloadHistoryProvider
-            onCloseRequested: {
-                downloadsScreen.active = false
-                root.forceActiveFocus()
-            }
-        }
-    }
-
-    Loader {
-        id: developerPanel
-        property int initialTab: 0
-        property double tabId: 0
-        anchors.fill: parent
-        z: 60
-        active: false
-        sourceComponent: DeveloperPanelScreen {
-            objectName: "developerPanel"
-            host: root.pageView ? root.pageView.host : null
-            tabId: developerPanel.tabId
-            initialTab: developerPanel.initialTab
-            onInspectRequested: root.openInspector()
-            onCloseRequested: {
-                developerPanel.active = false
-                root.forceActiveFocus()
-            }
-        }
-    }
-
-    Loader {
-        id: mediaPicker
-        property bool images: true
-        anchors.fill: parent
-        z: 60
-        active: false
-        sourceComponent: MediaPickerScreen {
-            objectName: "mediaPicker"
-            host: root.pageView ? root.pageView.host : null
-            images: mediaPicker.images
-            pageUrl: shell.addressText
-            onCloseRequested: {
-                mediaPicker.active = false
-                root.forceActiveFocus()
-            }
-        }
-    }
-
-    // The quick image panel floats at the right below the chrome: up to 520 high, or the whole
-    // height when pinned. It follows the page: another page or the home panel closes it.
-    Loader {
-        id: quickImages
-        anchors.top: chrome.bottom
-        anchors.right: parent.right
-        anchors.topMargin: 6
-        anchors.rightMargin: 10
-        width: 340
-        height: Providers.quickImagePinnedProvider.state ? parent.height - chrome.height - 16
-                                                         : Math.min(520, parent.height - chrome.height - 16)
-        z: 45
-        active: false
-        sourceComponent: QuickImagePanel {
-            objectName: "quickImagePanel"
-            host: root.pageView ? root.pageView.host : null
-            pageUrl: shell.addressText
-            onCloseRequested: quickImages.active = false
-        }
-    }
-    Connections {
-        target: shell
-        enabled: quickImages.active
-        function onStateChanged() { if (shell.showHome || !shell.hasActiveTab) quickImages.active = false }
-    }
-
-    // Only the media screens fill the download queue, so the badge (and the queue behind it) is
-    // built once one of them has been opened, not at start-up.
-    property bool mediaScreensUsed: false
-    Loader {
-        anchors.fill: parent
-        z: 55
-        active: root.mediaScreensUsed
-        sourceComponent: DownloadFlyingBadge {
-            objectName: "downloadFlyingBadge"
-            topInset: root.chromeHeight
-        }
-    }
-
-    // The panel belongs to the tab it was opened for.
-    Connections {
-        target: shell
-        enabled: developerPanel.active
-        function onStateChanged() {
-            if (shell.showHome || shell.activeTabId !== developerPanel.tabId)
-                developerPanel.item.closeRequested()
-        }
-    }
-
-    // A window of its own; it inspects whatever the page view shows and closes with it.
-    Loader {
-        id: inspector
-        active: false
-        sourceComponent: InspectorWindow {
-            onClosing: {
-                inspector.active = false
-                // The keyboard returns to the browser, also where no window manager hands it back.
-                root.Window.window.requestActivate()
-            }
-        }
-    }
-    Connections {
-        target: root
-        function onPageViewChanged() { if (!root.pageView) inspector.active = false }
-    }
-
-    Loader {
-        id: menuLoader
-        anchors.fill: parent
-        active: false
-        sourceComponent: BrowserMenu {
-            objectName: "browserMenu"
-            topOffset: root.chromeHeight + 6
-            // The keyboard comes back to the window when the menu closes without opening anything.
-            onVisibleChanged: if (!visible && activeFocus) root.forceActiveFocus()
-            hasPage: !shell.showHome
-            onActionTriggered: function (action) { root.runMenuAction(action) }
-        }
-    }
-
-    Loader {
-        id: menuSheet
-        anchors.fill: parent
-        z: 70
-        active: false
-        sourceComponent: BottomSheet {
-            id: sheet
-            objectName: "menuSheet"
-            onVisibleChanged: if (!visible && activeFocus) root.forceActiveFocus()
-            BrowserMenuSheet {
-                width: parent.width
-                hasPage: !shell.showHome
-                onActionTriggered: function (action) {
-                    sheet.close()
-                    root.runMenuAction(action)
-                }
-            }
-        }
-    }
-
-    Loader {
-        id: favoriteDialog
-        active: false
-        sourceComponent: FavoriteDialog {
-            objectName: "favoriteDialog"
-            onFavoriteReady: function (title, url) { shell.addFavorite(title, url) }
-        }
-    }
-
-    Loader {
-        id: popupDialog
-        active: false
-        sourceComponent: PopupQuestionDialog {
-            objectName: "popupQuestionDialog"
-            property var pending: null
-            // ask() first: it answers a question still open as dismissed, against its own pending.
-            function askFor(address, host) {
-                ask(address.toString())
-                pending = {address: address, host: host, page: root.pageView ? root.pageView.host : null}
-            }
-            onAnswered: function (answer) {
-                if (pending && pending.page)
-                    pending.page.answerPopup(pending.address, pending.host, answer)
-                pending = null
-            }
-        }
-    }
-
-    Loader {
-        id: externalDialog
-        active: false
-        sourceComponent: ExternalAppDialog {
-            objectName: "externalAppDialog"
-            property var pending: null
-            function askFor(appUri) {
-                ask(appUri.toString())
-                pending = {uri: appUri, page: root.pageView ? root.pageView.host : null}
-            }
-            onAnswered: function (consent) {
-                if (pending && pending.page)
-                    pending.page.answerExternalApp(pending.uri, consent)
-                pending = null
-            }
-        }
+        asynchronous: true
     }
 
     Shortcut { sequences: ["Ctrl+L", "F6"]; onActivated: root.focusAddress() }
     Shortcut { sequence: "Ctrl+T"; onActivated: root.openNewTab() }
-    Shortcut { sequence: "Ctrl+J"; onActivated: root.openDownloads() }
-    Shortcut { sequence: "Ctrl+H"; onActivated: root.openHistory() }
-    Shortcut { sequence: "Ctrl+Shift+P"; onActivated: root.openPasswords() }
-    Shortcut { sequence: "Ctrl+Shift+A"; onActivated: root.openTabsSheet() }
-    Shortcut { sequence: "Ctrl+,"; onActivated: root.toggleSettings() }
-    Shortcut { sequence: "Ctrl+U"; onActivated: root.openDeveloperPanel(0) }
-    Shortcut { sequence: "F12"; onActivated: root.openDeveloperPanel(1) }
-    Shortcut { sequence: "Ctrl+Shift+I"; onActivated: root.openInspector() }
+    Shortcut { sequence: "Ctrl+J"; onActivated: root.overlay().openDownloads() }
+    Shortcut { sequence: "Ctrl+H"; onActivated: root.overlay().openHistory() }
+    Shortcut { sequence: "Ctrl+Shift+P"; onActivated: root.overlay().openPasswords() }
+    Shortcut { sequence: "Ctrl+Shift+A"; onActivated: root.overlay().openTabsSheet() }
+    Shortcut { sequence: "Ctrl+,"; onActivated: root.overlay().toggleSettings() }
+    Shortcut { sequence: "Ctrl+U"; onActivated: root.overlay().openDeveloperPanel(0) }
+    Shortcut { sequence: "F12"; onActivated: root.overlay().openDeveloperPanel(1) }
+    Shortcut { sequence: "Ctrl+Shift+I"; onActivated: root.overlay().openInspector() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
     Shortcut { sequence: "Ctrl+Tab"; onActivated: shell.selectNextTab(1) }
     // One sequence only: Qt matches Backtab (as X delivers Shift+Tab) to it, and a second
@@ -983,36 +482,19 @@ FocusScope {
     Shortcut { sequence: "Alt+Left"; onActivated: shell.back() }
     Shortcut { sequence: "Alt+Right"; onActivated: shell.forward() }
     Shortcut { sequences: ["F5", "Ctrl+R"]; onActivated: shell.reloadOrStop() }
+    // Taken only when there is something to close or stop: otherwise Esc stays with the popup or
+    // the page that has the keyboard.
     Shortcut {
         sequence: "Esc"
+        enabled: shell.pageLoading || (overlays.item !== null && overlays.item.anythingOpen)
         onActivated: {
-            if (root.menuOpen)
-                root.toggleMenu()
-            else if (blockListPage.active)
-                blockListPage.item.closeRequested()
-            else if (languagesPage.active)
-                languagesPage.item.closeRequested()
-            else if (updatePage.active)
-                updatePage.item.closeRequested()
-            else if (historyScreen.active)
-                historyScreen.item.closeRequested()
-            else if (passwordsScreen.active)
-                passwordsScreen.item.closeRequested()
-            else if (downloadsScreen.active)
-                downloadsScreen.item.closeRequested()
-            else if (developerPanel.active)
-                developerPanel.item.closeRequested()
-            else if (mediaPicker.active)
-                mediaPicker.item.close()
-            else if (quickImages.active)
-                quickImages.active = false
-            else if (root.settingsOpen)
-                root.toggleSettings()
-            else if (shell.pageLoading)
+            if (overlays.item && overlays.item.closeTopmost())
+                return
+            if (shell.pageLoading)
                 shell.reloadOrStop()
         }
     }
-    Shortcut { sequences: ["Alt+F", "Alt+E"]; onActivated: root.toggleMenu() }
+    Shortcut { sequences: ["Alt+F", "Alt+E"]; onActivated: root.overlay().toggleMenu() }
 
     // Back after being minimised or hidden: tabs left idle meanwhile fall asleep.
     property bool windowWasAway: false

@@ -6,17 +6,16 @@
 namespace brindle {
 namespace {
 
-// Every module the window's QML files import, and those the controls' own files import (set up on
-// this thread here, none holds up the compilation below). The file dialog's module is not among
-// them: the dialog is built on first use, by its address.
+// Every module the start's QML files import, set up on this thread here so that none holds up
+// the compilation below. The controls' modules are not among them: only what opens over the
+// browser (its menu, screens and dialogs) and the tips and menus of its buttons and fields are
+// made of controls, and those are loaded once they are first wanted. The templates the controls
+// are built on are set up all the same: with them, an open popup holds back the window's
+// shortcuts, and each shortcut takes that rule up as it is created.
 constexpr const char* kImports = R"(
 import QtQuick
 import QtQuick.Window
 import QtQuick.Templates
-import QtQuick.Controls.impl
-import QtQuick.Controls.Basic
-import QtQuick.Controls.Basic.impl
-import QtQuick.Layouts
 import QtQuick.Shapes
 import QtWebEngine
 import QtWebChannel
@@ -27,8 +26,7 @@ QtObject {}
 
 } // namespace
 
-SceneCompiler::SceneCompiler(QQmlEngine* engine, const QUrl& scene)
-    : m_imports(engine), m_scene(engine)
+SceneCompiler::SceneCompiler(QQmlEngine* engine, const QUrl& scene) : m_imports(engine), m_scene(engine)
 {
     m_imports.setData(kImports, QUrl(QStringLiteral("qrc:/qt/qml/Brindle/startup_imports.qml")));
     m_scene.loadUrl(scene, QQmlComponent::Asynchronous);

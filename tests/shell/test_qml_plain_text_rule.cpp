@@ -79,17 +79,14 @@ QString blockAt(const QString& code, qsizetype open)
     return code.mid(open);
 }
 
-int lineOf(const QString& code, qsizetype offset)
-{
-    return int(code.left(offset).count(QLatin1Char('\n'))) + 1;
-}
+int lineOf(const QString& code, qsizetype offset) { return int(code.left(offset).count(QLatin1Char('\n'))) + 1; }
 
 // What in one QML file could show outside text as markup, one line per finding.
 QStringList plainTextFindings(const QString& fileName, const QString& source)
 {
     const QString code = codeOnly(source);
     const bool isPlainText = fileName == QLatin1String("PlainText.qml");
-    const bool isPlainToolTip = fileName == QLatin1String("PlainToolTip.qml");
+    const bool isPlainToolTip = fileName == QLatin1String("PlainToolTipPopup.qml");
     const bool isPlainTextEdit = fileName == QLatin1String("PlainTextEdit.qml");
     QStringList findings;
     auto report = [&](qsizetype offset, const QString& what) {
@@ -102,11 +99,12 @@ QStringList plainTextFindings(const QString& fileName, const QString& source)
     for (auto match = autoTextType.globalMatch(code); match.hasNext();) {
         const auto found = match.next();
         const QString type = found.captured(1);
-        const bool allowed = (isPlainText && type == QLatin1String("Text"))
-                             || (isPlainToolTip && type == QLatin1String("ToolTip"))
-                             || (isPlainTextEdit && type == QLatin1String("TextEdit"));
+        const bool allowed = (isPlainText && type == QLatin1String("Text")) ||
+                             (isPlainToolTip && type == QLatin1String("ToolTip")) ||
+                             (isPlainTextEdit && type == QLatin1String("TextEdit"));
         if (!allowed) {
-            report(found.capturedStart(1), QStringLiteral("%1 shows text that may be read as markup; use PlainText").arg(type));
+            report(found.capturedStart(1),
+                   QStringLiteral("%1 shows text that may be read as markup; use PlainText").arg(type));
         }
     }
 
@@ -117,7 +115,8 @@ QStringList plainTextFindings(const QString& fileName, const QString& source)
 
     static const QRegularExpression textFormat(QStringLiteral(R"((?<![\w.])textFormat\s*:)"));
     static const QRegularExpression plainFormat(QStringLiteral(R"((?<![\w.])textFormat\s*:\s*Text\.PlainText\b)"));
-    static const QRegularExpression plainEditFormat(QStringLiteral(R"((?<![\w.])textFormat\s*:\s*TextEdit\.PlainText\b)"));
+    static const QRegularExpression plainEditFormat(
+        QStringLiteral(R"((?<![\w.])textFormat\s*:\s*TextEdit\.PlainText\b)"));
     if (isPlainText && !plainFormat.match(code).hasMatch()) {
         report(0, QStringLiteral("PlainText must fix its format to Text.PlainText"));
     }
@@ -139,7 +138,8 @@ QStringList plainTextFindings(const QString& fileName, const QString& source)
         const QString block = blockAt(code, found.capturedEnd() - 1);
         if (!plainContent.match(block).hasMatch()) {
             report(found.capturedStart(1),
-                   QStringLiteral("%1 draws its text through the style; give it contentItem: PlainText").arg(found.captured(1)));
+                   QStringLiteral("%1 draws its text through the style; give it contentItem: PlainText")
+                       .arg(found.captured(1)));
         }
     }
     return findings;
@@ -156,28 +156,40 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("findings");
-        QTest::newRow("Text") << "A.qml" << "Item {\n  Text { text: page.title }\n}" << 1;
-        QTest::newRow("inline component of Text") << "A.qml" << "Item {\n  component T: Text { }\n}" << 1;
-        QTest::newRow("Label, TextEdit, TextArea") << "A.qml" << "Label {}\nTextEdit {}\nTextArea {}" << 3;
-        QTest::newRow("PlainText made rich") << "A.qml" << "PlainText { textFormat: Text.RichText }" << 1;
-        QTest::newRow("attached tooltip") << "A.qml" << "Item { ToolTip.text: name; ToolTip.visible: true }" << 1;
-        QTest::newRow("style tooltip") << "A.qml" << "Item { ToolTip { text: name } }" << 1;
-        QTest::newRow("menu item with the style's text") << "A.qml" << "Menu { delegate: MenuItem { } }" << 1;
-        QTest::newRow("menu item with plain text") << "A.qml"
-                                                  << "Menu { delegate: MenuItem { contentItem: PlainText { text: t } } }"
-                                                  << 0;
-        QTest::newRow("PlainText and its kin") << "A.qml"
-                                              << "Item {\n  PlainText { text: t }\n  HoverMarqueeText { }\n"
-                                                 "  TextMetrics { text: t }\n  TextInput { }\n  PlainToolTip { text: t }\n}"
-                                              << 0;
-        QTest::newRow("names in comments and strings") << "A.qml"
-                                                      << "// Text { }\nItem { property string s: \"Text { }\" /* Label {} */ }"
-                                                      << 0;
-        QTest::newRow("the plain component itself") << "PlainText.qml" << "Text {\n  textFormat: Text.PlainText\n}" << 0;
-        QTest::newRow("the plain component made rich") << "PlainText.qml" << "Text {\n  textFormat: Text.AutoText\n}" << 1;
-        QTest::newRow("the plain edit itself") << "PlainTextEdit.qml" << "TextEdit {\n  textFormat: TextEdit.PlainText\n}" << 0;
-        QTest::newRow("the plain edit made rich") << "PlainTextEdit.qml" << "TextEdit {\n  textFormat: TextEdit.RichText\n}" << 1;
-        QTest::newRow("the plain tooltip itself") << "PlainToolTip.qml"
+        QTest::newRow("Text") << "A.qml"
+                              << "Item {\n  Text { text: page.title }\n}" << 1;
+        QTest::newRow("inline component of Text") << "A.qml"
+                                                  << "Item {\n  component T: Text { }\n}" << 1;
+        QTest::newRow("Label, TextEdit, TextArea") << "A.qml"
+                                                   << "Label {}\nTextEdit {}\nTextArea {}" << 3;
+        QTest::newRow("PlainText made rich") << "A.qml"
+                                             << "PlainText { textFormat: Text.RichText }" << 1;
+        QTest::newRow("attached tooltip") << "A.qml"
+                                          << "Item { ToolTip.text: name; ToolTip.visible: true }" << 1;
+        QTest::newRow("style tooltip") << "A.qml"
+                                       << "Item { ToolTip { text: name } }" << 1;
+        QTest::newRow("menu item with the style's text") << "A.qml"
+                                                         << "Menu { delegate: MenuItem { } }" << 1;
+        QTest::newRow("menu item with plain text")
+            << "A.qml"
+            << "Menu { delegate: MenuItem { contentItem: PlainText { text: t } } }" << 0;
+        QTest::newRow("PlainText and its kin")
+            << "A.qml"
+            << "Item {\n  PlainText { text: t }\n  HoverMarqueeText { }\n"
+               "  TextMetrics { text: t }\n  TextInput { }\n  PlainToolTip { text: t }\n}"
+            << 0;
+        QTest::newRow("names in comments and strings")
+            << "A.qml"
+            << "// Text { }\nItem { property string s: \"Text { }\" /* Label {} */ }" << 0;
+        QTest::newRow("the plain component itself") << "PlainText.qml"
+                                                    << "Text {\n  textFormat: Text.PlainText\n}" << 0;
+        QTest::newRow("the plain component made rich") << "PlainText.qml"
+                                                       << "Text {\n  textFormat: Text.AutoText\n}" << 1;
+        QTest::newRow("the plain edit itself") << "PlainTextEdit.qml"
+                                               << "TextEdit {\n  textFormat: TextEdit.PlainText\n}" << 0;
+        QTest::newRow("the plain edit made rich") << "PlainTextEdit.qml"
+                                                  << "TextEdit {\n  textFormat: TextEdit.RichText\n}" << 1;
+        QTest::newRow("the plain tooltip itself") << "PlainToolTipPopup.qml"
                                                   << "ToolTip { contentItem: PlainText { text: tip.text } }" << 0;
     }
 

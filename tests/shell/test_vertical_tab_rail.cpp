@@ -132,6 +132,40 @@ private slots:
         QCOMPARE(actions(), (QStringList{"select 1", "close 2"}));
     }
 
+    // The scroll bar is set up once the tabs overflow the rail, attached to the list: dragging it
+    // scrolls the tabs.
+    void scrollBarComesWithTheOverflow()
+    {
+        const auto scrollBar = [this]() -> QQuickItem* {
+            for (QQuickItem* item : m_rail->findChildren<QQuickItem*>()) {
+                if (item->inherits("QQuickScrollBar")) {
+                    return item;
+                }
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(row(QStringLiteral("News")));
+        QVERIFY(!scrollBar());
+
+        QList<BrowserTab> many;
+        for (int i = 1; i <= 40; ++i) {
+            BrowserTab tab;
+            tab.id = i;
+            tab.url = QStringLiteral("https://site%1.example/").arg(i);
+            tab.title = QStringLiteral("Site %1").arg(i);
+            many << tab;
+        }
+        m_tabs.reset(many);
+        QTRY_VERIFY(scrollBar());
+        auto* list = m_env.find<QQuickItem>(QStringLiteral("railTabList"));
+        QVERIFY(list);
+        QQuickItem* bar = scrollBar();
+        QCOMPARE(bar->parentItem(), list);
+        QTRY_VERIFY(bar->property("size").toDouble() < 1);
+        QVERIFY(QMetaObject::invokeMethod(bar, "increase"));
+        QTRY_VERIFY(list->property("contentY").toDouble() > 0);
+    }
+
     void tabMenuRunsItsItemOnceClosed_data()
     {
         QTest::addColumn<int>("item");

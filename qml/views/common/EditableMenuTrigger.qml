@@ -9,8 +9,11 @@ MouseArea {
 
     readonly property Item field: parent
 
+    // Loaded the first time it is asked for: few fields ever show it, and the controls it is made
+    // of are set up only then.
     function open(x, y) {
-        menuLoader.active = true
+        if (!menuLoader.item)
+            menuLoader.setSource(Qt.resolvedUrl("internal/EditableMenuHost.qml"), {field: trigger.field})
         menuLoader.item.openAt(x, y)
     }
 
@@ -25,10 +28,5 @@ MouseArea {
 
     Loader {
         id: menuLoader
-        active: false
-        sourceComponent: EditableContextMenu {
-            objectName: "editableContextMenu"
-            target: trigger.field
-        }
     }
 }

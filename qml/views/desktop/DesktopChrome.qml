@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Brindle
 import Brindle.Core
 
@@ -104,7 +103,8 @@ Item {
         }
     }
 
-    RowLayout {
+    // Laid out by anchors: the address pill takes what the two groups of buttons leave.
+    Item {
         id: toolbar
         anchors.left: parent.left
         anchors.right: parent.right
@@ -112,36 +112,44 @@ Item {
         anchors.rightMargin: 10
         y: chrome.showTabRow ? 38 : 0
         height: 46
-        spacing: 2
 
-        GlassIconButton {
-            objectName: "backButton"
-            icon: "arrow_back"
-            enabled: chrome.backEnabled
-            tooltip: chrome.backTooltip
-            onClicked: chrome.back()
-        }
-        GlassIconButton {
-            objectName: "forwardButton"
-            icon: "arrow_forward"
-            enabled: chrome.forwardEnabled
-            tooltip: chrome.forwardTooltip
-            onClicked: chrome.forward()
-        }
-        GlassIconButton {
-            objectName: "reloadOrStopButton"
-            icon: ChromeLogic.reloadOrStopIcon(chrome.loading)
-            enabled: ChromeLogic.reloadOrStopEnabled(tabRecords.records, chrome.activeTabId)
-            tooltip: chrome.loading ? chrome.stopTooltip : chrome.reloadTooltip
-            onClicked: chrome.reloadOrStop()
+        Row {
+            id: navigation
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            GlassIconButton {
+                objectName: "backButton"
+                icon: "arrow_back"
+                enabled: chrome.backEnabled
+                tooltip: chrome.backTooltip
+                onClicked: chrome.back()
+            }
+            GlassIconButton {
+                objectName: "forwardButton"
+                icon: "arrow_forward"
+                enabled: chrome.forwardEnabled
+                tooltip: chrome.forwardTooltip
+                onClicked: chrome.forward()
+            }
+            GlassIconButton {
+                objectName: "reloadOrStopButton"
+                icon: ChromeLogic.reloadOrStopIcon(chrome.loading)
+                enabled: ChromeLogic.reloadOrStopEnabled(tabRecords.records, chrome.activeTabId)
+                tooltip: chrome.loading ? chrome.stopTooltip : chrome.reloadTooltip
+                onClicked: chrome.reloadOrStop()
+            }
         }
 
         SearchPill {
             id: omniboxField
             objectName: "omnibox"
-            Layout.fillWidth: true
-            Layout.leftMargin: 6
-            Layout.rightMargin: 6
+            anchors.left: navigation.right
+            anchors.right: actions.left
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
             desktopStyle: true
             hintText: chrome.hintText
             clearTooltip: chrome.clearTooltip
@@ -151,24 +159,31 @@ Item {
             onSubmitted: text => chrome.submitted(text)
         }
 
-        GlassIconButton {
-            objectName: "quickImagesButton"
-            icon: "image"
-            enabled: chrome.quickImagesEnabled
-            tooltip: chrome.quickImagesTooltip
-            onClicked: chrome.quickImages()
-        }
-        GlassIconButton {
-            objectName: "downloadsButton"
-            icon: "download"
-            tooltip: chrome.downloadsTooltip
-            onClicked: chrome.downloads()
-        }
-        GlassIconButton {
-            objectName: "menuButton"
-            icon: "more_horiz"
-            tooltip: chrome.menuTooltip
-            onClicked: chrome.menu()
+        Row {
+            id: actions
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            GlassIconButton {
+                objectName: "quickImagesButton"
+                icon: "image"
+                enabled: chrome.quickImagesEnabled
+                tooltip: chrome.quickImagesTooltip
+                onClicked: chrome.quickImages()
+            }
+            GlassIconButton {
+                objectName: "downloadsButton"
+                icon: "download"
+                tooltip: chrome.downloadsTooltip
+                onClicked: chrome.downloads()
+            }
+            GlassIconButton {
+                objectName: "menuButton"
+                icon: "more_horiz"
+                tooltip: chrome.menuTooltip
+                onClicked: chrome.menu()
+            }
         }
     }
 

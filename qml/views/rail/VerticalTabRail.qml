@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Brindle
 import Brindle.Core
 
@@ -170,21 +169,19 @@ Item {
             // invisible highlight after it, and while that glides every step costs a frame.
             currentIndex: -1
             delegate: RailTab {}
+        }
 
-            ScrollBar.vertical: ScrollBar {
-                id: scrollBar
-                policy: ScrollBar.AsNeeded
-                width: 6
-                contentItem: Rectangle {
-                    implicitWidth: 3
-                    radius: 1.5
-                    color: rail.colors.muted
-                    opacity: scrollBar.size < 1 && (scrollBar.active || list.moving) ? 0.35 : 0
-                    Behavior on opacity {
-                        NumberAnimation { duration: 200 }
-                    }
-                }
+        // Set up once the tabs overflow the rail: a start seldom has that many, and the bar is
+        // made of the controls that a start does not otherwise set up.
+        Loader {
+            id: scrollBarLoader
+            readonly property bool wanted: list.height > 0 && list.contentHeight > list.height
+            function load() {
+                if (wanted && !item)
+                    setSource(Qt.resolvedUrl("RailScrollBar.qml"), {view: list, rail: rail});
             }
+            onWantedChanged: load()
+            Component.onCompleted: load()
         }
 
         // Foot: an empty area that opens the collapsed rail.
@@ -206,76 +203,9 @@ Item {
         id: tabMenu
 
         function openFor(id, item, point) {
-            active = true;
+            if (!tabMenu.item)
+                tabMenu.setSource(Qt.resolvedUrl("RailTabMenu.qml"), {rail: rail, hover: hover});
             tabMenu.item.openFor(id, item, point);
-        }
-
-        active: false
-        sourceComponent: Menu {
-            id: menu
-
-            property var tabId: null
-            property var chosen: null
-
-            function openFor(id, item, point) {
-                tabId = id;
-                chosen = null;
-                hover.menuOpened();
-                popup(item, point.x, point.y);
-            }
-
-            onClosed: {
-                hover.menuClosed();
-                const run = chosen;
-                chosen = null;
-                if (run)
-                    run(tabId);
-            }
-
-            padding: 6
-            background: Item {
-                implicitWidth: 200
-
-                PanelShadow {
-                    anchors.fill: parent
-                    radius: 12
-                    reach: 14
-                    offset: 4
-                    color: rail.colors.shadow
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 12
-                    color: rail.colors.cardSurface
-                    border.width: 1
-                    border.color: rail.colors.hairline
-                }
-            }
-            delegate: MenuItem {
-                id: menuItem
-                implicitHeight: 36
-                contentItem: PlainText {
-                    leftPadding: 8
-                    text: menuItem.text
-                    color: rail.theme.ink
-                    font: rail.theme.ui(13)
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: 8
-                    color: menuItem.highlighted ? rail.colors.controlActive : "transparent"
-                }
-            }
-
-            // Both items only remember their choice: it runs once the menu has closed.
-            Action {
-                text: rail.closeTabLabel
-                onTriggered: menu.chosen = id => rail.closeTab(id)
-            }
-            Action {
-                text: rail.newTabLabel
-                onTriggered: menu.chosen = () => rail.newTab()
-            }
         }
     }
 

@@ -1,0 +1,586 @@
+import QtQuick
+import QtQuick.Window
+import Brindle
+import Brindle.Core
+
+// What opens over the browser: the menu, the screens, the settings, the sheets and the dialogs.
+// The browser shell loads this once its first page has loaded, or at once the first time one of
+// them is asked for: a start then neither compiles them nor sets up the controls they are made of.
+//   browser: the shell (its layout, page view and focus).   shell: its controller.
+Item {
+    id: root
+
+    required property Item browser
+    required property ShellController shell
+
+    readonly property bool anythingOpen: root.menuOpen || blockListPage.active || languagesPage.active || updatePage.active
+                                         || historyScreen.active || passwordsScreen.active || downloadsScreen.active
+                                         || developerPanel.active || mediaPicker.active || quickImages.active || root.settingsOpen
+
+    // Closes what lies on top, as Esc does; false when nothing was open.
+    function closeTopmost() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        else if (blockListPage.active)
+            blockListPage.item.closeRequested()
+        else if (languagesPage.active)
+            languagesPage.item.closeRequested()
+        else if (updatePage.active)
+            updatePage.item.closeRequested()
+        else if (historyScreen.active)
+            historyScreen.item.closeRequested()
+        else if (passwordsScreen.active)
+            passwordsScreen.item.closeRequested()
+        else if (downloadsScreen.active)
+            downloadsScreen.item.closeRequested()
+        else if (developerPanel.active)
+            developerPanel.item.closeRequested()
+        else if (mediaPicker.active)
+            mediaPicker.item.close()
+        else if (quickImages.active)
+            quickImages.active = false
+        else if (root.settingsOpen)
+            root.toggleSettings()
+        else
+            return false
+        return true
+    }
+
+    // Room the page leaves on the right for the open menu or settings panel.
+    readonly property real overlayWidth: root.menuOpen ? 274 : root.settingsOpen ? settingsPanel.width + 10 : 0
+    readonly property bool passwordsOpen: passwordsScreen.active
+
+    // The page's questions; each answer goes back to the host that asked.
+    function askPopup(address, host) { root.dialog(popupDialog).askFor(address, host) }
+    function askExternalApp(appUri) { root.dialog(externalDialog).askFor(appUri) }
+
+    // ask() first: it answers a question still open, with the ids it was asked under.
+    function offerCredentialSave(asking, offerId, host, username) {
+        root.dialog(savePasswordDialog).ask(host, username)
+        savePasswordDialog.host = asking
+        savePasswordDialog.offerId = offerId
+    }
+    function requestCredentialChoice(asking, requestId, usernames, origin) {
+        const sheet = root.dialog(chooseLoginSheet)
+        sheet.origin = origin
+        sheet.ask(usernames)
+        chooseLoginSheet.host = asking
+        chooseLoginSheet.requestId = requestId
+    }
+
+    // Each is built on first use. The desktop has the menu card at the top right, the phone a sheet
+    // from the bottom.
+    readonly property bool menuOpen: (menuLoader.item && menuLoader.item.isOpen) || (menuSheet.item && menuSheet.item.isOpen)
+
+    function toggleMenu() {
+        if (root.menuOpen) {
+            if (menuLoader.item)
+                menuLoader.item.close()
+            if (menuSheet.item)
+                menuSheet.item.close()
+            return
+        }
+        const menu = browser.desktop ? menuLoader : menuSheet
+        menu.active = true
+        menu.item.open()
+    }
+
+    // The tabs sheet shows the page as it was just now, so its picture is taken first.
+    function openTabsSheet() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        browser.captureActiveTabPreview(function () { root.dialog(tabsSheet).open() })
+    }
+
+    function openHistory() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        root.openPage(historyScreen)
+    }
+
+    function openPasswords() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        root.openPage(passwordsScreen)
+    }
+
+    Loader {
+        id: passwordsScreen
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: PasswordsScreen {
+            objectName: "passwordsScreen"
+            vault: Providers.credentialVaultProvider
+            onCloseRequested: {
+                passwordsScreen.active = false
+                browser.forceActiveFocus()
+            }
+        }
+    }
+
+    // The sign-in questions of the page on screen; each answer goes back to the host that asked.
+    // ask() first: it answers a question still open, with the ids it was asked under.
+    Loader {
+        id: savePasswordDialog
+        property var host: null
+        property int offerId: 0
+        active: false
+        sourceComponent: SavePasswordDialog {
+            objectName: "savePasswordDialog"
+            onAnswered: function (save) {
+                if (savePasswordDialog.host)
+                    savePasswordDialog.host.answerCredentialSave(savePasswordDialog.offerId, save)
+            }
+        }
+    }
+
+    Loader {
+        id: chooseLoginSheet
+        property var host: null
+        property int requestId: 0
+        anchors.fill: parent
+        z: 70
+        active: false
+        sourceComponent: ChooseLoginSheet {
+            objectName: "chooseLoginSheet"
+            onAnswered: function (index) {
+                if (chooseLoginSheet.host)
+                    chooseLoginSheet.host.answerCredentialChoice(chooseLoginSheet.requestId, index)
+            }
+        }
+    }
+
+    Loader {
+        id: historyScreen
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: HistoryScreen {
+            objectName: "historyScreen"
+            onCloseRequested: {
+                historyScreen.active = false
+                browser.forceActiveFocus()
+            }
+            onOpenRequested: function (url) {
+                shell.go(url)
+                historyScreen.active = false
+                browser.forceActiveFocus()
+            }
+        }
+    }
+
+    Loader {
+        id: tabsSheet
+        anchors.fill: parent
+        z: 70
+        active: false
+        sourceComponent: TabsSheetPopup {
+            objectName: "tabsSheetPopup"
+            tabs: Providers.tabsProvider.model
+            activeId: shell.activeTabId
+            onChooseTab: function (id) {
+                const choose = function () {
+                    shell.selectTab(id)
+                    tabsSheet.item.close()
+                }
+                if (id === shell.activeTabId)
+                    choose()
+                else
+                    browser.captureActiveTabPreview(choose)
+            }
+            onCloseTab: function (id) { shell.closeTab(id) }
+            onNewTab: {
+                browser.openNewTab()
+                tabsSheet.item.close()
+            }
+            onCloseAllConfirmed: {
+                if (!tabsSheet.item.visible)
+                    return
+                shell.closeAllTabs()
+                tabsSheet.item.close()
+            }
+        }
+    }
+
+    function runMenuAction(action) {
+        switch (action) {
+        case "home": shell.goHome(); break
+        case "reload": shell.reloadOrStop(); break
+        case "addFavorite": root.askFavorite(shell.addressText); break
+        case "downloads": root.openDownloads(); break
+        case "images": root.openMediaPicker(true); break
+        case "videos": root.openMediaPicker(false); break
+        case "pageSource": root.openDeveloperPanel(0); break
+        case "developerTools": root.openDeveloperPanel(1); break
+        case "history": root.openHistory(); break
+        case "tabs": root.openTabsSheet(); break
+        case "settings": root.toggleSettings(); break
+        }
+    }
+
+    function dialog(loader) {
+        loader.active = true
+        return loader.item
+    }
+
+    function askFavorite(presetUrl) { root.dialog(favoriteDialog).ask(presetUrl) }
+
+    function openDownloads() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        root.openPage(downloadsScreen)
+    }
+
+    // The developer panel works on the page of the active tab; on the home panel there is none.
+    function openDeveloperPanel(initialTab) {
+        if (root.menuOpen)
+            root.toggleMenu()
+        if (shell.showHome || !shell.hasActiveTab || !browser.pageView) {
+            AppToast.info(root, browser.l10n.t("openPageFirst"))
+            return
+        }
+        developerPanel.initialTab = initialTab
+        developerPanel.tabId = shell.activeTabId
+        developerPanel.active = false
+        root.openPage(developerPanel)
+    }
+
+    // The media finder works on the page of the active tab, as the developer panel does.
+    function openMediaPicker(images) {
+        if (root.menuOpen)
+            root.toggleMenu()
+        if (shell.showHome || !shell.hasActiveTab || !browser.pageView) {
+            AppToast.info(root, browser.l10n.t("openPageFirst"))
+            return
+        }
+        root.mediaScreensUsed = true
+        mediaPicker.images = images
+        mediaPicker.active = false
+        root.openPage(mediaPicker)
+    }
+
+    function toggleQuickImages() {
+        if (quickImages.active) {
+            quickImages.active = false
+            return
+        }
+        if (shell.showHome || !shell.hasActiveTab || !browser.pageView) {
+            AppToast.info(root, browser.l10n.t("openPageFirst"))
+            return
+        }
+        root.mediaScreensUsed = true
+        quickImages.active = true
+    }
+
+    function openInspector() {
+        if (!browser.pageView || !browser.pageView.webView) {
+            AppToast.info(root, browser.l10n.t("openPageFirst"))
+            return
+        }
+        inspector.active = true
+        inspector.item.inspected = browser.pageView.webView
+        inspector.item.raise()
+        inspector.item.requestActivate()
+    }
+
+    // The settings float at the top right below the chrome on the desktop, where the page makes
+    // room beside them, and are a full page on the phone. A window that crosses 640 pixels while
+    // they are open keeps them open in the other layout's form, as the user left them.
+    property bool settingsOpen: false
+
+    function toggleSettings() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        root.settingsOpen = !root.settingsOpen
+    }
+
+    Loader {
+        id: settingsPanel
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.topMargin: browser.chromeHeight + 6
+        anchors.rightMargin: 10
+        anchors.bottomMargin: 10
+        width: 400
+        z: 40
+        active: root.settingsOpen && browser.desktop
+        sourceComponent: DesktopSettingsPanel {
+            objectName: "settingsPanel"
+            onCloseRequested: root.toggleSettings()
+            onBlockListRequested: root.openPage(blockListPage)
+            onLanguagesRequested: root.openPage(languagesPage)
+            onUpdatesRequested: root.openPage(updatePage)
+            onPasswordsRequested: root.openPasswords()
+        }
+    }
+
+    // Under the pages it opens, which come back to it.
+    Loader {
+        id: phoneSettings
+        anchors.fill: parent
+        z: 50
+        active: root.settingsOpen && !browser.desktop
+        onLoaded: item.forceActiveFocus()
+        sourceComponent: SettingsScreen {
+            objectName: "settingsScreen"
+            onCloseRequested: {
+                root.toggleSettings()
+                browser.forceActiveFocus()
+            }
+            onBlockListRequested: root.openPage(blockListPage)
+            onLanguagesRequested: root.openPage(languagesPage)
+            onUpdatesRequested: root.openPage(updatePage)
+            onPasswordsRequested: root.openPasswords()
+        }
+    }
+
+    function openPage(loader) {
+        loader.active = true
+        loader.item.forceActiveFocus()
+    }
+
+    Loader {
+        id: languagesPage
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: LanguagesPage {
+            objectName: "languagesPage"
+            onCloseRequested: {
+                languagesPage.active = false
+                browser.forceActiveFocus()
+            }
+        }
+    }
+
+    Loader {
+        id: updatePage
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: AppUpdateScreen {
+            objectName: "updateScreen"
+            service: Providers.appUpdateServiceProvider
+            onCloseRequested: {
+                updatePage.active = false
+                browser.forceActiveFocus()
+            }
+        }
+    }
+
+    // Opened from the settings; the settings stay open underneath.
+    Loader {
+        id: blockListPage
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: BlockListPage {
+            objectName: "blockListPage"
+            onCloseRequested: {
+                blockListPage.active = false
+                browser.forceActiveFocus()
+            }
+        }
+    }
+
+    Loader {
+        id: downloadsScreen
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: DownloadsScreen {
+            objectName: "downloadsScreen"
+            downloads: Providers.downloadHistoryProvider
+            onCloseRequested: {
+                downloadsScreen.active = false
+                browser.forceActiveFocus()
+            }
+        }
+    }
+
+    Loader {
+        id: developerPanel
+        property int initialTab: 0
+        property double tabId: 0
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: DeveloperPanelScreen {
+            objectName: "developerPanel"
+            host: browser.pageView ? browser.pageView.host : null
+            tabId: developerPanel.tabId
+            initialTab: developerPanel.initialTab
+            onInspectRequested: root.openInspector()
+            onCloseRequested: {
+                developerPanel.active = false
+                browser.forceActiveFocus()
+            }
+        }
+    }
+
+    Loader {
+        id: mediaPicker
+        property bool images: true
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: MediaPickerScreen {
+            objectName: "mediaPicker"
+            host: browser.pageView ? browser.pageView.host : null
+            images: mediaPicker.images
+            pageUrl: shell.addressText
+            onCloseRequested: {
+                mediaPicker.active = false
+                browser.forceActiveFocus()
+            }
+        }
+    }
+
+    // The quick image panel floats at the right below the chrome: up to 520 high, or the whole
+    // height when pinned. It follows the page: another page or the home panel closes it.
+    Loader {
+        id: quickImages
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: browser.chromeHeight + 6
+        anchors.rightMargin: 10
+        width: 340
+        height: Providers.quickImagePinnedProvider.state ? parent.height - browser.chromeHeight - 16
+                                                         : Math.min(520, parent.height - browser.chromeHeight - 16)
+        z: 45
+        active: false
+        sourceComponent: QuickImagePanel {
+            objectName: "quickImagePanel"
+            host: browser.pageView ? browser.pageView.host : null
+            pageUrl: shell.addressText
+            onCloseRequested: quickImages.active = false
+        }
+    }
+    Connections {
+        target: shell
+        enabled: quickImages.active
+        function onStateChanged() { if (shell.showHome || !shell.hasActiveTab) quickImages.active = false }
+    }
+
+    // Only the media screens fill the download queue, so the badge (and the queue behind it) is
+    // built once one of them has been opened, not at start-up.
+    property bool mediaScreensUsed: false
+    Loader {
+        anchors.fill: parent
+        z: 55
+        active: root.mediaScreensUsed
+        sourceComponent: DownloadFlyingBadge {
+            objectName: "downloadFlyingBadge"
+            topInset: browser.chromeHeight
+        }
+    }
+
+    // The panel belongs to the tab it was opened for.
+    Connections {
+        target: shell
+        enabled: developerPanel.active
+        function onStateChanged() {
+            if (shell.showHome || shell.activeTabId !== developerPanel.tabId)
+                developerPanel.item.closeRequested()
+        }
+    }
+
+    // A window of its own; it inspects whatever the page view shows and closes with it.
+    Loader {
+        id: inspector
+        active: false
+        sourceComponent: InspectorWindow {
+            onClosing: {
+                inspector.active = false
+                // The keyboard returns to the browser, also where no window manager hands it back.
+                browser.Window.window.requestActivate()
+            }
+        }
+    }
+    Connections {
+        target: root.browser
+        function onPageViewChanged() { if (!browser.pageView) inspector.active = false }
+    }
+
+    Loader {
+        id: menuLoader
+        anchors.fill: parent
+        active: false
+        sourceComponent: BrowserMenu {
+            objectName: "browserMenu"
+            topOffset: browser.chromeHeight + 6
+            // The keyboard comes back to the window when the menu closes without opening anything.
+            onVisibleChanged: if (!visible && activeFocus) browser.forceActiveFocus()
+            hasPage: !shell.showHome
+            onActionTriggered: function (action) { root.runMenuAction(action) }
+        }
+    }
+
+    Loader {
+        id: menuSheet
+        anchors.fill: parent
+        z: 70
+        active: false
+        sourceComponent: BottomSheet {
+            id: sheet
+            objectName: "menuSheet"
+            onVisibleChanged: if (!visible && activeFocus) browser.forceActiveFocus()
+            BrowserMenuSheet {
+                width: parent.width
+                hasPage: !shell.showHome
+                onActionTriggered: function (action) {
+                    sheet.close()
+                    root.runMenuAction(action)
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: favoriteDialog
+        active: false
+        sourceComponent: FavoriteDialog {
+            objectName: "favoriteDialog"
+            onFavoriteReady: function (title, url) { shell.addFavorite(title, url) }
+        }
+    }
+
+    Loader {
+        id: popupDialog
+        active: false
+        sourceComponent: PopupQuestionDialog {
+            objectName: "popupQuestionDialog"
+            property var pending: null
+            // ask() first: it answers a question still open as dismissed, against its own pending.
+            function askFor(address, host) {
+                ask(address.toString())
+                pending = {address: address, host: host, page: browser.pageView ? browser.pageView.host : null}
+            }
+            onAnswered: function (answer) {
+                if (pending && pending.page)
+                    pending.page.answerPopup(pending.address, pending.host, answer)
+                pending = null
+            }
+        }
+    }
+
+    Loader {
+        id: externalDialog
+        active: false
+        sourceComponent: ExternalAppDialog {
+            objectName: "externalAppDialog"
+            property var pending: null
+            function askFor(appUri) {
+                ask(appUri.toString())
+                pending = {uri: appUri, page: browser.pageView ? browser.pageView.host : null}
+            }
+            onAnswered: function (consent) {
+                if (pending && pending.page)
+                    pending.page.answerExternalApp(pending.uri, consent)
+                pending = null
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Brindle
+
+// The context menu of a tab in the rail: close the tab, or open a new one. Loaded by the rail the
+// first time it is asked for, so that a start does not set up the controls it is made of.
+//   rail: the rail it belongs to.   hover: the rail's hover state, kept open while the menu is.
+//   openFor(id, item, point): opens for the tab `id` at `point` of `item`.
+Menu {
+    id: menu
+
+    required property Item rail
+    required property RailHoverState hover
+
+    property var tabId: null
+    property var chosen: null
+
+    function openFor(id, item, point) {
+        tabId = id;
+        chosen = null;
+        hover.menuOpened();
+        popup(item, point.x, point.y);
+    }
+
+    onClosed: {
+        hover.menuClosed();
+        const run = chosen;
+        chosen = null;
+        if (run)
+            run(tabId);
+    }
+
+    padding: 6
+    background: Item {
+        implicitWidth: 200
+
+        PanelShadow {
+            anchors.fill: parent
+            radius: 12
+            reach: 14
+            offset: 4
+            color: rail.colors.shadow
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: rail.colors.cardSurface
+            border.width: 1
+            border.color: rail.colors.hairline
+        }
+    }
+    delegate: MenuItem {
+        id: menuItem
+        implicitHeight: 36
+        contentItem: PlainText {
+            leftPadding: 8
+            text: menuItem.text
+            color: rail.theme.ink
+            font: rail.theme.ui(13)
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 8
+            color: menuItem.highlighted ? rail.colors.controlActive : "transparent"
+        }
+    }
+
+    // Both items only remember their choice: it runs once the menu has closed.
+    Action {
+        text: rail.closeTabLabel
+        onTriggered: menu.chosen = id => rail.closeTab(id)
+    }
+    Action {
+        text: rail.newTabLabel
+        onTriggered: menu.chosen = () => rail.newTab()
+    }
+}
