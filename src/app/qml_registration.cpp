@@ -1,9 +1,10 @@
 #include "qml_registration.h"
 
-#include "shell/app_container.h"
 #include "boot_gate.h"
 #include "browser/page_host.h"
 #include "browser/web_profile.h"
+#include "popup_shortcuts.h"
+#include "shell/app_container.h"
 #include "shell/chrome_network_guard.h"
 #include "shell/page_media_pictures.h"
 #include "sliced_incubation.h"
@@ -50,6 +51,7 @@ void registerQmlSingletons(AppContainer* container, BootGate* gate)
 void prepareChromeEngine(QQmlEngine* engine)
 {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    letPopupsHoldBackShortcuts();
     engine->setIncubationController(new SlicedIncubationController(engine));
     installChromeNetworkGuard(engine);
     // Asks for the profile only when a picture is wanted, so that start-up does not wait for it.

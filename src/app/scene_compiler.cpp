@@ -9,13 +9,10 @@ namespace {
 // Every module the start's QML files import, set up on this thread here so that none holds up
 // the compilation below. The controls' modules are not among them: only what opens over the
 // browser (its menu, screens and dialogs) and the tips and menus of its buttons and fields are
-// made of controls, and those are loaded once they are first wanted. The templates the controls
-// are built on are set up all the same: with them, an open popup holds back the window's
-// shortcuts, and each shortcut takes that rule up as it is created.
+// made of controls, and those are loaded once they are first wanted.
 constexpr const char* kImports = R"(
 import QtQuick
 import QtQuick.Window
-import QtQuick.Templates
 import QtQuick.Shapes
 import QtWebEngine
 import QtWebChannel
