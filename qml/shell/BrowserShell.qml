@@ -5,9 +5,9 @@ import Brindle.Core
 
 // The home screen of the browser: the page area (home panel or the page host of the active
 // tab) with, from 640 logical pixels up, the desktop chrome and the vertical tab rail, and below
-// that the phone layout's status strip, home board and bottom bar; then the menu, the screens,
-// the dialogs and the toasts. Crossing 640 pixels switches the layout live around the same page
-// host. State and decisions live in ShellController; this file places things and forwards actions.
+// that the phone layout's status strip, home board and bottom bar; then what opens over them
+// (the menu, the screens and the dialogs, in ShellOverlays) and the toasts. Crossing 640 pixels
+// switches the layout live around the same page host. State and decisions live in ShellController; this file places things and forwards actions.
 FocusScope {
     id: root
 
