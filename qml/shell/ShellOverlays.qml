@@ -13,36 +13,33 @@ Item {
     required property Item browser
     required property ShellController shell
 
-    readonly property bool anythingOpen: root.menuOpen || blockListPage.active || languagesPage.active || updatePage.active
-                                         || historyScreen.active || passwordsScreen.active || downloadsScreen.active
-                                         || developerPanel.active || mediaPicker.active || quickImages.active || root.settingsOpen
+    // How Esc closes what lies on top, topmost first; null when nothing is open. Read in a binding,
+    // it follows every screen it looks at.
+    function topmostCloser() {
+        if (root.menuOpen)
+            return root.toggleMenu
+        for (const page of [blockListPage, languagesPage, updatePage, historyScreen, passwordsScreen, downloadsScreen,
+                            developerPanel]) {
+            if (page.active)
+                return () => page.item.closeRequested()
+        }
+        if (mediaPicker.active)
+            return () => mediaPicker.item.close()
+        if (quickImages.active)
+            return () => { quickImages.active = false }
+        if (root.settingsOpen)
+            return root.toggleSettings
+        return null
+    }
+
+    readonly property bool anythingOpen: topmostCloser() !== null
 
     // Closes what lies on top, as Esc does; false when nothing was open.
     function closeTopmost() {
-        if (root.menuOpen)
-            root.toggleMenu()
-        else if (blockListPage.active)
-            blockListPage.item.closeRequested()
-        else if (languagesPage.active)
-            languagesPage.item.closeRequested()
-        else if (updatePage.active)
-            updatePage.item.closeRequested()
-        else if (historyScreen.active)
-            historyScreen.item.closeRequested()
-        else if (passwordsScreen.active)
-            passwordsScreen.item.closeRequested()
-        else if (downloadsScreen.active)
-            downloadsScreen.item.closeRequested()
-        else if (developerPanel.active)
-            developerPanel.item.closeRequested()
-        else if (mediaPicker.active)
-            mediaPicker.item.close()
-        else if (quickImages.active)
-            quickImages.active = false
-        else if (root.settingsOpen)
-            root.toggleSettings()
-        else
+        const close = root.topmostCloser()
+        if (!close)
             return false
+        close()
         return true
     }
 

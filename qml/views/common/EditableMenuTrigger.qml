@@ -13,7 +13,7 @@ MouseArea {
     // of are set up only then.
     function open(x, y) {
         if (!menuLoader.item)
-            menuLoader.setSource(Qt.resolvedUrl("internal/EditableMenuHost.qml"), {field: trigger.field})
+            menuLoader.setSource(Qt.resolvedUrl("EditableContextMenu.qml"), {objectName: "editableContextMenu", target: trigger.field})
         menuLoader.item.openAt(x, y)
     }
 
