@@ -1,7 +1,9 @@
 #include "startup_warmup.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QSslConfiguration>
 
 namespace brindle {
@@ -24,10 +26,20 @@ void registerEmbeddedFonts()
 // Loads the TLS backend, its library, ciphers and certificates; later requests find them ready.
 void loadTls() { QSslConfiguration::defaultConfiguration(); }
 
+// Lists the picture decoders and loads the JPEG one, which the bundled wallpapers need: the
+// backdrop reads its picture's size from the file's header while the chrome is built, and the
+// first reader would otherwise look for the decoders and load one on the main thread.
+void loadPictureDecoders()
+{
+    QBuffer nothing;
+    QImageReader(&nothing, "jpeg").canRead();
+}
+
 } // namespace
 
 StartupWarmup::StartupWarmup()
-    : m_fonts(std::async(std::launch::async, registerEmbeddedFonts)), m_tls(std::async(std::launch::async, loadTls))
+    : m_fonts(std::async(std::launch::async, registerEmbeddedFonts)), m_tls(std::async(std::launch::async, loadTls)),
+      m_pictures(std::async(std::launch::async, loadPictureDecoders))
 {
 }
 

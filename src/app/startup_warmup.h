@@ -6,11 +6,12 @@ namespace brindle {
 
 // Parts of a start that need no particular thread, begun on threads of their own so that this
 // one sets up the window's QML meanwhile: the embedded fonts (registering them reads the system's
-// font configuration, which the first text laid out waits for) and the TLS library (loaded on the
-// first secure request, which the start-up services make while the first page loads).
+// font configuration, which the first text laid out waits for), the TLS library (loaded on the
+// first secure request, which the start-up services make while the first page loads) and the
+// picture decoders.
 class StartupWarmup {
 public:
-    // Needs the application object; starts both.
+    // Needs the application object; starts all three.
     StartupWarmup();
 
     // Returns once the fonts are registered; called before the window's QML lays out any text.
@@ -19,6 +20,7 @@ public:
 private:
     std::future<void> m_fonts;
     std::future<void> m_tls;
+    std::future<void> m_pictures;
 };
 
 } // namespace brindle
