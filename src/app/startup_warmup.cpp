@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QSslConfiguration>
@@ -15,9 +16,12 @@ void registerEmbeddedFonts()
     // font as WOFF2, Roboto Bold) would take its place, and the first frame would decompress
     // and open those files on the main thread.
     QFontDatabase::families();
+    // Registered from their bytes, which the font database keeps: registered by name, each thread
+    // that draws with a face would read its whole file out of the resources again.
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext()) {
-        if (QFontDatabase::addApplicationFont(fonts.next()) < 0) {
+        QFile font(fonts.next());
+        if (!font.open(QIODevice::ReadOnly) || QFontDatabase::addApplicationFontFromData(font.readAll()) < 0) {
             qWarning("Could not load the embedded font %s", qPrintable(fonts.filePath()));
         }
     }
