@@ -1,9 +1,9 @@
 #include "boot_gate.h"
 
-#include "shell/app_container.h"
 #include "core/errors.h"
 #include "core/l10n_bootstrap.h"
 #include "core/local_db.h"
+#include "shell/app_container.h"
 #include "ut_remote_debug.h"
 
 namespace brindle {
@@ -24,9 +24,21 @@ BootGate::BootGate(AppContainer* container, QObject* parent) : QObject(parent), 
 
 void BootGate::begin()
 {
-    if (!m_started && !m_opening.valid()) {
-        m_opening = std::async(std::launch::async, LocalDb::init);
+    if (m_started || m_language.valid()) {
+        return;
     }
+    std::promise<void> opened;
+    m_opening = opened.get_future();
+    m_language = std::async(std::launch::async, [opened = std::move(opened)]() mutable {
+        try {
+            LocalDb::init();
+        } catch (...) {
+            opened.set_exception(std::current_exception());
+            throw;
+        }
+        opened.set_value();
+        return bootstrapL10n();
+    });
 }
 
 void BootGate::boot()
@@ -42,7 +54,7 @@ void BootGate::boot()
         }
         LocalDb::init(); // already open if begin() opened it
         reportPhase(QStringLiteral("l10n"));
-        const L10nBundle bundle = bootstrapL10n();
+        const L10nBundle bundle = m_language.valid() ? m_language.get() : bootstrapL10n();
         reportPhase(QStringLiteral("ready"));
         UtRemoteDebug::instance().flush();
         m_container->installL10n(bundle);

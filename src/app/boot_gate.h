@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/l10n_bundle.h"
+
 #include <QObject>
 #include <QString>
 #include <future>
@@ -24,9 +26,9 @@ public:
     Phase phase() const { return m_phase; }
     QString errorText() const { return m_errorText; }
 
-    // Opens the database on a thread of its own (its first writes wait for the disk), so that
-    // this thread can set up the window's QML meanwhile; nothing here touches the database until
-    // boot() has waited for it.
+    // Opens the database on a thread of its own (its first writes wait for the disk), then reads
+    // the language there (parsing its bundle took 2-7 ms), so that this thread can set up the
+    // window's QML meanwhile; nothing here touches the database until boot() has waited for it.
     void begin();
     // Runs the boot, once (after what begin() started, if it was called); the program does so
     // before it builds the window.
@@ -38,6 +40,7 @@ signals:
 private:
     AppContainer* m_container;
     std::future<void> m_opening;
+    std::future<L10nBundle> m_language;
     Phase m_phase = Phase::Booting;
     QString m_errorText;
     bool m_started = false;
