@@ -5,6 +5,7 @@
 #include "core/local_db.h"
 #include "core/service_endpoint.h"
 #include "panel_test_window.h"
+#include "shell/wallpaper_view_logic.h"
 #include "support/wallpaper_endpoint.h"
 
 #include <QBuffer>
@@ -75,7 +76,8 @@ class TestWallpaperViews : public QObject {
 private slots:
     void initTestCase()
     {
-        m_endpoint.setManifest(R"({"wallpapers": [{"id": "sky", "url": "/w/sky.png"}, {"id": "sea", "url": "/w/sea.png"},
+        m_endpoint.setManifest(
+            R"({"wallpapers": [{"id": "sky", "url": "/w/sky.png"}, {"id": "sea", "url": "/w/sea.png"},
                                                   {"id": "broken", "url": "/w/broken.png"}]})");
         m_endpoint.setPicture("/w/sky.png", png(Qt::cyan));
         m_endpoint.setPicture("/w/sea.png", png(Qt::blue));
@@ -169,6 +171,58 @@ private slots:
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
         QTRY_COMPARE_WITH_TIMEOUT(m_endpoint.manifestHits(), before + 2, kTimeoutMs);
+    }
+
+    // The gradient runs from the first tone at the top left corner to the last at the bottom
+    // right, and leaves no pixel of the area bare, however long the area is either way. Last: it
+    // replaces the window the other cases share.
+    void gradientCoversTheAreaCornerToCorner_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize(320, 90);
+        QTest::newRow("tall") << QSize(90, 320);
+    }
+
+    void gradientCoversTheAreaCornerToCorner()
+    {
+        QFETCH(QSize, size);
+        const QByteArray window = QStringLiteral(R"(
+import QtQuick
+import QtQuick.Window
+import Brindle
+Window {
+    width: %1; height: %2
+    color: "black"
+    FallbackGradient { anchors.fill: parent; dark: false }
+}
+)")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .toUtf8();
+        QQuickWindow* shown = m_env.show(window);
+        QVERIFY(shown);
+        const QImage picture = shown->grabWindow();
+        QCOMPARE(picture.size(), size * picture.devicePixelRatio());
+        const QVariantList tones = WallpaperViewLogic::fallbackColors(false);
+        const auto near = [](QColor seen, QColor wanted) {
+            return qAbs(seen.red() - wanted.red()) <= 3 && qAbs(seen.green() - wanted.green()) <= 3 &&
+                   qAbs(seen.blue() - wanted.blue()) <= 3;
+        };
+        const QColor topLeft = picture.pixelColor(0, 0);
+        const QColor bottomRight = picture.pixelColor(picture.width() - 1, picture.height() - 1);
+        QVERIFY2(near(topLeft, tones.first().value<QColor>()), qPrintable(topLeft.name()));
+        QVERIFY2(near(bottomRight, tones.last().value<QColor>()), qPrintable(bottomRight.name()));
+        // The tones are pale: the black behind shows wherever the gradient does not reach.
+        for (int x = 0; x < picture.width(); ++x) {
+            for (const int y : {0, picture.height() - 1}) {
+                QVERIFY2(picture.pixelColor(x, y).lightness() > 200, qPrintable(QString("%1,%2").arg(x).arg(y)));
+            }
+        }
+        for (int y = 0; y < picture.height(); ++y) {
+            for (const int x : {0, picture.width() - 1}) {
+                QVERIFY2(picture.pixelColor(x, y).lightness() > 200, qPrintable(QString("%1,%2").arg(x).arg(y)));
+            }
+        }
     }
 };
 
