@@ -1,6 +1,7 @@
 #include "core/errors.h"
 #include "services/credential_crypto.h"
 #include "services/internal/crypto_primitives.h"
+#include "services/internal/libcrypto.h"
 #include "support/failure_message.h"
 
 #include <QFuture>
@@ -355,6 +356,25 @@ private slots:
         QVERIFY(std::any_of(std::begin(storage), std::end(storage), [](unsigned char b) { return b != 0; }));
         key->~SecretKey();
         QVERIFY(std::all_of(std::begin(storage), std::end(storage), [](unsigned char b) { return b == 0; }));
+    }
+
+    void unusableLibCryptoIsNamedInTheError_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("expectedStart");
+        QTest::newRow("absent") << QStringLiteral("libbrindle-absent-crypto.so.3")
+                                << QStringLiteral("The OpenSSL library libbrindle-absent-crypto.so.3 could not be loaded: ");
+        // zlib is there wherever Qt is, and has none of libcrypto's functions.
+        QTest::newRow("another library") << QStringLiteral("libz.so.1")
+                                         << QStringLiteral("The OpenSSL library libz.so.1 has no CRYPTO_memcmp");
+    }
+
+    void unusableLibCryptoIsNamedInTheError()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, expectedStart);
+        const QString message = messageOf<BrindleError>([&] { crypto::loadLibCrypto(fileName); });
+        QVERIFY2(message.startsWith(expectedStart), qPrintable(message));
     }
 };
 
