@@ -1,9 +1,13 @@
 #include "startup_warmup.h"
 
+#include "core/theme/pell_theme.h"
+
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QSslConfiguration>
 
@@ -49,9 +53,17 @@ StartupWarmup::StartupWarmup()
 
 void StartupWarmup::awaitFonts()
 {
-    if (m_fonts.valid()) {
-        m_fonts.get();
+    if (!m_fonts.valid()) {
+        return;
     }
+    m_fonts.get();
+    // Every style of the chrome names the house face, yet a text is laid out once before its own
+    // font is applied, and one that names none stays with the default. With the system's default
+    // face, that first layout looked up the system's sans-serif and its fallbacks, and opened two
+    // faces the window never shows.
+    QFont houseFace = QGuiApplication::font();
+    houseFace.setFamily(QString::fromLatin1(PellTheme::kFontFamily));
+    QGuiApplication::setFont(houseFace);
 }
 
 } // namespace brindle

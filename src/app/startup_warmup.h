@@ -14,7 +14,8 @@ public:
     // Needs the application object; starts all three.
     StartupWarmup();
 
-    // Returns once the fonts are registered; called before the window's QML lays out any text.
+    // Returns once the fonts are registered, with the house face as the application's font; called
+    // before the window's QML lays out any text.
     void awaitFonts();
 
 private:
