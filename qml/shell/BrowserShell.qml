@@ -105,14 +105,14 @@ FocusScope {
 
     // The start-up page is asked for before the chrome exists. The web engine runs its side of
     // the navigation on this thread between turns of the event loop, so the chrome (the backdrop,
-    // the toolbar, the tab rail and the suggestions) is begun on the turn after the page view has
+    // the toolbar and the tab rail) is begun on the turn after the page view has
     // begun its load and is built asynchronously, in slices with pauses between them (see
     // SlicedIncubationController): built in one go, it would hold the page's request back until
     // it was done. The window is shown once the chrome is complete (see Main.qml), so no frame
     // shows it half built.
     property bool chromeBuilt: false
     // A part that failed to build does not keep the window hidden for ever; its error is logged.
-    readonly property bool chromeComplete: [backdrop, chrome, rail, suggestions].every(
+    readonly property bool chromeComplete: [backdrop, chrome, rail].every(
                                                part => part.status === Loader.Ready || part.status === Loader.Error)
     Component.onCompleted: {
         shell.start()
@@ -282,11 +282,17 @@ FocusScope {
         }
     }
 
+    // The card is built the first time the address field takes the focus (or something is to be
+    // suggested), so that it fades in from the first suggestion on: empty, it is hidden, and built
+    // with the chrome it held the first page's load up.
+    readonly property bool suggestionsAsked: shell.addressFocused || shell.suggestions.length > 0
+    property bool suggestionsWanted: false
+    onSuggestionsAskedChanged: if (suggestionsAsked) suggestionsWanted = true
+
     Loader {
         id: suggestions
         z: 10
-        active: root.chromeBuilt
-        asynchronous: true
+        active: root.suggestionsWanted
         sourceComponent: HistorySuggestions {
             objectName: "historySuggestions"
             x: root.desktop ? 134 : 12

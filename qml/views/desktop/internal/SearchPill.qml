@@ -90,12 +90,16 @@ FocusScope {
             color: pill.colors.muted
         }
 
-        StatusGem {
+        // The phone pill's parts are built only in that style: the omnibox never shows them, and
+        // built hidden they cost the desktop's first page their objects and their faces.
+        Loader {
             id: gem
-            objectName: "statusGem"
-            visible: !pill.desktopStyle
-            size: pill.compact ? 28 : 38
-            kind: ChromeLogic.gemKind(pill.text, pill.fieldFocused, pill.isHome)
+            active: !pill.desktopStyle
+            sourceComponent: StatusGem {
+                objectName: "statusGem"
+                size: pill.compact ? 28 : 38
+                kind: ChromeLogic.gemKind(pill.text, pill.fieldFocused, pill.isHome)
+            }
         }
     }
 
@@ -150,34 +154,37 @@ FocusScope {
 
         // The phone pill's resting face: hint, or host and subtitle. It lets the pointer through
         // to the field beneath.
-        Column {
-            id: overlay
+        Loader {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: !pill.desktopStyle && opacity > 0
-            opacity: pill.fieldFocused ? 0 : 1
-            Behavior on opacity { NumberAnimation { duration: pill.fadeMs } }
-            spacing: 0
+            active: !pill.desktopStyle
+            sourceComponent: Column {
+                id: overlay
+                visible: opacity > 0
+                opacity: pill.fieldFocused ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: pill.fadeMs } }
+                spacing: 0
 
-            readonly property string subtitle: ChromeLogic.pillSubtitle(pill.text, pill.pageTitle, pill.compact)
+                readonly property string subtitle: ChromeLogic.pillSubtitle(pill.text, pill.pageTitle, pill.compact)
 
-            PlainText {
-                width: parent.width
-                text: pill.isHome ? pill.hintText : ChromeLogic.displayHost(pill.text)
-                font: pill.isHome ? pill.theme.ui(15, 500) : pill.theme.ui(pill.compact ? 14 : 15.5, pill.compact ? 700 : 800)
-                color: pill.isHome ? pill.colors.muted : pill.colors.ink
-                elide: Text.ElideRight
-                maximumLineCount: 1
-            }
-            PlainText {
-                width: parent.width
-                visible: !pill.isHome && overlay.subtitle.length > 0
-                text: overlay.subtitle
-                font: pill.theme.ui(11.5, 400)
-                color: pill.colors.muted
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                PlainText {
+                    width: parent.width
+                    text: pill.isHome ? pill.hintText : ChromeLogic.displayHost(pill.text)
+                    font: pill.isHome ? pill.theme.ui(15, 500) : pill.theme.ui(pill.compact ? 14 : 15.5, pill.compact ? 700 : 800)
+                    color: pill.isHome ? pill.colors.muted : pill.colors.ink
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                PlainText {
+                    width: parent.width
+                    visible: !pill.isHome && overlay.subtitle.length > 0
+                    text: overlay.subtitle
+                    font: pill.theme.ui(11.5, 400)
+                    color: pill.colors.muted
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
             }
         }
     }
@@ -214,16 +221,19 @@ FocusScope {
             onClicked: field.text = ""
         }
 
-        GlassIconButton {
-            objectName: "reloadButton"
+        Loader {
             anchors.centerIn: parent
-            visible: !pill.desktopStyle && pill.trailing === ChromeLogic.Reload
-            size: 30
-            iconSize: 18
-            flat: true
-            icon: "refresh"
-            tooltip: pill.reloadTooltip
-            onClicked: pill.reloadRequested()
+            active: !pill.desktopStyle
+            sourceComponent: GlassIconButton {
+                objectName: "reloadButton"
+                visible: pill.trailing === ChromeLogic.Reload
+                size: 30
+                iconSize: 18
+                flat: true
+                icon: "refresh"
+                tooltip: pill.reloadTooltip
+                onClicked: pill.reloadRequested()
+            }
         }
     }
 }
