@@ -5,8 +5,11 @@
 #include "support/event_loop_gaps.h"
 #include "support/temp_profile.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace brindle;
 
@@ -111,7 +114,10 @@ private slots:
         QCOMPARE(passwordsOf(vault.controller.state()), before);
     }
 
-    // The derivation runs on a worker thread: a 2 ms timer on the event loop keeps firing.
+    // The derivation runs on a worker thread: a 2 ms timer on the event loop keeps firing. Run on
+    // the loop, it would stall it for about the whole unlock. The bound allows a quarter of that
+    // where the unlock is slow (sanitizers): inside a virtual machine whose host is busy, the time
+    // the host takes the processor away counts as running, and no stall of ours is that long.
     void eventLoopKeepsTurningDuringUnlock()
     {
         Vault vault;
@@ -121,16 +127,22 @@ private slots:
 
         test::EventLoopGaps gaps;
         QSignalSpy unlocked(&vault.controller, &CredentialVaultController::unlocked);
+        QElapsedTimer unlocking;
+        unlocking.start();
         gaps.start();
         vault.controller.unlock(kMaster);
         QVERIFY(vault.controller.busy());
         QVERIFY(unlocked.wait(kDerivationTimeoutMs));
         gaps.stop();
+        const qint64 unlockMs = unlocking.elapsed();
         const int ticks = gaps.ticks();
         const qint64 longestGap = gaps.longestMs();
 
         QVERIFY2(ticks >= 5, qPrintable(QStringLiteral("only %1 ticks").arg(ticks)));
-        QVERIFY2(longestGap <= 50, qPrintable(QStringLiteral("the event loop stalled for %1 ms").arg(longestGap)));
+        QVERIFY2(longestGap <= std::max<qint64>(50, unlockMs / 4),
+                 qPrintable(QStringLiteral("the event loop stalled for %1 ms of an unlock of %2 ms")
+                                .arg(longestGap)
+                                .arg(unlockMs)));
     }
 
     void damagedLoginIsReportedNotShownEmpty()
