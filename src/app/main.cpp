@@ -127,6 +127,7 @@ int main(int argc, char* argv[])
         container.webProfile();
         startup_timeline::mark("web-engine");
     }
+    warmup.startLibraries();
     // The scene lays out text from its first objects on.
     warmup.awaitFonts();
     startup_timeline::mark("fonts");

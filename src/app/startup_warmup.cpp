@@ -45,10 +45,14 @@ void loadPictureDecoders()
 
 } // namespace
 
-StartupWarmup::StartupWarmup()
-    : m_fonts(std::async(std::launch::async, registerEmbeddedFonts)), m_tls(std::async(std::launch::async, loadTls)),
-      m_pictures(std::async(std::launch::async, loadPictureDecoders))
+StartupWarmup::StartupWarmup() : m_fonts(std::async(std::launch::async, registerEmbeddedFonts)) {}
+
+void StartupWarmup::startLibraries()
 {
+    if (!m_tls.valid()) {
+        m_tls = std::async(std::launch::async, loadTls);
+        m_pictures = std::async(std::launch::async, loadPictureDecoders);
+    }
 }
 
 void StartupWarmup::awaitFonts()

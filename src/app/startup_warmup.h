@@ -11,8 +11,13 @@ namespace brindle {
 // picture decoders.
 class StartupWarmup {
 public:
-    // Needs the application object; starts all three.
+    // Needs the application object; starts on the fonts.
     StartupWarmup();
+
+    // Starts on the TLS library and the picture decoders. Called once the web engine has started:
+    // begun with the fonts, they competed with the engine's helper processes for the processors,
+    // which held the engine's start up on a busy machine. Their users come later.
+    void startLibraries();
 
     // Returns once the fonts are registered, with the house face as the application's font; called
     // before the window's QML lays out any text.
