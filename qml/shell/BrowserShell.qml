@@ -105,8 +105,8 @@ FocusScope {
 
     // The start-up page is asked for before the chrome exists. The web engine runs its side of
     // the navigation on this thread between turns of the event loop, so the chrome (the backdrop,
-    // the toolbar and the tab rail) is begun on the turn after the page view has
-    // begun its load and is built asynchronously, in slices with pauses between them (see
+    // the toolbar and the tab rail) is begun on the turn after the page view has begun its load
+    // and is built asynchronously, in slices with pauses between them (see
     // SlicedIncubationController): built in one go, it would hold the page's request back until
     // it was done. The window is shown once the chrome is complete (see Main.qml), so no frame
     // shows it half built.
