@@ -91,7 +91,9 @@ def print_timelines(by_label: dict[str, list[Sighting]]) -> None:
 
 
 def main() -> None:
-    args = parse_run_args(__doc__.splitlines()[0], runs=7, warmup=1)
+    # Seven runs a case left the light page's ratio between 1.07 and 1.21 from one run to the next
+    # on a quiet host; fifteen keep it within a few hundredths.
+    args = parse_run_args(__doc__.splitlines()[0], runs=15, warmup=1)
     brindle, bare = programs(args.build)
     with tempfile.TemporaryDirectory(prefix="brindle-first-page-") as scratch, ExitStack() as stack:
         folder = Path(scratch)
