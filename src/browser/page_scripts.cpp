@@ -30,7 +30,8 @@ QString hostChannelSource()
         if (!library.open(QIODevice::ReadOnly)) {
             throw StateError(QStringLiteral("Missing qwebchannel.js"));
         }
-        return QString::fromUtf8(library.readAll()) + QLatin1Char('\n') + pageScript(QStringLiteral("host_channel"));
+        return pageScript(QStringLiteral("host_channel"))
+            .replace(QStringLiteral("/* qwebchannel.js */"), QString::fromUtf8(library.readAll()));
     }();
     return source;
 }

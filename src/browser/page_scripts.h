@@ -8,7 +8,8 @@ namespace brindle {
 // src/browser/scripts/<name>.js. Throws StateError when there is no such script.
 QString pageScript(const QString& name);
 
-// The page-to-host call function of the isolated world: qwebchannel.js, then host_channel.js.
+// The page-to-host call function of the isolated world: host_channel.js, with qwebchannel.js as
+// the body of the function that opens the channel.
 QString hostChannelSource();
 
 } // namespace brindle

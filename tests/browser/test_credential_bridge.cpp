@@ -358,6 +358,17 @@ private slots:
         QCOMPARE(report(), kNothingFilled);
     }
 
+    // Most pages never call the host, so a page opens its channel with its first call.
+    void channelOpensWithTheFirstCall()
+    {
+        QVERIFY(open(secureLogin()));
+        QVERIFY(bridgeInstalled());
+        const QString opened = QStringLiteral("typeof qt.webChannelTransport.onmessage === 'function'");
+        QVERIFY(!m_web.run(opened, QWebEngineScript::ApplicationWorld).toBool());
+        QVERIFY(roundTrip());
+        QVERIFY(m_web.run(opened, QWebEngineScript::ApplicationWorld).toBool());
+    }
+
     void frameOfAnotherOriginGetsNothing()
     {
         const QUrl frameOrigin = m_https.urlOnHost(QStringLiteral("localhost"), QStringLiteral("/"));
