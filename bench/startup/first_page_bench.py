@@ -91,8 +91,8 @@ def print_timelines(by_label: dict[str, list[Sighting]]) -> None:
 
 
 def main() -> None:
-    # Seven runs a case left the light page's ratio between 1.07 and 1.21 from one run to the next
-    # on a quiet host; fifteen keep it within a few hundredths.
+    # With seven runs a case, the light page's ratio moved from 1.07 to 1.21 between back-to-back
+    # runs on a quiet host; the median of fifteen moves less.
     args = parse_run_args(__doc__.splitlines()[0], runs=15, warmup=1)
     brindle, bare = programs(args.build)
     with tempfile.TemporaryDirectory(prefix="brindle-first-page-") as scratch, ExitStack() as stack:
