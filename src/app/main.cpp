@@ -101,6 +101,9 @@ int main(int argc, char* argv[])
                          osIntegration.handleNativeCall(QStringLiteral("incomingUri"), address);
                      });
     container.setOsIntegration(&osIntegration);
+    // The first page of a start loads without the wallpaper's sync and decoding beside it; a page
+    // slower than this no longer holds them back.
+    container.holdStartupWork(std::chrono::seconds(3));
     BootGate gate(&container);
     // The database opens while this thread sets up the QML modules below.
     gate.begin();

@@ -19,7 +19,28 @@ void WallpaperValue::refresh()
         return;
     }
     m_refreshPending = true;
+    scheduleComputation();
+}
+
+void WallpaperValue::release()
+{
+    if (!m_held) {
+        return;
+    }
+    m_held = false;
+    if (m_refreshPending) {
+        scheduleComputation();
+    }
+}
+
+void WallpaperValue::scheduleComputation()
+{
     QTimer::singleShot(0, this, [this] {
+        // Held since it was asked for, or already begun by an earlier turn: the release (or that
+        // turn) takes care of it.
+        if (m_held || !m_refreshPending) {
+            return;
+        }
         m_refreshPending = false;
         compute();
     });

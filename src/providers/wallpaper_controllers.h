@@ -26,6 +26,10 @@ public:
 
     // Discards the value: a new sync, then a new value.
     Q_INVOKABLE void refresh();
+    // While held, no computation begins (the value stays as it is); one asked for meanwhile,
+    // the first one included, begins on release.
+    void hold() { m_held = true; }
+    void release();
 
     // The form QML binds to: {id, picture}, picture being the address of the downloaded file,
     // else of the asset, else empty.
@@ -44,12 +48,14 @@ protected:
 private:
     enum class Status { Loading, Ready, Failed };
 
+    void scheduleComputation();
     QCoro::Task<> compute();
 
     WallpaperService* m_service;
     Status m_status = Status::Loading;
     quint64 m_generation = 0;
     bool m_refreshPending = false;
+    bool m_held = false;
 };
 
 // The wallpaper to show now (currentWallpaperProvider): computed again when the selection

@@ -7,6 +7,7 @@
 #include "services/os_key_store.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace brindle {
 
@@ -63,9 +64,28 @@ CurrentWallpaperController* AppContainer::currentWallpaper()
 {
     if (!m_currentWallpaper) {
         lazy(m_currentWallpaper, wallpaperService(), wallpaperSelection());
+        if (m_startupHeld) {
+            m_currentWallpaper->hold();
+        }
         connect(wallpaperLifecycle(), &WallpaperLifecycle::resumed, m_currentWallpaper, &WallpaperValue::refresh);
     }
     return m_currentWallpaper;
+}
+
+void AppContainer::holdStartupWork(std::chrono::milliseconds longest)
+{
+    m_startupHeld = true;
+    QTimer::singleShot(longest, this, &AppContainer::settleStartup);
+}
+
+void AppContainer::settleStartup()
+{
+    if (!std::exchange(m_startupHeld, false)) {
+        return;
+    }
+    if (m_currentWallpaper) {
+        m_currentWallpaper->release();
+    }
 }
 
 WallpaperCatalogController* AppContainer::wallpaperCatalog()

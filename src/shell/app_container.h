@@ -23,6 +23,7 @@
 #include "providers/wallpaper_controllers.h"
 
 #include <QObject>
+#include <chrono>
 
 namespace brindle {
 
@@ -95,6 +96,13 @@ public:
     WallpaperService* wallpaperService();
     CurrentWallpaperController* currentWallpaper();
     WallpaperCatalogController* wallpaperCatalog();
+    // What the first screen of a start does not need (the current wallpaper's sync and picture)
+    // waits until `settleStartup`, and at the latest `longest` from now, so that it does not
+    // compete with the first page's load. Called by main before the window is built; without it
+    // nothing waits.
+    void holdStartupWork(std::chrono::milliseconds longest);
+    // The shell's first screen is complete: what was held begins.
+    void settleStartup();
 
     TabsController* tabs();
     HistoryController* history();
@@ -143,6 +151,7 @@ private:
     WallpaperLifecycle* wallpaperLifecycle() { return lazy(m_wallpaperLifecycle); }
 
     Options m_options;
+    bool m_startupHeld = false;
     ThemeModeController* m_themeMode = nullptr;
     ThemeController* m_theme = nullptr;
     TabLayoutController* m_tabLayout = nullptr;

@@ -131,6 +131,14 @@ void ShellController::start()
             go(initial->toString());
         }
     }
+    settleStartupIf(m_startupSettle.begin(!m_showHome && activeTabAwake()));
+}
+
+void ShellController::settleStartupIf(bool settled)
+{
+    if (settled && m_container) {
+        m_container->settleStartup();
+    }
 }
 
 void ShellController::syncFromActive()
@@ -174,6 +182,7 @@ void ShellController::resetPhoneChrome()
 
 void ShellController::showHomePanel()
 {
+    settleStartupIf(m_startupSettle.homeShown());
     m_showHome = true;
     resetPhoneChrome();
     setAddressText({});
@@ -419,6 +428,7 @@ void ShellController::pageProgressChanged(double progress, bool loading)
     m_pageProgress = progress;
     m_pageLoading = loading;
     emit stateChanged();
+    settleStartupIf(m_startupSettle.pageReport(loading));
 }
 
 void ShellController::updateWindowTitle(const std::optional<QString>& pageTitle)

@@ -6,6 +6,7 @@
 #include "providers/browser_tab.h"
 #include "providers/history_controller.h"
 #include "services/os_browser_integration.h"
+#include "startup_settle.h"
 
 #include <QColor>
 #include <QObject>
@@ -149,6 +150,8 @@ private:
     void openAddress(const QString& text);
     void loadInPage(const QString& url);
     void loadActiveTab();
+    // Tells the container when the start's first screen is complete.
+    void settleStartupIf(bool settled);
 
     QPointer<PageHost> m_pageHost;
     // An address to load once the page host its view is creating exists.
@@ -163,6 +166,7 @@ private:
     bool m_canGoForward = false;
     double m_pageProgress = 0;
     bool m_pageLoading = false;
+    StartupSettle m_startupSettle;
     QString m_lastWindowTitle;
     QString m_pageUrl; // the address the page itself last reported
     bool m_bottomChromeVisible = true;
