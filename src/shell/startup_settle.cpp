@@ -7,7 +7,7 @@ bool StartupSettle::begin(bool pageLoads)
     if (m_phase != Phase::NotBegun) {
         return false;
     }
-    if (!pageLoads) {
+    if (!pageLoads || m_loadEnded) {
         return settle();
     }
     m_phase = m_loadSeen ? Phase::Loading : Phase::AwaitingLoad;
@@ -18,6 +18,7 @@ bool StartupSettle::pageReport(bool loading)
 {
     switch (m_phase) {
     case Phase::NotBegun:
+        m_loadEnded = m_loadSeen && !loading;
         m_loadSeen = m_loadSeen || loading;
         return false;
     case Phase::AwaitingLoad:

@@ -22,8 +22,10 @@ private:
     bool settle();
 
     Phase m_phase = Phase::NotBegun;
-    // A load reported before the start said what it opened.
+    // The page's reports that came before the start said what it opened: a load begun, and
+    // maybe ended as well.
     bool m_loadSeen = false;
+    bool m_loadEnded = false;
 };
 
 } // namespace brindle

@@ -79,6 +79,7 @@ private slots:
         QTest::newRow("a page completes when its load ends") << "page loading loading idle! loading idle";
         QTest::newRow("an idle report before the load is the page as it was") << "page idle loading idle!";
         QTest::newRow("a load reported before the start said so still counts") << "loading page idle!";
+        QTest::newRow("a load that ended before the start said so completes it") << "loading idle page! loading idle";
         QTest::newRow("an idle report before the start is not the load") << "idle page loading idle!";
         QTest::newRow("the home shown in place of the page completes it") << "page loading home! idle";
         QTest::newRow("the home before the start completes it") << "home! page loading idle";
