@@ -1,14 +1,22 @@
 #include "archive_unpack.h"
 
+#include "archive_entry_rules.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <memory>
-#include <optional>
+#include <vector>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace brindle::updater {
 namespace {
@@ -16,113 +24,165 @@ namespace {
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
 
-// libarchive refuses these itself; the checks below refuse them again before anything is
-// written, so that a gap in either still leaves the other. No PERM flag: it would also restore
-// set-user-id bits, while the default keeps the rwx bits under the umask.
-constexpr int kExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT
+// libarchive refuses these itself; the rules refuse them again before anything is written, so
+// that a gap in either still leaves the other. PERM writes each entry's mode as given, without the
+// umask; the modes are masked first (kModeMask), which also drops set-id bits.
+constexpr int kExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_NODOTDOT
     | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
 
+// rwxr-xr-x at most: an installation that others could write to would let them change the
+// program every user of the machine starts.
+constexpr int kModeMask = 0755;
+
 constexpr size_t kReadBlockSize = 64 * 1024;
+
+// File systems hand out whole blocks, 4 KiB on most; counting each entry in whole blocks, and one
+// more for its own record, keeps a release of many small files from fitting on paper only.
+constexpr la_int64_t kAllocationUnit = 4096;
 
 [[noreturn]] void fail(const QString& message)
 {
     throw ArchiveError(message.toStdString());
 }
 
-// Counts and ARCHIVE_WARN pass; retry, failure and fatal stop the unpacking.
-void check(archive* handle, la_ssize_t status, const QString& what)
+QString errorText(archive* handle)
+{
+    QString text = QString::fromLocal8Bit(archive_error_string(handle));
+    const int code = archive_errno(handle);
+    if (code > 0 && !text.contains(QString::fromLocal8Bit(std::strerror(code)))) {
+        text += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code));
+    }
+    return text;
+}
+
+// Reading may warn and go on (an odd header field); retry, failure and fatal stop the unpacking.
+void checkRead(archive* reader, la_ssize_t status, const QString& what)
 {
     if (status < ARCHIVE_OK && status != ARCHIVE_WARN) {
-        fail(what + QStringLiteral(": ") + QString::fromLocal8Bit(archive_error_string(handle)));
+        fail(what + QStringLiteral(": ") + errorText(reader));
     }
 }
 
-QString entryText(const wchar_t* text)
+// Writing to the disk reports a failed or cut-short write (a full disk, a file-size limit) only
+// as a warning, and then goes on: every warning stops the unpacking.
+void checkWrite(archive* writer, la_ssize_t status, const QString& what)
 {
-    return text == nullptr ? QString() : QString::fromWCharArray(text);
+    if (status != ARCHIVE_OK) {
+        fail(what + QStringLiteral(": ") + errorText(writer));
+    }
 }
 
-// The parts of a path inside the archive, or nothing when it is not relative. Backslashes count
-// as separators and colons are refused everywhere: on Windows they make "..\\x", "C:x" and
-// alternate data streams, and a release has no need for them elsewhere.
-std::optional<QStringList> relativeParts(const QString& path)
+QString entryName(archive_entry* entry)
 {
-    QString normalised = path;
-    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (normalised.isEmpty() || normalised.startsWith(QLatin1Char('/')) || normalised.contains(QLatin1Char(':'))) {
-        return std::nullopt;
-    }
-    QStringList parts = normalised.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    parts.removeAll(QStringLiteral("."));
-    return parts;
+    const wchar_t* name = archive_entry_pathname_w(entry);
+    return name == nullptr ? QString() : QString::fromWCharArray(name);
 }
 
-bool isInside(const QString& path)
+Reader openArchive(const QString& archivePath)
 {
-    const std::optional<QStringList> parts = relativeParts(path);
-    return parts && !parts->contains(QStringLiteral(".."));
+    Reader reader(archive_read_new(), archive_read_free);
+    archive_read_support_filter_all(reader.get());
+    archive_read_support_format_all(reader.get());
+    checkRead(reader.get(),
+              archive_read_open_filename_w(reader.get(), archivePath.toStdWString().c_str(), kReadBlockSize),
+              QStringLiteral("cannot open ") + archivePath);
+    return reader;
 }
 
-// Whether a symbolic link's target, read from the folder `base` the link lies in, stays inside.
-bool linkStaysInside(QStringList base, const QString& target)
+// The next entry, or null at the end of the archive.
+archive_entry* nextEntry(archive* reader, const QString& archivePath)
 {
-    const std::optional<QStringList> parts = relativeParts(target);
-    if (!parts) {
-        return false;
+    archive_entry* entry = nullptr;
+    const int status = archive_read_next_header(reader, &entry);
+    if (status == ARCHIVE_EOF) {
+        return nullptr;
     }
-    for (const QString& part : *parts) {
-        if (part != QStringLiteral("..")) {
-            base.append(part);
-        } else if (base.isEmpty()) {
-            return false;
-        } else {
-            base.removeLast();
-        }
-    }
-    return true;
+    checkRead(reader, status, QStringLiteral("cannot read ") + archivePath);
+    return entry;
 }
 
-void checkEntry(archive_entry* entry)
-{
-    const QString name = entryText(archive_entry_pathname_w(entry));
-    if (!isInside(name)) {
-        fail(QStringLiteral("entry outside the archive's folder: ") + name);
-    }
-    const QString hardlink = entryText(archive_entry_hardlink_w(entry));
-    if (!hardlink.isEmpty() && !isInside(hardlink)) {
-        fail(QStringLiteral("hard link outside the archive's folder: ") + name + QStringLiteral(" -> ") + hardlink);
-    }
-    switch (archive_entry_filetype(entry)) {
-    case AE_IFREG:
-    case AE_IFDIR:
-        return;
-    case AE_IFLNK: {
-        QStringList folder = *relativeParts(name);
-        if (!folder.isEmpty()) {
-            folder.removeLast();
-        }
-        if (!linkStaysInside(folder, entryText(archive_entry_symlink_w(entry)))) {
-            fail(QStringLiteral("symbolic link outside the archive's folder: ") + name);
-        }
-        return;
-    }
-    default:
-        fail(QStringLiteral("entry that is neither file, folder nor link: ") + name);
-    }
-}
-
-void copyData(archive* reader, archive* writer)
+// Reads an entry's data, handing each block to `write`; the entry's length, holes of a sparse
+// file included.
+template <typename Write>
+la_int64_t readData(archive* reader, const QString& name, Write write)
 {
     const void* block = nullptr;
     size_t size = 0;
     la_int64_t offset = 0;
+    la_int64_t end = 0;
     for (;;) {
         const int status = archive_read_data_block(reader, &block, &size, &offset);
         if (status == ARCHIVE_EOF) {
-            return;
+            return end;
         }
-        check(reader, status, QStringLiteral("cannot read"));
-        check(writer, archive_write_data_block(writer, block, size, offset), QStringLiteral("cannot write"));
+        checkRead(reader, status, QStringLiteral("cannot read ") + name);
+        write(block, size, offset);
+        end = std::max(end, offset + la_int64_t(size));
+    }
+}
+
+// What the first pass learns: the length of every entry, in archive order, and the space they
+// take together.
+struct Survey {
+    std::vector<la_int64_t> sizes;
+    la_int64_t bytesNeeded = 0;
+};
+
+// Checks every entry and measures the release before anything is written. Zip entries written as
+// a stream carry no size in their header; those are measured by reading them.
+Survey surveyArchive(const QString& archivePath)
+{
+    const Reader reader = openArchive(archivePath);
+    EntryRules rules;
+    Survey survey;
+    while (archive_entry* entry = nextEntry(reader.get(), archivePath)) {
+        rules.check(entry);
+        const la_int64_t size = archive_entry_size_is_set(entry)
+            ? archive_entry_size(entry)
+            : readData(reader.get(), entryName(entry), [](const void*, size_t, la_int64_t) {});
+        survey.sizes.push_back(size);
+        survey.bytesNeeded += (size + kAllocationUnit - 1) / kAllocationUnit * kAllocationUnit + kAllocationUnit;
+    }
+    return survey;
+}
+
+// Asked of the working folder, so that the path needs no conversion for the standard library.
+void checkFreeSpace(const QString& destination, la_int64_t bytesNeeded)
+{
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(std::filesystem::path("."), error);
+    if (error) {
+        fail(QStringLiteral("cannot tell the free space in ") + destination + QStringLiteral(": ")
+             + QString::fromStdString(error.message()));
+    }
+    if (space.available < std::uintmax_t(bytesNeeded)) {
+        fail(QStringLiteral("not enough free space in %1: the release needs %2 bytes, %3 are free")
+                 .arg(destination)
+                 .arg(bytesNeeded)
+                 .arg(space.available));
+    }
+}
+
+// Writes the entry's data and checks that a file got all of it. A hard link's data, if any,
+// lands in the file it shares, so only its count is checked.
+void writeData(archive* reader, archive* writer, archive_entry* entry, la_int64_t expectedSize)
+{
+    const QString name = entryName(entry);
+    const la_int64_t written = readData(reader, name, [&](const void* block, size_t size, la_int64_t offset) {
+        checkWrite(writer, archive_write_data_block(writer, block, size, offset),
+                   QStringLiteral("cannot write ") + name);
+    });
+    checkWrite(writer, archive_write_finish_entry(writer), QStringLiteral("cannot finish ") + name);
+    const bool hardLink = archive_entry_hardlink_w(entry) != nullptr;
+    if (archive_entry_filetype(entry) != AE_IFREG && !hardLink) {
+        return;
+    }
+    const la_int64_t onDisk = hardLink ? written : QFileInfo(name).size();
+    if (written != expectedSize || onDisk != expectedSize) {
+        fail(QStringLiteral("%1 was not written whole: %2 of %3 bytes")
+                 .arg(name)
+                 .arg(std::min(written, onDisk))
+                 .arg(expectedSize));
     }
 }
 
@@ -145,36 +205,61 @@ private:
     QString m_previous;
 };
 
+// Folders that libarchive makes on its own, for entries whose parents the archive does not list,
+// get rwxrwxrwx less the umask: under the usual umask that is rwxr-xr-x, which is therefore set
+// for the length of the unpacking. libarchive reads the umask when its writer is made.
+class UsualUmask {
+public:
+    UsualUmask() { swap(); }
+    ~UsualUmask() { swap(); }
+    UsualUmask(const UsualUmask&) = delete;
+    UsualUmask& operator=(const UsualUmask&) = delete;
+
+private:
+    void swap()
+    {
+#ifndef Q_OS_WIN
+        m_other = ::umask(m_other);
+#endif
+    }
+
+    unsigned m_other = 0022;
+};
+
 } // namespace
 
 void unpackArchive(const QString& archivePath, const QString& destination)
 {
-    Reader reader(archive_read_new(), archive_read_free);
-    archive_read_support_filter_all(reader.get());
-    archive_read_support_format_all(reader.get());
-    check(reader.get(),
-          archive_read_open_filename_w(reader.get(), archivePath.toStdWString().c_str(), kReadBlockSize),
-          QStringLiteral("cannot open ") + archivePath);
+    const Survey survey = surveyArchive(archivePath);
+    const Reader reader = openArchive(archivePath);
+    const WorkingFolder inside(destination);
+    checkFreeSpace(destination, survey.bytesNeeded);
 
+    const UsualUmask umask;
     Writer writer(archive_write_disk_new(), archive_write_free);
     archive_write_disk_set_options(writer.get(), kExtractFlags);
 
-    const WorkingFolder inside(destination);
-    archive_entry* entry = nullptr;
-    for (;;) {
-        const int status = archive_read_next_header(reader.get(), &entry);
-        if (status == ARCHIVE_EOF) {
-            break;
+    // The archive is read again from the start, so it is checked again: each entry must be the
+    // one the survey measured.
+    EntryRules rules;
+    size_t index = 0;
+    const QString changed = archivePath + QStringLiteral(" changed while it was unpacked");
+    while (archive_entry* entry = nextEntry(reader.get(), archivePath)) {
+        rules.check(entry);
+        if (index >= survey.sizes.size()
+            || (archive_entry_size_is_set(entry) && archive_entry_size(entry) != survey.sizes[index])) {
+            fail(changed);
         }
-        check(reader.get(), status, QStringLiteral("cannot read ") + archivePath);
-        checkEntry(entry);
-        check(writer.get(), archive_write_header(writer.get(), entry),
-              QStringLiteral("cannot unpack ") + entryText(archive_entry_pathname_w(entry)));
-        // Always copied: zip entries written as a stream carry no size in their header.
-        copyData(reader.get(), writer.get());
-        check(writer.get(), archive_write_finish_entry(writer.get()), QStringLiteral("cannot finish an entry"));
+        archive_entry_set_perm(entry, archive_entry_perm(entry) & kModeMask);
+        checkWrite(writer.get(), archive_write_header(writer.get(), entry),
+                   QStringLiteral("cannot unpack ") + entryName(entry));
+        writeData(reader.get(), writer.get(), entry, survey.sizes[index]);
+        ++index;
     }
-    check(writer.get(), archive_write_close(writer.get()), QStringLiteral("cannot finish unpacking"));
+    if (index != survey.sizes.size()) {
+        fail(changed);
+    }
+    checkWrite(writer.get(), archive_write_close(writer.get()), QStringLiteral("cannot finish unpacking"));
 }
 
 QString installationRoot(const QString& unpacked)

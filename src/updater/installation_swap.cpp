@@ -1,23 +1,24 @@
 #include "installation_swap.h"
 
+#include "folder_removal.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace brindle::updater {
 namespace {
 
-void removeFolder(const QString& path)
-{
-    if (QFileInfo::exists(path) && !QDir(path).removeRecursively()) {
-        throw SwapError("cannot remove " + path.toStdString());
-    }
-}
-
 // A rename within one parent folder is atomic: the path names either the whole old folder or
 // the whole new one.
 bool moveFolder(const QString& from, const QString& to)
 {
     return QDir().rename(from, to);
+}
+
+bool isTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 } // namespace
@@ -29,7 +30,8 @@ InstallationSwap::InstallationSwap(const QString& target)
 
 void InstallationSwap::swapIn(const QString& replacement) const
 {
-    removeFolder(m_previous);
+    // Should the old .previous stay, the rename below fails and nothing has changed yet.
+    removeTree(m_previous);
     if (!moveFolder(m_target, m_previous)) {
         throw SwapError("cannot move the installation aside to " + m_previous.toStdString());
     }
@@ -42,16 +44,31 @@ void InstallationSwap::swapIn(const QString& replacement) const
 
 void InstallationSwap::rollBack() const
 {
-    removeFolder(m_failed);
-    if (!moveFolder(m_target, m_failed) || !moveFolder(m_previous, m_target)) {
+    removeTree(m_failed);
+    const QString failed = freeFailedName();
+    if (!moveFolder(m_target, failed) || !moveFolder(m_previous, m_target)) {
         throw SwapError("cannot restore the previous version from " + m_previous.toStdString());
     }
-    removeFolder(m_failed);
+    removeTree(failed);
 }
 
-bool InstallationSwap::dropPrevious() const
+void InstallationSwap::dropPrevious() const
 {
-    return QDir(m_previous).removeRecursively();
+    removeTree(m_previous);
+}
+
+QString InstallationSwap::oldVersion() const
+{
+    return isTaken(m_previous) ? m_previous : m_target;
+}
+
+QString InstallationSwap::freeFailedName() const
+{
+    QString name = m_failed;
+    for (int number = 2; isTaken(name); ++number) {
+        name = m_failed + QLatin1Char('-') + QString::number(number);
+    }
+    return name;
 }
 
 } // namespace brindle::updater

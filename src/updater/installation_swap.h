@@ -13,6 +13,8 @@ public:
 
 // The installation folder and the siblings named after it while it is being replaced:
 // <target>.previous holds the version before the swap until the new one has proven itself.
+// Removing a folder that is no longer needed is best effort: a leftover costs only space, while
+// giving up halfway would cost the user the browser.
 class InstallationSwap {
 public:
     explicit InstallationSwap(const QString& target);
@@ -22,13 +24,21 @@ public:
     // when the second rename fails.
     void swapIn(const QString& replacement) const;
 
-    // Moves the new version out of the way and .previous back into the target.
+    // Moves the new version out of the way and .previous back into the target, then removes the
+    // new version. Throws only when a rename fails; oldVersion() then says where the old one is.
     void rollBack() const;
 
-    // The new version works: the old one is no longer needed. False when it could not be removed.
-    bool dropPrevious() const;
+    // The new version works: the old one is no longer needed.
+    void dropPrevious() const;
+
+    // Where the version from before the swap is now: in .previous until it has been put back.
+    QString oldVersion() const;
 
 private:
+    // Where the failed version goes: .failed, or a free name beside it when an earlier .failed
+    // could not be removed.
+    QString freeFailedName() const;
+
     QString m_target;
     QString m_previous;
     QString m_failed;

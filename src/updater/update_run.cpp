@@ -2,6 +2,7 @@
 
 #include "archive_unpack.h"
 #include "browser_launch.h"
+#include "folder_removal.h"
 #include "installation_swap.h"
 #include "process_wait.h"
 #include "updater_arguments.h"
@@ -24,20 +25,49 @@ constexpr auto kBrowserExitLimit = std::chrono::seconds(60);
 // keeps the files of a running program locked).
 constexpr auto kKilledExitLimit = std::chrono::seconds(10);
 
-// Unpacks into a sibling of the target (same file system, so the swap is a rename) and swaps it
-// in. The staging folder goes when this returns, however it returns.
+// rwxr-xr-x at most, as for everything unpacked.
+constexpr QFileDevice::Permissions kFolderAccess = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+    | QFileDevice::ExeOther;
+
+// A sibling of the target (same file system, so the swap is a rename), gone when the installation
+// step ends, however it ends. Not left to QTemporaryDir: a release may hold read-only folders.
+class StagingFolder {
+public:
+    explicit StagingFolder(const QString& target) : m_folder(target + QStringLiteral(".staging-XXXXXX"))
+    {
+        if (!m_folder.isValid()) {
+            throw UpdateError("cannot create a staging folder beside " + target.toStdString() + ": "
+                              + m_folder.errorString().toStdString());
+        }
+        m_folder.setAutoRemove(false);
+    }
+    ~StagingFolder() { removeTree(m_folder.path()); }
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+
+    QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// Unpacks the release and swaps it in once it is whole and holds the browser program; until the
+// swap, the installation is untouched.
 void installNewVersion(const UpdaterArguments& arguments, const InstallationSwap& swap)
 {
-    QTemporaryDir staging(arguments.targetFolder + QStringLiteral(".staging-XXXXXX"));
-    if (!staging.isValid()) {
-        throw UpdateError("cannot create a staging folder beside " + arguments.targetFolder.toStdString() + ": "
-                          + staging.errorString().toStdString());
-    }
+    const StagingFolder staging(arguments.targetFolder);
     unpackArchive(arguments.archivePath, staging.path());
     const QString root = installationRoot(staging.path());
+    const QFileInfo program(browserExecutable(root));
+    if (!program.isFile() || !program.isExecutable()) {
+        throw UpdateError("the release holds no browser program " + program.fileName().toStdString());
+    }
     if (root == staging.path()) {
-        // The staging folder is private to us (0700); as the installation it takes the old one's access.
-        QFile::setPermissions(root, QFileInfo(arguments.targetFolder).permissions());
+        // The staging folder is private to us (rwx------); as the installation it takes the old
+        // one's access, but never lets others write.
+        QFile::setPermissions(root, (QFileInfo(arguments.targetFolder).permissions() & kFolderAccess)
+                                        | QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     swap.swapIn(root);
 }
@@ -100,16 +130,14 @@ void runUpdate(const UpdaterArguments& arguments)
     announce(QStringLiteral("starting the new version"));
     const std::optional<QString> failure = newBrowserFailure(arguments);
     if (!failure) {
-        // A leftover .previous only costs space until the next update replaces it.
-        if (!swap.dropPrevious()) {
-            announce(QStringLiteral("could not remove the previous version"));
-        }
+        swap.dropPrevious();
         announce(QStringLiteral("updated"));
         return;
     }
     try {
         swap.rollBack();
     } catch (const SwapError& error) {
+        restartBrowser(swap.oldVersion());
         throw UpdateError(failure->toStdString() + "; " + error.what());
     }
     restartBrowser(arguments.targetFolder);

@@ -2,190 +2,15 @@
 // stand-in browser (updater_stand_in, shipped in them as "brindle") that reports its starts.
 #include "process_wait.h"
 #include "support/brindle_process.h"
+#include "update_site.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <archive.h>
-#include <archive_entry.h>
-
-#include <memory>
-
 using brindle::test::waitForLine;
-
-namespace {
-
-// Short so that the "hang" case ends soon; every other case ends on an event before it.
-const QString kReadyTimeoutMs = QStringLiteral("3000");
-
-struct Entry {
-    QString name;
-    QByteArray content;
-    unsigned type = AE_IFREG;
-    QString link; // the target of a symbolic link, or of a hard link when the type is a file
-    bool executable = false;
-};
-
-Entry fileEntry(const QString& name, const QByteArray& content, bool executable = false)
-{
-    return {name, content, AE_IFREG, {}, executable};
-}
-
-Entry symbolicLinkEntry(const QString& name, const QString& target)
-{
-    return {name, {}, AE_IFLNK, target, false};
-}
-
-Entry hardLinkEntry(const QString& name, const QString& target)
-{
-    return {name, {}, AE_IFREG, target, false};
-}
-
-QByteArray standInProgram()
-{
-    QFile file(QStringLiteral(STAND_IN_PROGRAM));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString browserName()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("brindle.exe");
-#else
-    return QStringLiteral("brindle");
-#endif
-}
-
-// An installation as the updater sees it: the stand-in as the browser, how it behaves and which
-// version it is.
-QList<Entry> installation(const QString& version, const QString& behaviour, const QString& prefix = {})
-{
-    return {fileEntry(prefix + browserName(), standInProgram(), true), fileEntry(prefix + "behaviour.txt", behaviour.toUtf8()),
-            fileEntry(prefix + "version.txt", version.toUtf8())};
-}
-
-void writeArchive(const QString& path, const QList<Entry>& entries)
-{
-    std::unique_ptr<archive, decltype(&archive_write_free)> writer(archive_write_new(), archive_write_free);
-    archive_write_set_format_pax_restricted(writer.get());
-    archive_write_add_filter_gzip(writer.get());
-    QVERIFY(archive_write_open_filename(writer.get(), QFile::encodeName(path).constData()) == ARCHIVE_OK);
-    for (const Entry& item : entries) {
-        std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(), archive_entry_free);
-        archive_entry_set_pathname(entry.get(), QFile::encodeName(item.name).constData());
-        archive_entry_set_filetype(entry.get(), item.type);
-        archive_entry_set_perm(entry.get(), item.executable ? 0755 : 0644);
-        if (item.type == AE_IFLNK) {
-            archive_entry_set_symlink(entry.get(), QFile::encodeName(item.link).constData());
-        } else if (!item.link.isEmpty()) {
-            archive_entry_set_hardlink(entry.get(), QFile::encodeName(item.link).constData());
-        } else {
-            archive_entry_set_size(entry.get(), item.content.size());
-        }
-        QVERIFY(archive_write_header(writer.get(), entry.get()) == ARCHIVE_OK);
-        QCOMPARE(qsizetype(archive_write_data(writer.get(), item.content.constData(), item.content.size())),
-                 item.content.size());
-    }
-    QVERIFY(archive_write_close(writer.get()) == ARCHIVE_OK);
-}
-
-void writeFolder(const QString& folder, const QList<Entry>& entries)
-{
-    QVERIFY(QDir().mkpath(folder));
-    for (const Entry& item : entries) {
-        QFile file(QDir(folder).filePath(item.name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(item.content), item.content.size());
-        if (item.executable) {
-            QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser));
-        }
-    }
-}
-
-QString contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// A process that has come and gone, for runs where the wait must end at once.
-qint64 endedProcessId()
-{
-    QProcess holder;
-    holder.start(QStringLiteral(STAND_IN_PROGRAM), {QStringLiteral("--hold")});
-    holder.waitForStarted();
-    const qint64 pid = holder.processId();
-    holder.closeWriteChannel();
-    holder.waitForFinished();
-    return pid;
-}
-
-struct Run {
-    int exitCode = -1;
-    QString err;
-};
-
-// A temporary folder holding the installation "Brindle" (the stand-in, version "old", ready), the
-// release archive and the stand-in's log of starts.
-class UpdateSite {
-public:
-    UpdateSite()
-    {
-        writeFolder(target(), installation(QStringLiteral("old"), QStringLiteral("ready")));
-    }
-
-    QString target() const { return m_root.filePath(QStringLiteral("Brindle")); }
-    QString archive() const { return m_root.filePath(QStringLiteral("release.tar.gz")); }
-    QString path(const QString& name) const { return m_root.filePath(name); }
-
-    // What the root holds besides the installation, the archive and the log: staging, backup
-    // or escaped files.
-    QStringList strayEntries() const
-    {
-        QStringList names = QDir(m_root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        names.removeOne(QStringLiteral("Brindle"));
-        names.removeOne(QStringLiteral("release.tar.gz"));
-        names.removeOne(QStringLiteral("starts.log"));
-        return names;
-    }
-
-    // The stand-in's starts, one "<version> <pid> <ready file or ->" each.
-    QStringList starts() const { return contentOf(path(QStringLiteral("starts.log"))).split('\n', Qt::SkipEmptyParts); }
-
-    void startUpdater(QProcess& updater, qint64 pid) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("STAND_IN_LOG"), path(QStringLiteral("starts.log")));
-        updater.setProcessEnvironment(environment);
-        updater.start(QStringLiteral(UPDATER_PROGRAM),
-                      {"--pid", QString::number(pid), "--zip", archive(), "--target", target(), "--ready-timeout",
-                       kReadyTimeoutMs});
-    }
-
-    Run update() const
-    {
-        QProcess updater;
-        startUpdater(updater, endedProcessId());
-        return finish(updater);
-    }
-
-    static Run finish(QProcess& updater)
-    {
-        updater.waitForFinished(120000);
-        return {updater.exitStatus() == QProcess::NormalExit ? updater.exitCode() : -1,
-                QString::fromLocal8Bit(updater.readAllStandardError())};
-    }
-
-private:
-    QTemporaryDir m_root;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(Entry)
+using namespace brindle::test::updater;
 
 class TestUpdater : public QObject {
     Q_OBJECT
@@ -255,6 +80,7 @@ private slots:
         QTest::newRow("absolute path") << fileEntry("ABSOLUTE", "x");
         QTest::newRow("symbolic link out") << symbolicLinkEntry("lib", "..");
         QTest::newRow("hard link out") << hardLinkEntry("lib", "../release.tar.gz");
+        QTest::newRow("hard link to a file the archive lacks") << hardLinkEntry("lib", "missing.txt");
     }
 
     void unsafeArchiveIsRefused()
