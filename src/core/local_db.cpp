@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace brindle {
 namespace {
@@ -104,7 +105,38 @@ QVariant columnValue(const SQLite::Column& column)
     return text(column);
 }
 
+// A savepoint rather than BEGIN: it nests, and outside a transaction it opens one.
+constexpr const char* kUnitSavepoint = "brindle_unit";
+
+void undoUnit(SQLite::Database& db) noexcept
+{
+    // RAISE(ROLLBACK) or a full disk may already have ended the whole transaction, savepoint
+    // included; there is nothing left to undo then.
+    if (sqlite3_get_autocommit(db.getHandle()) != 0) {
+        return;
+    }
+    try {
+        db.exec(std::string("ROLLBACK TO ") + kUnitSavepoint);
+        db.exec(std::string("RELEASE ") + kUnitSavepoint);
+    } catch (const SQLite::Exception&) {
+        // The error that brought us here is the one the caller needs; this one would hide it.
+    }
+}
+
 } // namespace
+
+void LocalDb::transaction(const std::function<void()>& work)
+{
+    auto& db = openDb();
+    db.exec(std::string("SAVEPOINT ") + kUnitSavepoint);
+    try {
+        work();
+        db.exec(std::string("RELEASE ") + kUnitSavepoint);
+    } catch (...) {
+        undoUnit(db);
+        throw;
+    }
+}
 
 void LocalDb::init()
 {
@@ -269,20 +301,20 @@ void LocalDb::addHistory(const QString& url, const QString& title)
         return;
     }
     auto& db = openDb();
-    SQLite::Transaction transaction(db);
-    SQLite::Statement remove(db, "DELETE FROM history WHERE url = ?");
-    remove.bind(1, utf8(url));
-    remove.exec();
-    SQLite::Statement insert(db, "INSERT INTO history (url, title, visited_at) VALUES (?, ?, ?)");
-    insert.bind(1, utf8(url));
-    insert.bind(2, utf8(title));
-    insert.bind(3, static_cast<int64_t>(Clock::nowMs()));
-    insert.exec();
-    SQLite::Statement trim(db, "DELETE FROM history WHERE id IN "
-                               "(SELECT id FROM history ORDER BY visited_at DESC LIMIT -1 OFFSET ?)");
-    trim.bind(1, kHistoryLimit);
-    trim.exec();
-    transaction.commit();
+    transaction([&] {
+        SQLite::Statement remove(db, "DELETE FROM history WHERE url = ?");
+        remove.bind(1, utf8(url));
+        remove.exec();
+        SQLite::Statement insert(db, "INSERT INTO history (url, title, visited_at) VALUES (?, ?, ?)");
+        insert.bind(1, utf8(url));
+        insert.bind(2, utf8(title));
+        insert.bind(3, static_cast<int64_t>(Clock::nowMs()));
+        insert.exec();
+        SQLite::Statement trim(db, "DELETE FROM history WHERE id IN "
+                                   "(SELECT id FROM history ORDER BY visited_at DESC LIMIT -1 OFFSET ?)");
+        trim.bind(1, kHistoryLimit);
+        trim.exec();
+    });
 }
 
 void LocalDb::deleteHistory(qint64 id)

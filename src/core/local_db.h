@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,12 @@ public:
     static void close();
     static bool isOpen();
     static SQLite::Database& db();
+
+    // Runs `work` as one unit: when it throws, every write it made is undone and the exception
+    // propagates unchanged; otherwise all of them stay. Every operation that writes with more
+    // than one statement goes through here. Units nest, so an operation built from other
+    // operations is still one unit.
+    static void transaction(const std::function<void()>& work);
 
     static std::optional<QString> getSetting(const QString& key);
     static void setSetting(const QString& key, const QString& value);

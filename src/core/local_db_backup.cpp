@@ -147,24 +147,25 @@ void LocalDb::importJson(const QString& text)
         throw FormatError(QStringLiteral("Unsupported export format"));
     }
 
-    SQLite::Transaction transaction(handle);
-    for (const std::string table : kBackupTables) {
-        handle.exec("DELETE FROM " + table);
-        const auto rows = backup.find(table);
-        if (rows == backup.end() || rows->is_null()) {
-            continue;
-        }
-        if (!rows->is_array()) {
-            throw FormatError(QStringLiteral("Invalid export: %1 is not a list").arg(QString::fromStdString(table)));
-        }
-        const QSet<std::string> columns = columnsOf(handle, table);
-        for (const Json& row : *rows) {
-            if (row.is_object()) {
-                insertRow(handle, table, columns, row);
+    transaction([&] {
+        for (const std::string table : kBackupTables) {
+            handle.exec("DELETE FROM " + table);
+            const auto rows = backup.find(table);
+            if (rows == backup.end() || rows->is_null()) {
+                continue;
+            }
+            if (!rows->is_array()) {
+                throw FormatError(
+                    QStringLiteral("Invalid export: %1 is not a list").arg(QString::fromStdString(table)));
+            }
+            const QSet<std::string> columns = columnsOf(handle, table);
+            for (const Json& row : *rows) {
+                if (row.is_object()) {
+                    insertRow(handle, table, columns, row);
+                }
             }
         }
-    }
-    transaction.commit();
+    });
 }
 
 } // namespace brindle

@@ -19,6 +19,17 @@ TabUpdate activation()
     return update;
 }
 
+// The new row is the only active one; clearing and inserting apply together or not at all.
+qint64 insertActiveRow(const QString& url)
+{
+    qint64 id = 0;
+    LocalDb::transaction([&] {
+        LocalDb::clearActiveFlags();
+        id = LocalDb::insertTab(url);
+    });
+    return id;
+}
+
 } // namespace
 
 TabsController::TabsController(DevPanelSessionsController* devSessions, QObject* parent)
@@ -44,26 +55,19 @@ void TabsController::publish(QList<BrowserTab> tabs, std::optional<qint64> activ
 
 void TabsController::reload() { publish(readTabs(), m_state.activeId); }
 
-qint64 TabsController::insertActiveTab(const QString& url)
-{
-    LocalDb::clearActiveFlags();
-    const qint64 id = LocalDb::insertTab(url);
-    publish(readTabs(), id);
-    return id;
-}
-
 void TabsController::load()
 {
     const bool restore = LocalDb::getBool(QString::fromLatin1(settings::kRestoreLastSession), false);
     QList<BrowserTab> tabs = readTabs();
-    if (!restore && !tabs.isEmpty()) {
-        for (const BrowserTab& tab : tabs) {
-            LocalDb::deleteTab(tab.id);
-        }
-        tabs.clear();
-    }
-    if (tabs.isEmpty()) {
-        insertActiveTab(QString::fromLatin1(kHomeAddress));
+    if (!restore || tabs.isEmpty()) {
+        qint64 home = 0;
+        LocalDb::transaction([&] {
+            for (const BrowserTab& tab : tabs) {
+                LocalDb::deleteTab(tab.id);
+            }
+            home = insertActiveRow(QString::fromLatin1(kHomeAddress));
+        });
+        publish(readTabs(), home);
         return;
     }
     const auto stored = std::find_if(tabs.cbegin(), tabs.cend(), [](const BrowserTab& tab) { return tab.isActive; });
@@ -72,43 +76,60 @@ void TabsController::load()
     sleepStale();
 }
 
-qint64 TabsController::newTab(const QString& url) { return insertActiveTab(url); }
+qint64 TabsController::newTab(const QString& url)
+{
+    const qint64 id = insertActiveRow(url);
+    publish(readTabs(), id);
+    return id;
+}
 
 void TabsController::selectTab(qint64 id)
 {
-    LocalDb::clearActiveFlags();
-    TabUpdate update = activation();
-    update.asleep = false;
-    LocalDb::updateTab(id, update);
+    LocalDb::transaction([id] {
+        LocalDb::clearActiveFlags();
+        TabUpdate update = activation();
+        update.asleep = false;
+        LocalDb::updateTab(id, update);
+    });
     publish(readTabs(), id);
 }
 
+// A tab's session and picture go only once its row is gone: a failed write keeps the tab whole.
 void TabsController::closeTab(qint64 id)
 {
+    qint64 selected = 0;
+    LocalDb::transaction([&] {
+        LocalDb::deleteTab(id);
+        const QList<TabRow> remaining = LocalDb::listTabs();
+        if (remaining.isEmpty()) {
+            selected = insertActiveRow(QString::fromLatin1(kHomeAddress));
+            return;
+        }
+        // The first tab takes over, whichever tab was closed.
+        selected = remaining.first().id;
+        LocalDb::clearActiveFlags();
+        LocalDb::updateTab(selected, activation());
+    });
     m_devSessions->close(id);
-    LocalDb::deleteTab(id);
     TabPreviewStore::remove(id);
-    const QList<BrowserTab> remaining = readTabs();
-    if (remaining.isEmpty()) {
-        insertActiveTab(QString::fromLatin1(kHomeAddress));
-        return;
-    }
-    // The first tab takes over, whichever tab was closed.
-    const qint64 first = remaining.first().id;
-    LocalDb::clearActiveFlags();
-    LocalDb::updateTab(first, activation());
     // Read back after the update so the published records carry the new flags and times.
-    publish(readTabs(), first);
+    publish(readTabs(), selected);
 }
 
 void TabsController::closeAllTabs()
 {
+    qint64 home = 0;
+    LocalDb::transaction([&] {
+        for (const BrowserTab& tab : m_state.tabs) {
+            LocalDb::deleteTab(tab.id);
+        }
+        home = insertActiveRow(QString::fromLatin1(kHomeAddress));
+    });
     for (const BrowserTab& tab : m_state.tabs) {
         m_devSessions->close(tab.id);
-        LocalDb::deleteTab(tab.id);
     }
     TabPreviewStore::removeAll();
-    insertActiveTab(QString::fromLatin1(kHomeAddress));
+    publish(readTabs(), home);
 }
 
 void TabsController::setTitle(qint64 id, const QString& title)
@@ -148,15 +169,17 @@ void TabsController::sleepStale()
 {
     const qint64 now = Clock::nowMs();
     const std::optional<BrowserTab> active = m_state.active();
-    for (const BrowserTab& tab : m_state.tabs) {
-        const bool isActive = active && active->id == tab.id;
-        if (isActive || tab.asleep || tab.isHome() || now - tab.lastActive < kStaleAfterMs) {
-            continue;
+    LocalDb::transaction([&] {
+        for (const BrowserTab& tab : m_state.tabs) {
+            const bool isActive = active && active->id == tab.id;
+            if (isActive || tab.asleep || tab.isHome() || now - tab.lastActive < kStaleAfterMs) {
+                continue;
+            }
+            TabUpdate update;
+            update.asleep = true;
+            LocalDb::updateTab(tab.id, update);
         }
-        TabUpdate update;
-        update.asleep = true;
-        LocalDb::updateTab(tab.id, update);
-    }
+    });
     reload();
 }
 

@@ -12,7 +12,8 @@ class DevPanelSessionsController;
 
 // The open tabs and the selected one. Every change is written to the tabs table first, then
 // the rows are read back and published as one TabState. There is always at least one tab
-// once loaded: whenever the list would become empty, a home tab is created.
+// once loaded: whenever the list would become empty, a home tab is created. Each operation
+// writes its rows as one unit, so a failure leaves the rows and the published state as they were.
 class TabsController : public QObject {
     Q_OBJECT
     Q_PROPERTY(brindle::TabState state READ state NOTIFY stateChanged)
@@ -46,7 +47,6 @@ private:
     QList<BrowserTab> readTabs() const;
     void publish(QList<BrowserTab> tabs, std::optional<qint64> activeId);
     void reload();
-    qint64 insertActiveTab(const QString& url);
 
     DevPanelSessionsController* m_devSessions;
     TabState m_state;

@@ -227,9 +227,12 @@ QCoro::Task<> CredentialVault::configureMasterPassword(QString password)
     const QByteArray salt = CredentialCrypto::randomBytes(kSaltLength);
     const SecretKey masterKey = co_await CredentialCrypto::deriveMasterKey(password, salt);
     const EncryptedValue wrapped = CredentialCrypto::encrypt(keyText(*dataKey), masterKey);
-    LocalDb::setSetting(kMasterSaltSetting, base64(salt));
-    LocalDb::setSetting(kWrappedKeySetting, base64(wrapped.data));
-    LocalDb::setSetting(kWrappedNonceSetting, base64(wrapped.nonce));
+    // A salt stored without its wrapped key (or the other way round) would unlock nothing.
+    LocalDb::transaction([&] {
+        LocalDb::setSetting(kMasterSaltSetting, base64(salt));
+        LocalDb::setSetting(kWrappedKeySetting, base64(wrapped.data));
+        LocalDb::setSetting(kWrappedNonceSetting, base64(wrapped.nonce));
+    });
     m_dataKey = std::move(dataKey);
 }
 

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QtTest>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <functional>
+#include <map>
+#include <sqlite3.h>
 
 using namespace brindle;
 
@@ -274,6 +277,81 @@ private slots:
         const QList<HistoryRow> rows = LocalDb::listHistory();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().title, QString("Kept"));
+    }
+
+    void aUnitKeepsAllOfItsWritesOrNone_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QStringList>("keptKeys");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("all writes succeed") << "plain" << QStringList{"a", "b"} << "<no error>";
+        QTest::newRow("a later write refused") << "refused" << QStringList{} << "setting refused";
+        QTest::newRow("our own error after the writes") << "thrown" << QStringList{} << "Invalid export";
+        QTest::newRow("failed inner unit, caught") << "inner caught" << QStringList{"a", "c"} << "<no error>";
+        QTest::newRow("outer fails after a finished inner unit") << "outer fails" << QStringList{} << "Invalid export";
+    }
+
+    void aUnitKeepsAllOfItsWritesOrNone()
+    {
+        QFETCH(QString, work);
+        QFETCH(QStringList, keptKeys);
+        QFETCH(QString, error);
+        test::TempProfile profile;
+        profile.openDb();
+        LocalDb::db().exec("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'refused' "
+                           "BEGIN SELECT RAISE(ABORT, 'setting refused'); END");
+        const auto set = [](const char* key) { LocalDb::setSetting(key, "1"); };
+        const std::map<QString, std::function<void()>> works = {
+            {"plain",
+             [&] {
+                 set("a");
+                 set("b");
+             }},
+            {"refused",
+             [&] {
+                 set("a");
+                 set("refused");
+             }},
+            {"thrown",
+             [&] {
+                 set("a");
+                 throw FormatError("Invalid export");
+             }},
+            {"inner caught",
+             [&] {
+                 set("a");
+                 try {
+                     LocalDb::transaction([&] {
+                         set("b");
+                         set("refused");
+                     });
+                 } catch (const SQLite::Exception&) {
+                 }
+                 set("c");
+             }},
+            {"outer fails",
+             [&] {
+                 LocalDb::transaction([&] { set("a"); });
+                 set("b");
+                 throw FormatError("Invalid export");
+             }},
+        };
+        QString message = "<no error>";
+        try {
+            LocalDb::transaction(works.at(work));
+        } catch (const std::exception& failure) {
+            message = failureText(failure);
+        }
+        QCOMPARE(message, error);
+        QStringList kept;
+        for (const char* key : {"a", "b", "c"}) {
+            if (LocalDb::getSetting(key)) {
+                kept << key;
+            }
+        }
+        QCOMPARE(kept, keptKeys);
+        // No transaction is left open to swallow later writes.
+        QVERIFY(sqlite3_get_autocommit(LocalDb::db().getHandle()) != 0);
     }
 
     void blacklistLowerCasesAndKeepsTheFirstTime()

@@ -1,4 +1,5 @@
 #include "core/clock.h"
+#include "core/errors.h"
 #include "core/local_db.h"
 #include "providers/dev_panel_sessions_controller.h"
 #include "providers/tabs_controller.h"
@@ -7,8 +8,10 @@
 
 #include <QDir>
 #include <QSignalSpy>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <QtTest>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <functional>
+#include <map>
 
 using namespace brindle;
 
@@ -60,6 +63,21 @@ struct Fixture {
             }
         }
         qFatal("no tab %lld", id);
+    }
+
+    // Every stored column that an operation may change, one line per row.
+    QStringList rowsInDb() const
+    {
+        QStringList result;
+        for (const TabRow& row : LocalDb::listTabs()) {
+            result << QStringLiteral("%1 %2 active=%3 asleep=%4 at=%5")
+                          .arg(row.id)
+                          .arg(row.url)
+                          .arg(row.isActive)
+                          .arg(row.asleep)
+                          .arg(row.lastActive);
+        }
+        return result;
     }
 
     QList<qint64> activeRowsInDb() const
@@ -278,6 +296,73 @@ private slots:
         QCOMPARE(f.tab(id).url, QString("about:home"));
         QCOMPARE(*f.tabs->state().activeId, id);
         QCOMPARE(f.activeRowsInDb(), QList<qint64>{id});
+    }
+
+    // Each operation writes several statements; the trigger refuses a later one. Without one
+    // unit around them the earlier writes would stay: no active row, or a deleted tab.
+    void aRefusedWriteLeavesTheTabsAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("trigger");
+        const QString refuseActivation = "BEFORE UPDATE OF is_active ON tabs WHEN NEW.is_active = 1 "
+                                         "BEGIN SELECT RAISE(%1, 'tab write refused'); END";
+        const QString refuseInsert = "BEFORE INSERT ON tabs BEGIN SELECT RAISE(%1, 'tab write refused'); END";
+        QTest::newRow("select") << "select" << refuseActivation.arg("ABORT");
+        QTest::newRow("select, whole transaction ended") << "select" << refuseActivation.arg("ROLLBACK");
+        QTest::newRow("close a background tab") << "close background" << refuseActivation.arg("ABORT");
+        QTest::newRow("close the selected tab") << "close selected" << refuseActivation.arg("ABORT");
+        QTest::newRow("new tab") << "new" << refuseInsert.arg("ABORT");
+        QTest::newRow("close all") << "close all" << refuseInsert.arg("ABORT");
+        QTest::newRow("close all, whole transaction ended") << "close all" << refuseInsert.arg("ROLLBACK");
+    }
+
+    void aRefusedWriteLeavesTheTabsAsTheyWere()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, trigger);
+        Fixture f;
+        f.tabs->load();
+        const qint64 first = *f.tabs->state().activeId;
+        const qint64 second = f.tabs->newTab("https://b.example/");
+        const qint64 selected = f.tabs->newTab("https://c.example/");
+        f.sessions.open(second);
+        f.sessions.open(selected);
+        TabPreviewStore::save(second, "png bytes");
+        f.now += kMinute;
+        const QStringList rowsBefore = f.rowsInDb();
+        LocalDb::db().exec(("CREATE TRIGGER refuse " + trigger).toStdString());
+        QSignalSpy changed(f.tabs.get(), &TabsController::stateChanged);
+
+        const std::map<QString, std::function<void()>> operations = {
+            {"select", [&] { f.tabs->selectTab(first); }},
+            {"close background", [&] { f.tabs->closeTab(second); }},
+            {"close selected", [&] { f.tabs->closeTab(selected); }},
+            {"new", [&] { f.tabs->newTab("https://d.example/"); }},
+            {"close all", [&] { f.tabs->closeAllTabs(); }},
+        };
+        QString message = "<no error>";
+        try {
+            operations.at(operation)();
+        } catch (const std::exception& error) {
+            message = failureText(error);
+        }
+
+        QCOMPARE(message, QString("tab write refused"));
+        QCOMPARE(f.rowsInDb(), rowsBefore);
+        QCOMPARE(f.activeRowsInDb(), QList<qint64>{selected});
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(f.ids(), QList<qint64>({first, second, selected}));
+        QCOMPARE(*f.tabs->state().activeId, selected);
+        // The tabs that stayed keep their developer sessions and pictures.
+        QVERIFY(f.sessions.state().contains(second));
+        QVERIFY(f.sessions.state().contains(selected));
+        QVERIFY(TabPreviewStore::pathFor(second));
+
+        // The connection is left usable: once the trigger is gone the same operation goes through.
+        LocalDb::db().exec("DROP TRIGGER refuse");
+        operations.at(operation)();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(f.activeRowsInDb(), QList<qint64>{*f.tabs->state().activeId});
     }
 
     void activeFallsBackToTheFirstTab()
