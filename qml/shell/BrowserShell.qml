@@ -445,7 +445,7 @@ FocusScope {
     }
     Connections {
         target: Providers.credentialVaultProvider
-        function onFailed(message) { if (!overlays.item || !overlays.item.passwordsOpen) AppToast.error(root, message) }
+        function onErrorReported(message) { if (!overlays.item || !overlays.item.passwordsOpen) AppToast.error(root, message) }
     }
 
     // The menu, the screens and the dialogs (see ShellOverlays), loaded asynchronously once the

@@ -131,7 +131,7 @@ QCoro::Task<> CredentialVaultController::runUnlock(QString password)
         CredentialVaultState next = m_state;
         next.error = QStringLiteral("Could not unlock the password vault");
         publish(next);
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
         co_return;
     }
     CredentialVaultState next = m_state;
@@ -150,7 +150,7 @@ QCoro::Task<> CredentialVaultController::runConfigure(QString password)
         auto wrapping = m_vault.configureMasterPassword(password);
         co_await std::move(wrapping);
     } catch (const std::exception& error) {
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
         co_return;
     }
     CredentialVaultState next = m_state;
@@ -167,7 +167,7 @@ void CredentialVaultController::remove(qint64 id)
     try {
         LocalDb::deleteCredential(id);
     } catch (const std::exception& error) {
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
     }
     refresh();
 }
@@ -177,7 +177,7 @@ bool CredentialVaultController::save(const QUrl& pageAddress, const QString& use
     try {
         m_vault.save(pageAddress, username, password);
     } catch (const std::exception& error) {
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
         return false;
     }
     refresh();
@@ -193,7 +193,7 @@ QCoro::Task<> CredentialVaultController::runExport(QString passphrase)
         auto sealing = m_vault.exportEncrypted(passphrase);
         fileText = co_await std::move(sealing);
     } catch (const std::exception& error) {
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
         co_return;
     }
     emit exported(fileText);
@@ -211,7 +211,7 @@ QCoro::Task<> CredentialVaultController::runImport(QString fileText, QString pas
         co_await std::move(merging);
     } catch (const std::exception& error) {
         refresh();
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
         co_return;
     }
     refresh();

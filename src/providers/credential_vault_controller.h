@@ -42,7 +42,7 @@ private:
 
 // Holds the program's one credential vault and publishes its state for the passwords screen;
 // the page bridge asks it for a page's logins and saves captured ones through it. The operations
-// QML calls never throw: failures land in the state's error or in failed(message).
+// QML calls never throw: failures land in the state's error or in errorReported(message).
 class CredentialVaultController : public QObject {
     Q_OBJECT
     Q_PROPERTY(brindle::CredentialVaultState state READ state NOTIFY stateChanged)
@@ -62,11 +62,11 @@ public:
     Q_INVOKABLE void unlock(const QString& password);
     Q_INVOKABLE void configureMasterPassword(const QString& password);
     Q_INVOKABLE void remove(qint64 id);
-    // Answers through exported(fileText) or failed(message).
+    // Answers through exported(fileText) or errorReported(message).
     Q_INVOKABLE void exportEncrypted(const QString& passphrase);
-    // Answers through imported() or failed(message); logins saved before a failure stay.
+    // Answers through imported() or errorReported(message); logins saved before a failure stay.
     Q_INVOKABLE void importEncrypted(const QString& fileText, const QString& passphrase);
-    // For the page bridge after the user agreed to keep a captured login; false after failed().
+    // For the page bridge after the user agreed to keep a captured login; false after errorReported().
     Q_INVOKABLE bool save(const QUrl& pageAddress, const QString& username, const QString& password);
 
     // For the page bridge, in C++: throws the vault's errors (locked, page not HTTPS), which the
@@ -76,7 +76,7 @@ public:
 signals:
     void stateChanged();
     void busyChanged();
-    void failed(const QString& message);
+    void errorReported(const QString& message);
     void unlocked();
     void masterPasswordConfigured();
     void exported(const QString& fileText);

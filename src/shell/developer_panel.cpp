@@ -142,7 +142,7 @@ void DeveloperPanel::loadStorage()
 void DeveloperPanel::run(const QString& expression)
 {
     if (!m_host) {
-        emit failed(QStringLiteral("No active webpage"));
+        emit errorReported(QStringLiteral("No active webpage"));
         return;
     }
     begin();
@@ -154,7 +154,7 @@ void DeveloperPanel::run(const QString& expression)
             self->m_result = result;
             emit self->resultChanged();
         } else {
-            emit self->failed(error);
+            emit self->errorReported(error);
         }
         self->end();
     });

@@ -62,7 +62,7 @@ signals:
     void resultChanged();
     void busyChanged();
     // An evaluation failed (no page, time-out); the result keeps its previous text.
-    void failed(const QString& message);
+    void errorReported(const QString& message);
 
 private:
     // Loads one snapshot text through the page host into `field`.

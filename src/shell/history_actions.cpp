@@ -16,7 +16,7 @@ template <typename Action> bool HistoryActions::reportFailures(Action action)
         action(*m_history);
         return true;
     } catch (const std::exception& error) {
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
         return false;
     }
 }

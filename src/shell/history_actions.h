@@ -9,7 +9,7 @@ namespace brindle {
 
 class HistoryController;
 
-// What the history screen changes, with every failure turned into failed(message) instead of
+// What the history screen changes, with every failure turned into errorReported(message) instead of
 // an exception through QML; the screen shows it as an error toast and the list stays as stored.
 class HistoryActions : public QObject {
     Q_OBJECT
@@ -23,13 +23,13 @@ public:
     void setHistory(HistoryController* history);
 
     Q_INVOKABLE void remove(qint64 id);
-    // Empties the whole history; cleared() or failed(message).
+    // Empties the whole history; cleared() or errorReported(message).
     Q_INVOKABLE void clear();
 
 signals:
     void historyChanged();
     void cleared();
-    void failed(const QString& message);
+    void errorReported(const QString& message);
 
 private:
     template <typename Action> bool reportFailures(Action action);

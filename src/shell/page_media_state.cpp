@@ -231,7 +231,7 @@ bool PageMediaState::enqueue(const QList<PageMediaItem>& chosen)
         m_queue->enqueueAll(chosen, m_pageUrl);
         return true;
     } catch (const std::exception& error) {
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
         return false;
     }
 }

@@ -73,7 +73,7 @@ public:
     // Selects every visible item, or clears them all when every one already is.
     Q_INVOKABLE void toggleAll();
     // Hands the selected items of the tab on show to the download queue; closeRequested follows,
-    // or failed with the reason, and the screen stays as it was.
+    // or errorReported with the reason, and the screen stays as it was.
     Q_INVOKABLE void download();
 
     // Hands one item to the download queue at once (the quick image panel); `saving` holds its
@@ -91,7 +91,7 @@ signals:
     void itemsChanged();
     void viewChanged();
     void closeRequested();
-    void failed(const QString& message);
+    void errorReported(const QString& message);
 
 private:
     bool showingLinked() const { return m_images && m_tab == 1; }
@@ -101,7 +101,7 @@ private:
     void startLinkedFetch();
     void finishLinkedFetch(QList<PageMediaItem> linked, const QString& error);
     void refresh();
-    // Hands `chosen` to the queue; false (and `failed`) when it refused them.
+    // Hands `chosen` to the queue; false (and `errorReported`) when it refused them.
     bool enqueue(const QList<PageMediaItem>& chosen);
 
     QPointer<MediaDownloadQueue> m_queue;

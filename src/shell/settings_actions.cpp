@@ -18,7 +18,7 @@ template <typename Action> bool SettingsActions::reportFailures(Action action)
         action();
         return true;
     } catch (const std::exception& error) {
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
         return false;
     }
 }
@@ -182,7 +182,7 @@ void SettingsActions::installRemoteLanguage(const QString& urlOrPath)
                 emit languageApplied(bundle.t(QStringLiteral("languageApplied")));
             }
         },
-        [this](const QString& message) { emit failed(message); });
+        [this](const QString& message) { emit errorReported(message); });
 }
 
 } // namespace brindle

@@ -12,7 +12,7 @@ namespace brindle {
 class AppContainer;
 class BoolSettingController;
 
-// What the settings panel changes, with every failure turned into failed(message) instead of
+// What the settings panel changes, with every failure turned into errorReported(message) instead of
 // an exception through QML; the panel shows it as an error toast and keeps what was stored.
 class SettingsActions : public QObject {
     Q_OBJECT
@@ -46,21 +46,21 @@ public:
     Q_INVOKABLE void setImageColumns(int columns);
     // Asks the system to make Brindle the default browser (or opens where the user can).
     Q_INVOKABLE void requestDefaultBrowser();
-    // Writes the backup to the documents folder; exported(path) or failed(message).
+    // Writes the backup to the documents folder; exported(path) or errorReported(message).
     Q_INVOKABLE void exportData();
     // Restores a backup file, then reloads the favourites and the block list; imported() or
-    // failed(message). Restored preferences apply from the next start.
+    // errorReported(message). Restored preferences apply from the next start.
     Q_INVOKABLE void importData(const QUrl& file);
-    // The block list: one site, or all of them; unblocked() / blockListCleared() or failed(message).
+    // The block list: one site, or all of them; unblocked() / blockListCleared() or errorReported(message).
     Q_INVOKABLE void unblockSite(qint64 id);
     Q_INVOKABLE void clearBlockList();
     // The languages that ship with the program: [{code, name, asset}, ...].
     Q_INVOKABLE static QVariantList builtInLanguages();
     // Makes the language of that asset active and remembers it; languageApplied(text) carries
-    // the confirmation worded in the language active before, or failed(message).
+    // the confirmation worded in the language active before, or errorReported(message).
     Q_INVOKABLE void useLanguage(const QString& asset);
     // Installs a locale file from disk and makes it active; languageApplied(text) in the new
-    // language, or failed(message) with the validation's reason and nothing changed.
+    // language, or errorReported(message) with the validation's reason and nothing changed.
     Q_INVOKABLE void importLanguage(const QUrl& file);
     // Downloads a language the locale endpoint offers, installs it and makes it active; the
     // same signals as importLanguage, later.
@@ -74,7 +74,7 @@ signals:
     void unblocked();
     void blockListCleared();
     void languageApplied(const QString& text);
-    void failed(const QString& message);
+    void errorReported(const QString& message);
 
 private:
     template <typename Action> bool reportFailures(Action action);

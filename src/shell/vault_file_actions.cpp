@@ -24,7 +24,7 @@ void VaultFileActions::setVault(CredentialVaultController* vault)
     m_exportPending = false;
     if (m_vault) {
         connect(m_vault, &CredentialVaultController::exported, this, &VaultFileActions::writeRequestedExport);
-        connect(m_vault, &CredentialVaultController::failed, this, [this] { m_exportPending = false; });
+        connect(m_vault, &CredentialVaultController::errorReported, this, [this] { m_exportPending = false; });
     }
     emit vaultChanged();
 }
@@ -48,7 +48,7 @@ void VaultFileActions::writeRequestedExport(const QString& fileText)
     try {
         emit saved(writeExport(fileText));
     } catch (const std::exception& error) {
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
     }
 }
 
@@ -61,7 +61,7 @@ void VaultFileActions::importFile(const QUrl& file, const QString& passphrase)
     try {
         text = readExport(file.toLocalFile());
     } catch (const std::exception& error) {
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
         return;
     }
     m_vault->importEncrypted(text, passphrase);

@@ -12,8 +12,8 @@ namespace brindle {
 
 // The passwords screen's two file actions around the vault: the encrypted export written into
 // the documents folder, and an export file read back for import. File failures arrive as
-// failed(message); the vault reports its own failures (wrong passphrase, short passphrase)
-// through its failed signal, and a finished import through imported().
+// errorReported(message); the vault reports its own failures (wrong passphrase, short passphrase)
+// through its errorReported signal, and a finished import through imported().
 class VaultFileActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,8 +32,8 @@ public:
     void setVault(CredentialVaultController* vault);
     static QUrl exportFolder();
 
-    // Seals every login under the passphrase and writes the file; saved(path) or failed(message)
-    // here, or the vault's failed(message) with nothing written.
+    // Seals every login under the passphrase and writes the file; saved(path) or errorReported(message)
+    // here, or the vault's errorReported(message) with nothing written.
     Q_INVOKABLE void exportToDocuments(const QString& passphrase);
     // Reads the chosen export and merges it into the vault under the passphrase.
     Q_INVOKABLE void importFile(const QUrl& file, const QString& passphrase);
@@ -47,7 +47,7 @@ public:
 signals:
     void vaultChanged();
     void saved(const QString& path);
-    void failed(const QString& message);
+    void errorReported(const QString& message);
 
 private:
     void writeRequestedExport(const QString& fileText);

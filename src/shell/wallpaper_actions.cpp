@@ -23,7 +23,7 @@ void WallpaperActions::select(const QString& value)
     try {
         m_selection->set(value);
     } catch (const std::exception& error) {
-        emit failed(failureText(error));
+        emit errorReported(failureText(error));
     }
 }
 

@@ -9,8 +9,8 @@ namespace brindle {
 
 class WallpaperSelectionController;
 
-// The wallpaper picker's one action, with a failed write turned into failed(message) instead of
-// an exception through QML. The current wallpaper follows the stored selection by itself.
+// The wallpaper picker's one action, with a failed write turned into errorReported(message)
+// instead of an exception through QML. The current wallpaper follows the stored selection by itself.
 class WallpaperActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +28,7 @@ public:
 
 signals:
     void selectionChanged();
-    void failed(const QString& message);
+    void errorReported(const QString& message);
 
 private:
     QPointer<WallpaperSelectionController> m_selection;

@@ -72,9 +72,9 @@ private slots:
         QCOMPARE(state.lockedHeading(), QString("A master password is required on this device"));
         QCOMPARE(state.lockedAction(), QString("Create master password"));
 
-        QSignalSpy failed(&vault.controller, &CredentialVaultController::failed);
+        QSignalSpy errors(&vault.controller, &CredentialVaultController::errorReported);
         QVERIFY(!vault.controller.save(kSite, "alice", "secret"));
-        QCOMPARE(failed.takeFirst().first().toString(), QString("Password vault is locked"));
+        QCOMPARE(errors.takeFirst().first().toString(), QString("Password vault is locked"));
 
         QVERIFY(vault.configureMasterPassword());
         QVERIFY(!vault.controller.state().locked);
@@ -99,10 +99,10 @@ private slots:
         QVERIFY(vault.controller.state().entries.isEmpty());
         QCOMPARE(vault.controller.state().lockedAction(), QString("Unlock vault"));
 
-        QSignalSpy failed(&vault.controller, &CredentialVaultController::failed);
+        QSignalSpy errors(&vault.controller, &CredentialVaultController::errorReported);
         vault.controller.unlock("wrong horse battery");
-        QVERIFY(failed.wait(kDerivationTimeoutMs));
-        QCOMPARE(failed.first().first().toString(), QString("Authentication failed: wrong key or damaged data"));
+        QVERIFY(errors.wait(kDerivationTimeoutMs));
+        QCOMPARE(errors.first().first().toString(), QString("Authentication failed: wrong key or damaged data"));
         QCOMPARE(vault.controller.state().error, QString("Could not unlock the password vault"));
         QVERIFY(vault.controller.state().locked);
 
@@ -172,10 +172,10 @@ private slots:
         const QString file = exported.first().first().toString();
         QVERIFY(vault.controller.save(kSite, "alice", "changed-a"));
 
-        QSignalSpy failed(&vault.controller, &CredentialVaultController::failed);
+        QSignalSpy errors(&vault.controller, &CredentialVaultController::errorReported);
         vault.controller.importEncrypted(file, "not the passphrase");
-        QVERIFY(failed.wait(kDerivationTimeoutMs));
-        QCOMPARE(failed.first().first().toString(), QString("Authentication failed: wrong key or damaged data"));
+        QVERIFY(errors.wait(kDerivationTimeoutMs));
+        QCOMPARE(errors.first().first().toString(), QString("Authentication failed: wrong key or damaged data"));
         QCOMPARE(passwordsOf(vault.controller.state()), QStringList({"alice=changed-a"}));
 
         QSignalSpy imported(&vault.controller, &CredentialVaultController::imported);

@@ -166,10 +166,10 @@ private slots:
     void failedEvaluationKeepsTheResultAndSaysWhy()
     {
         DeveloperPanel panel;
-        QSignalSpy failed(&panel, &DeveloperPanel::failed);
+        QSignalSpy errors(&panel, &DeveloperPanel::errorReported);
         panel.run(QStringLiteral("1"));
-        QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), QStringLiteral("No active webpage"));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(), QStringLiteral("No active webpage"));
         QCOMPARE(panel.result(), QString());
         QVERIFY(!panel.busy());
     }

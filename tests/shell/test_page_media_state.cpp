@@ -127,7 +127,7 @@ private slots:
         MediaDownloadQueue queue;
         PageMediaState state;
         QSignalSpy closed(&state, &PageMediaState::closeRequested);
-        QSignalSpy failed(&state, &PageMediaState::failed);
+        QSignalSpy errors(&state, &PageMediaState::errorReported);
         state.setItems({image(QStringLiteral("a"), 800, 800), image(QStringLiteral("b"), 800, 800),
                         image(QStringLiteral("c"), 800, 800)},
                        true, QStringLiteral("http://127.0.0.1:9/page"));
@@ -136,7 +136,7 @@ private slots:
 
         // Without the queue nothing is lost: the screen says why and stays as it was.
         state.download();
-        QCOMPARE(failed.size(), 1);
+        QCOMPARE(errors.size(), 1);
         QVERIFY(!state.busy());
         QCOMPARE(state.selectionCount(), 2);
 

@@ -152,7 +152,7 @@ private slots:
         actions.setContainer(&m_env.container());
         QSignalSpy exported(&actions, &SettingsActions::exported);
         QSignalSpy imported(&actions, &SettingsActions::imported);
-        QSignalSpy failed(&actions, &SettingsActions::failed);
+        QSignalSpy errors(&actions, &SettingsActions::errorReported);
         LocalDb::addFavorite("Kept", "https://kept.example/");
         actions.exportData();
         QCOMPARE(exported.size(), 1);
@@ -170,8 +170,8 @@ private slots:
         broken.write("{\"format\": \"something else\"}");
         broken.close();
         actions.importData(QUrl::fromLocalFile(broken.fileName()));
-        QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), QString("Unsupported export format"));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(), QString("Unsupported export format"));
         QCOMPARE(m_env.container().favorites()->state().size(), withLater - 1);
     }
 
@@ -270,7 +270,7 @@ private slots:
         SettingsActions actions;
         actions.setContainer(&m_env.container());
         QSignalSpy applied(&actions, &SettingsActions::languageApplied);
-        QSignalSpy failed(&actions, &SettingsActions::failed);
+        QSignalSpy errors(&actions, &SettingsActions::errorReported);
         QTemporaryDir folder;
         QFile::copy(":/assets/l10n/de.brl10n", folder.filePath("de.brl10n"));
         actions.importLanguage(QUrl::fromLocalFile(folder.filePath("de.brl10n")));
@@ -283,7 +283,7 @@ private slots:
         broken.write("{\"format\": \"brindlebrowser-l10n-1\"}");
         broken.close();
         actions.importLanguage(QUrl::fromLocalFile(broken.fileName()));
-        QCOMPARE(failed.size(), 1);
+        QCOMPARE(errors.size(), 1);
         QCOMPARE(m_env.container().l10n()->state().locale(), QString("de")); // unchanged
         actions.useLanguage("assets/l10n/en.brl10n");
     }

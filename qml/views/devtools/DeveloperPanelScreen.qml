@@ -43,7 +43,7 @@ FullPage {
         host: screen.host
         sessions: Providers.devPanelSessionsProvider
         tabId: screen.tabId
-        onFailed: function (message) { AppToast.error(screen, message) }
+        onErrorReported: function (message) { AppToast.error(screen, message) }
     }
 
     Component.onCompleted: devPanel.open(screen.initialTab === 0)

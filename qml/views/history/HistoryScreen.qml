@@ -31,7 +31,7 @@ FullPage {
         id: actions
         history: screen.history
         onCleared: AppToast.info(screen, screen.l10n.t("historyCleared"))
-        onFailed: function (message) { AppToast.error(screen, message) }
+        onErrorReported: function (message) { AppToast.error(screen, message) }
     }
 
     HistoryDayRows {

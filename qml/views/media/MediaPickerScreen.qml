@@ -37,7 +37,7 @@ FocusScope {
     SettingsActions {
         id: settings
         container: Providers
-        onFailed: function (message) { AppToast.error(screen, message) }
+        onErrorReported: function (message) { AppToast.error(screen, message) }
     }
 
     PageMediaState {
@@ -46,7 +46,7 @@ FocusScope {
         profile: Providers.webProfileProvider
         minimum: screen.images ? Providers.quickImageMinResolutionProvider.state : 0
         onCloseRequested: screen.closeRequested()
-        onFailed: function (message) { AppToast.error(screen, screen.l10n.t("error") + ": " + message) }
+        onErrorReported: function (message) { AppToast.error(screen, screen.l10n.t("error") + ": " + message) }
         Component.onCompleted: extractFrom(screen.host, screen.images, screen.pageUrl)
     }
 

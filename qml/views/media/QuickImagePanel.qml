@@ -30,7 +30,7 @@ FocusScope {
     SettingsActions {
         id: settings
         container: Providers
-        onFailed: function (message) { AppToast.error(panel, message) }
+        onErrorReported: function (message) { AppToast.error(panel, message) }
     }
 
     PageMediaState {
@@ -38,7 +38,7 @@ FocusScope {
         queue: Providers.mediaDownloadQueueProvider
         minimum: Providers.quickImageMinResolutionProvider.state
         onCloseRequested: panel.closeRequested()
-        onFailed: function (message) { AppToast.error(panel, panel.l10n.t("error", "Error") + ": " + message) }
+        onErrorReported: function (message) { AppToast.error(panel, panel.l10n.t("error", "Error") + ": " + message) }
         Component.onCompleted: panel.reload()
     }
 

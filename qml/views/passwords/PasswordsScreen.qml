@@ -49,7 +49,7 @@ FullPage {
 
     Connections {
         target: screen.vault
-        function onFailed(message) { AppToast.error(screen, message) }
+        function onErrorReported(message) { AppToast.error(screen, message) }
         function onImported() { AppToast.info(screen, "Passwords imported securely.") }
     }
 
@@ -57,7 +57,7 @@ FullPage {
         id: files
         vault: screen.vault
         onSaved: function (path) { AppToast.info(screen, "Saved to " + path) }
-        onFailed: function (message) { AppToast.error(screen, message) }
+        onErrorReported: function (message) { AppToast.error(screen, message) }
     }
 
     MasterPasswordDialog {

@@ -23,7 +23,7 @@ FullPage {
         container: Providers
         onUnblocked: AppToast.success(page, page.l10n.t("siteUnblocked"))
         onBlockListCleared: AppToast.info(page, page.l10n.t("blacklistCleared"))
-        onFailed: function (message) { AppToast.error(page, message) }
+        onErrorReported: function (message) { AppToast.error(page, message) }
     }
 
     ConfirmDialog {

@@ -33,7 +33,7 @@ Item {
         container: Providers
         onExported: function (path) { AppToast.success(panel, panel.t("exportData", "Export data") + ": " + path) }
         onImported: AppToast.success(panel, panel.t("ok", "OK"))
-        onFailed: function (message) { AppToast.error(panel, message) }
+        onErrorReported: function (message) { AppToast.error(panel, message) }
     }
 
     OpenFileChooser {

@@ -22,7 +22,7 @@ FullPage {
         id: actions
         container: Providers
         onLanguageApplied: function (text) { AppToast.success(page, text) }
-        onFailed: function (message) { AppToast.error(page, message) }
+        onErrorReported: function (message) { AppToast.error(page, message) }
     }
 
     OpenFileChooser {

@@ -49,7 +49,7 @@ FocusScope {
     SettingsActions {
         id: actions
         container: Providers
-        onFailed: function (message) { AppToast.error(sheet, message) }
+        onErrorReported: function (message) { AppToast.error(sheet, message) }
     }
 
     ConfirmDialog {

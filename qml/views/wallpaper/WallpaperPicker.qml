@@ -30,7 +30,7 @@ Column {
     WallpaperActions {
         id: actions
         selection: Providers.wallpaperSelectionProvider
-        onFailed: function (message) { AppToast.error(picker, message) }
+        onErrorReported: function (message) { AppToast.error(picker, message) }
     }
 
     // One stop for Tab; the arrow keys move along the strip, Enter or Space chooses.

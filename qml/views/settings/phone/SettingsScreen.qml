@@ -28,7 +28,7 @@ FullPage {
         container: Providers
         onExported: function (path) { AppToast.success(page, path) }
         onImported: AppToast.success(page, page.l10n.t("ok"))
-        onFailed: function (message) { AppToast.error(page, message) }
+        onErrorReported: function (message) { AppToast.error(page, message) }
     }
 
     OpenFileChooser {
