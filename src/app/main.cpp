@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/platform/reduced_motion_watcher.h"
 #include "core/service_endpoint.h"
+#include "log.h"
 #include "qml_registration.h"
 #include "quit_on_signal.h"
 #include "ready_watcher.h"
@@ -75,7 +76,7 @@ int main(int argc, char* argv[])
             return 0;
         }
         if (!instance.listen()) {
-            qWarning("Another instance could not be reached and the instance socket could not be claimed");
+            qCWarning(lcApp, "Another instance could not be reached and the instance socket could not be claimed");
         }
     }
     startup_timeline::mark(preferSoftwareRendering() ? "software-graphics" : "graphics");

@@ -1,6 +1,7 @@
 #include "startup_warmup.h"
 
 #include "core/theme/pell_theme.h"
+#include "log.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -26,7 +27,7 @@ void registerEmbeddedFonts()
     while (fonts.hasNext()) {
         QFile font(fonts.next());
         if (!font.open(QIODevice::ReadOnly) || QFontDatabase::addApplicationFontFromData(font.readAll()) < 0) {
-            qWarning("Could not load the embedded font %s", qPrintable(fonts.filePath()));
+            qCWarning(lcApp, "Could not load the embedded font %s", qPrintable(fonts.filePath()));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "list_controller.h"
 
 #include "core/errors.h"
+#include "log.h"
 
 #include <QTimer>
 
@@ -14,7 +15,7 @@ void ListController::reloadLater()
         try {
             reload();
         } catch (const std::exception& error) {
-            qWarning("Loading %s failed: %s", metaObject()->className(), qPrintable(failureText(error)));
+            qCWarning(lcProviders, "Loading %s failed: %s", metaObject()->className(), qPrintable(failureText(error)));
         }
     });
 }

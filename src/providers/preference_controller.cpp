@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/local_db.h"
+#include "log.h"
 
 #include <QTimer>
 
@@ -19,7 +20,7 @@ void PreferenceController::runLoad()
     try {
         load();
     } catch (const std::exception& error) {
-        qWarning("Loading setting %s failed: %s", qPrintable(m_key), qPrintable(failureText(error)));
+        qCWarning(lcProviders, "Loading setting %s failed: %s", qPrintable(m_key), qPrintable(failureText(error)));
     }
 }
 

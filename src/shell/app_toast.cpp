@@ -1,5 +1,7 @@
 #include "app_toast.h"
 
+#include "log.h"
+
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -91,7 +93,7 @@ QObject* AppToast::createCard(QQuickItem* context, const QString& message, Kind 
          {QStringLiteral("message"), message},
          {QStringLiteral("kind"), static_cast<int>(kind)}});
     if (!card) {
-        qWarning("AppToast: %s", qPrintable(component.errorString()));
+        qCWarning(lcShell, "AppToast: %s", qPrintable(component.errorString()));
         return nullptr;
     }
     // Owned by the window's content, so a window that closes takes its toast along.
