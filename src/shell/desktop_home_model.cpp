@@ -5,31 +5,18 @@
 #include <QSet>
 
 namespace brindle {
-namespace {
 
-const QString kId = QStringLiteral("id");
-const QString kUrl = QStringLiteral("url");
-const QString kTitle = QStringLiteral("title");
+DesktopHomeModel::DesktopHomeModel(QObject* parent) : HomeModel(parent) {}
 
-} // namespace
-
-DesktopHomeModel::DesktopHomeModel(QObject* parent) : QObject(parent)
+void DesktopHomeModel::updateFromFavorites()
 {
-    connect(&m_favorites, &RecordList::sourceChanged, this, &DesktopHomeModel::favoritesChanged);
-    connect(&m_favorites, &RecordList::recordsChanged, this, &DesktopHomeModel::updateFavoriteTiles);
-    connect(&m_history, &RecordList::sourceChanged, this, &DesktopHomeModel::historyChanged);
-    connect(&m_history, &RecordList::recordsChanged, this, &DesktopHomeModel::updateRecent);
-}
-
-void DesktopHomeModel::updateFavoriteTiles()
-{
-    m_favoriteTiles = favoriteWells(m_favorites.records());
+    m_favoriteTiles = favoriteWells(favoriteRecords());
     emit favoriteTilesChanged();
 }
 
-void DesktopHomeModel::updateRecent()
+void DesktopHomeModel::updateFromHistory()
 {
-    m_recent = uniqueRecent(m_history.records());
+    m_recent = uniqueRecent(historyRecords());
     emit recentChanged();
 }
 

@@ -1,26 +1,13 @@
 #include "phone_home_model.h"
 
 namespace brindle {
-namespace {
 
-const QString kId = QStringLiteral("id");
-const QString kUrl = QStringLiteral("url");
-const QString kTitle = QStringLiteral("title");
+PhoneHomeModel::PhoneHomeModel(QObject* parent) : HomeModel(parent) {}
 
-} // namespace
-
-PhoneHomeModel::PhoneHomeModel(QObject* parent) : QObject(parent)
-{
-    connect(&m_favorites, &RecordList::sourceChanged, this, &PhoneHomeModel::favoritesChanged);
-    connect(&m_favorites, &RecordList::recordsChanged, this, &PhoneHomeModel::updateFavoriteRows);
-    connect(&m_history, &RecordList::sourceChanged, this, &PhoneHomeModel::historyChanged);
-    connect(&m_history, &RecordList::recordsChanged, this, &PhoneHomeModel::updateHistoryRows);
-}
-
-void PhoneHomeModel::updateFavoriteRows()
+void PhoneHomeModel::updateFromFavorites()
 {
     m_favoriteRows.clear();
-    for (const QVariant& element : m_favorites.records().mid(0, kMaxFavorites)) {
+    for (const QVariant& element : favoriteRecords().mid(0, kMaxFavorites)) {
         const QVariantMap favorite = element.toMap();
         m_favoriteRows.append(
             QVariantMap{{kId, favorite.value(kId)}, {kUrl, favorite.value(kUrl)}, {kTitle, favorite.value(kTitle)}});
@@ -28,11 +15,10 @@ void PhoneHomeModel::updateFavoriteRows()
     emit favoriteRowsChanged();
 }
 
-void PhoneHomeModel::updateHistoryRows()
+void PhoneHomeModel::updateFromHistory()
 {
     m_historyRows.clear();
-    // The controller keeps the history newest first.
-    for (const QVariant& element : m_history.records().mid(0, kMaxHistory)) {
+    for (const QVariant& element : historyRecords().mid(0, kMaxHistory)) {
         const QVariantMap item = element.toMap();
         const QString url = item.value(kUrl).toString();
         const QString title = item.value(kTitle).toString();

@@ -1,25 +1,20 @@
 #pragma once
 
-#include "record_list.h"
+#include "home_model.h"
 
-#include <QObject>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace brindle {
 
-// What the phone home board shows of the favourites and the history. Both inputs take any list
-// form RecordList accepts (arrays of FavoriteItem / HistoryItem, or the controllers' models).
+// What the phone home board shows of the favourites and the history (the inputs of HomeModel).
 //   favoriteRows: the first 8 favourites in their order, each {id, url, title} (title as stored).
 //   historyRows: the 5 newest history entries, each {id, url, label}: the title, or the address
 //                when the title is empty.
 //   addRowHairline: a hairline separates the favourites from the add row (there is a favourite).
 //   historyShown: the history card is drawn (there is history).
-class PhoneHomeModel : public QObject {
+class PhoneHomeModel : public HomeModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant favorites READ favorites WRITE setFavorites NOTIFY favoritesChanged)
-    Q_PROPERTY(QVariant history READ history WRITE setHistory NOTIFY historyChanged)
     Q_PROPERTY(QVariantList favoriteRows READ favoriteRows NOTIFY favoriteRowsChanged)
     Q_PROPERTY(QVariantList historyRows READ historyRows NOTIFY historyRowsChanged)
     Q_PROPERTY(bool addRowHairline READ addRowHairline NOTIFY favoriteRowsChanged)
@@ -31,27 +26,19 @@ public:
 
     explicit PhoneHomeModel(QObject* parent = nullptr);
 
-    QVariant favorites() const { return m_favorites.source(); }
-    void setFavorites(const QVariant& favorites) { m_favorites.setSource(favorites); }
-    QVariant history() const { return m_history.source(); }
-    void setHistory(const QVariant& history) { m_history.setSource(history); }
     const QVariantList& favoriteRows() const { return m_favoriteRows; }
     const QVariantList& historyRows() const { return m_historyRows; }
     bool addRowHairline() const { return !m_favoriteRows.isEmpty(); }
     bool historyShown() const { return !m_historyRows.isEmpty(); }
 
 signals:
-    void favoritesChanged();
-    void historyChanged();
     void favoriteRowsChanged();
     void historyRowsChanged();
 
 private:
-    void updateFavoriteRows();
-    void updateHistoryRows();
+    void updateFromFavorites() override;
+    void updateFromHistory() override;
 
-    RecordList m_favorites;
-    RecordList m_history;
     QVariantList m_favoriteRows;
     QVariantList m_historyRows;
 };
