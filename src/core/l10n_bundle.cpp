@@ -75,11 +75,16 @@ QString L10nBundle::t(const QString& key) const { return m_strings.value(key, ke
 
 QString L10nBundle::t(const QString& key, const QString& fallback) const { return m_strings.value(key, fallback); }
 
+QString L10nBundle::tooLargeMessage(const QString& source)
+{
+    return QStringLiteral("Locale file too large (") + source + QStringLiteral(")");
+}
+
 L10nBundle L10nBundle::parseBytes(const QByteArray& bytes, const QString& source)
 {
     const QString sourceSuffix = QStringLiteral(" (") + source + QStringLiteral(")");
     if (bytes.size() > kMaxFileBytes) {
-        throw FormatError(QStringLiteral("Locale file too large") + sourceSuffix);
+        throw FormatError(tooLargeMessage(source));
     }
     const Json root = parseJson(bytes, sourceSuffix);
     if (!root.is_object()) {

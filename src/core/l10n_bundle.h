@@ -26,6 +26,9 @@ public:
     // Validates an untrusted locale file; throws FormatError with the reason. `source` (a path or
     // address) only appears in messages.
     static L10nBundle parseBytes(const QByteArray& bytes, const QString& source);
+    // The refusal of a file longer than kMaxFileBytes, also for one whose download is stopped
+    // before it is all there.
+    static QString tooLargeMessage(const QString& source);
     // Reads a file from the program's resources (":/assets/l10n/en.brl10n" or "assets/l10n/en.brl10n").
     static L10nBundle loadAsset(const QString& assetPath);
 

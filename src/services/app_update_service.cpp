@@ -1,9 +1,11 @@
 #include "app_update_service.h"
 
+#include "capped_fetch.h"
 #include "core/app_config.h"
 #include "core/errors.h"
 #include "core/json_text.h"
 #include "core/paths.h"
+#include "core/service_endpoint.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -12,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -149,31 +150,6 @@ QCoro::Task<bool> verifySha256(const QString& path, const QString& expected)
     co_return co_await hashing;
 }
 
-// Resumes the awaiting coroutine once the reply has finished, from the event loop rather than
-// inside the reply's own signal: an abort emits it in the middle of whatever called abort().
-struct ReplyFinished {
-    QNetworkReply* reply;
-
-    bool await_ready() const { return reply->isFinished(); }
-    void await_suspend(std::coroutine_handle<> waiting) const
-    {
-        QObject::connect(
-            reply, &QNetworkReply::finished, reply, [waiting] { QTimer::singleShot(0, [waiting] { waiting.resume(); }); },
-            Qt::SingleShotConnection);
-    }
-    void await_resume() const {}
-};
-
-struct LaterDeletion {
-    QPointer<QObject> object;
-    ~LaterDeletion()
-    {
-        if (object) {
-            object->deleteLater();
-        }
-    }
-};
-
 } // namespace
 
 // The HTTP client of one download. Closing it aborts the request in flight, which makes the
@@ -192,9 +168,10 @@ public:
         }
     }
 
-    QNetworkReply* get(const QNetworkRequest& request)
+    // `refused` hears of a redirect the reply may not follow.
+    QNetworkReply* get(const QNetworkRequest& request, std::function<void(const QString& reason)> refused)
     {
-        m_reply = m_network.get(request);
+        m_reply = getWithCheckedRedirects(m_network, request, std::move(refused));
         return m_reply;
     }
 
@@ -305,24 +282,9 @@ AppUpdateService::AppUpdateService(const QUrl& base, QObject* parent) : QObject(
 
 AppUpdateService::~AppUpdateService() = default;
 
-bool AppUpdateService::isSecureEndpoint(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty()) {
-        return false;
-    }
-    if (url.scheme() == u"https") {
-        return true;
-    }
-    if (url.scheme() != u"http") {
-        return false;
-    }
-    const QString host = url.host().toLower();
-    return host == u"localhost" || QHostAddress(host).isLoopback();
-}
-
 void AppUpdateService::requireSecureEndpoint() const
 {
-    if (!isSecureEndpoint(m_base)) {
+    if (!ServiceEndpoint::isSecure(m_base)) {
         throw HttpError(QStringLiteral("Updates need a secure (https) address"));
     }
 }
@@ -361,29 +323,26 @@ QString AppUpdateService::applicationDir() const
 QCoro::Task<std::optional<UpdateInfo>> AppUpdateService::checkForUpdate()
 {
     requireSecureEndpoint();
-    QNetworkRequest request(endpointUrl(QStringLiteral("downloads/version.json")));
-    QNetworkReply* reply = m_network.get(request);
-    const LaterDeletion cleanup{reply};
-    bool timedOut = false;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, reply, [reply, &timedOut] {
-        timedOut = true;
-        reply->abort();
-    });
-    limit.start(kManifestTimeout);
-    co_await ReplyFinished{reply};
-    if (timedOut) {
+    const QCoro::Task<CappedAnswer> fetching = fetchCapped(
+        m_network, QNetworkRequest(endpointUrl(QStringLiteral("downloads/version.json"))), kServiceDocumentMaxBytes,
+        kManifestTimeout);
+    const CappedAnswer answer = co_await fetching;
+    if (answer.timedOut) {
         throw HttpError(QStringLiteral("The update check timed out"));
     }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        throw HttpError(reply->errorString());
+    if (answer.status == 0) {
+        throw HttpError(answer.failure);
     }
-    if (status.toInt() != 200) {
-        throw HttpError(QStringLiteral("Update check failed (%1)").arg(status.toInt()));
+    if (answer.status != 200) {
+        throw HttpError(QStringLiteral("Update check failed (%1)").arg(answer.status));
     }
-    co_return readManifest(reply->readAll());
+    if (answer.tooLarge) {
+        throw FormatError(QString::fromLatin1(kInvalidManifest));
+    }
+    if (!answer.complete) {
+        throw HttpError(answer.failure);
+    }
+    co_return readManifest(answer.body);
 }
 
 QCoro::Task<std::optional<QString>> AppUpdateService::findVerifiedDownload(UpdateInfo info)
@@ -443,7 +402,8 @@ QCoro::Task<QString> AppUpdateService::download(UpdateInfo info, ProgressCallbac
             request.setRawHeader("Range", QStringLiteral("bytes=%1-%2").arg(offset).arg(end).toLatin1());
             // The bytes of the archive itself: a compressed transfer would not match the ranges.
             request.setRawHeader("Accept-Encoding", "identity");
-            QNetworkReply* reply = client->get(request);
+            const auto refusal = std::make_shared<QString>();
+            QNetworkReply* reply = client->get(request, [refusal](const QString& reason) { *refusal = reason; });
             const LaterDeletion cleanup{reply};
             reply->setReadBufferSize(kReadBufferBytes);
             auto* reception = new RangeReception(reply, part, offset, size, onProgress);
@@ -453,6 +413,9 @@ QCoro::Task<QString> AppUpdateService::download(UpdateInfo info, ProgressCallbac
             offset = reception->offset();
             if (!client || client->isClosed()) {
                 throw HttpError(QString::fromLatin1(kStopped));
+            }
+            if (!refusal->isEmpty()) {
+                throw HttpError(*refusal);
             }
             if (!reception->failure().isEmpty()) {
                 throw HttpError(reception->failure());

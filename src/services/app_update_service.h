@@ -30,7 +30,8 @@ class UpdateDownloadClient;
 //
 // Failures are exceptions (HttpError, FormatError, FileError) carrying the text to show. The
 // endpoint must use https, except on loopback (tests and a local service): the manifest names
-// the archive's digest, so it must not be open to change in transit.
+// the archive's digest, so it must not be open to change in transit. Redirects are held to the
+// same rule hop by hop (ServiceEndpoint::isAllowedRedirect), and the manifest to 1 MiB.
 class AppUpdateService : public QObject {
     Q_OBJECT
 
@@ -60,8 +61,6 @@ public:
 
     // 1023 B, 2 KB, 1.0 MB, 1.50 GB (KB never has decimals).
     static QString formatUpdateByteSize(qint64 bytes, int decimals = 1);
-    // https, or http to 127.0.0.0/8, ::1 or localhost.
-    static bool isSecureEndpoint(const QUrl& url);
 
     QString updatesDirectory() const;
 

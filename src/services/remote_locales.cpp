@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/service_endpoint.h"
+#include "capped_fetch.h"
 #include "locale_install.h"
 
 #include <QNetworkReply>
@@ -11,7 +12,7 @@
 namespace brindle {
 namespace {
 
-constexpr int kIndexTimeoutMs = 8000;
+constexpr std::chrono::milliseconds kIndexTimeout(8000);
 
 } // namespace
 
@@ -36,45 +37,55 @@ void RemoteLocales::fetch()
     m_fetched = true;
     m_loading = true;
     emit catalogChanged();
+    loadIndex();
+}
+
+QCoro::Task<> RemoteLocales::loadIndex()
+{
+    const QPointer<RemoteLocales> self(this);
     QNetworkRequest request(ServiceEndpoint::address(ServiceEndpoint::base(), QStringLiteral("/l10n/index.json")));
-    request.setTransferTimeout(kIndexTimeoutMs);
-    QNetworkReply* reply = m_network.get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        const bool ok = reply->error() == QNetworkReply::NoError
-                        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-        m_catalog = ok ? parseRemoteCatalog(reply->readAll()) : QList<RemoteLocaleInfo>();
-        m_loading = false;
-        emit catalogChanged();
-    });
+    QCoro::Task<CappedAnswer> fetching = fetchCapped(m_network, request, kServiceDocumentMaxBytes, kIndexTimeout);
+    const CappedAnswer answer = co_await std::move(fetching);
+    if (!self) {
+        co_return;
+    }
+    const bool ok = answer.status == 200 && answer.complete;
+    m_catalog = ok ? parseRemoteCatalog(answer.body) : QList<RemoteLocaleInfo>();
+    m_loading = false;
+    emit catalogChanged();
 }
 
 void RemoteLocales::install(const QString& urlOrPath, QObject* context, std::function<void(const L10nBundle&)> done,
                             std::function<void(const QString&)> failed)
 {
-    QNetworkReply* reply = m_network.get(QNetworkRequest(ServiceEndpoint::address(ServiceEndpoint::base(), urlOrPath)));
-    reply->setReadBufferSize(0);
-    QPointer<QObject> guard(context);
-    connect(reply, &QNetworkReply::finished, this, [reply, urlOrPath, guard, done, failed] {
-        reply->deleteLater();
-        if (!guard) {
-            return;
-        }
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() && status.toInt() != 200) {
-            failed(QStringLiteral("Download failed (%1)").arg(status.toInt()));
-            return;
-        }
-        if (reply->error() != QNetworkReply::NoError) {
-            failed(reply->errorString());
-            return;
-        }
+    fetchAndInstall(urlOrPath, context, std::move(done), std::move(failed));
+}
+
+QCoro::Task<> RemoteLocales::fetchAndInstall(QString urlOrPath, QPointer<QObject> context,
+                                             std::function<void(const L10nBundle&)> done,
+                                             std::function<void(const QString&)> failed)
+{
+    QNetworkRequest request(ServiceEndpoint::address(ServiceEndpoint::base(), urlOrPath));
+    QCoro::Task<CappedAnswer> fetching = fetchCapped(m_network, request, L10nBundle::kMaxFileBytes);
+    const CappedAnswer answer = co_await std::move(fetching);
+    if (!context) {
+        co_return;
+    }
+    if (answer.status == 0) {
+        failed(answer.failure);
+    } else if (answer.status != 200) {
+        failed(QStringLiteral("Download failed (%1)").arg(answer.status));
+    } else if (answer.tooLarge) {
+        failed(L10nBundle::tooLargeMessage(urlOrPath));
+    } else if (!answer.complete) {
+        failed(answer.failure);
+    } else {
         try {
-            done(LocaleInstall::installFromBytes(reply->read(L10nBundle::kMaxFileBytes + 1), urlOrPath));
+            done(LocaleInstall::installFromBytes(answer.body, urlOrPath));
         } catch (const std::exception& error) {
             failed(failureText(error));
         }
-    });
+    }
 }
 
 } // namespace brindle

@@ -1,5 +1,6 @@
 #include "wallpaper_service.h"
 
+#include "capped_fetch.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/js_text.h"
@@ -16,7 +17,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
-#include <QTimer>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
 
@@ -198,20 +198,13 @@ QCoro::Task<bool> WallpaperService::syncFromManifest()
 {
     const QPointer<WallpaperService> self(this);
     // The endpoint's addresses follow the locale index's rules: absolute, or a path on its host.
-    const QPointer<QNetworkReply> reply = m_network.get(QNetworkRequest(ServiceEndpoint::address(m_base, kManifestPath)));
-    auto* limit = new QTimer(reply);
-    limit->setSingleShot(true);
-    connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
-    limit->start(kManifestTimeoutMs);
-    co_await reply.data();
-    if (!self || !reply) {
+    QCoro::Task<CappedAnswer> fetching = fetchCapped(m_network, QNetworkRequest(ServiceEndpoint::address(m_base, kManifestPath)),
+                                                     kServiceDocumentMaxBytes, std::chrono::milliseconds(kManifestTimeoutMs));
+    const CappedAnswer answer = co_await std::move(fetching);
+    if (!self || answer.status != 200 || !answer.complete) {
         co_return false;
     }
-    reply->deleteLater();
-    if (!answeredWhole(*reply)) {
-        co_return false;
-    }
-    const std::optional<QList<WallpaperManifestItem>> items = parseWallpaperManifest(reply->readAll());
+    const std::optional<QList<WallpaperManifestItem>> items = parseWallpaperManifest(answer.body);
     if (!items) {
         co_return false;
     }

@@ -4,6 +4,7 @@
 #include "core/app_config.h"
 #include "core/errors.h"
 #include "services/app_update_service.h"
+#include "support/endless_body.h"
 #include "support/local_http_server.h"
 #include "support/release_gate.h"
 #include "support/temp_profile.h"
@@ -106,6 +107,9 @@ class TestAppUpdateService : public QObject {
     std::mutex m_mutex;
     int m_manifestStatus = 200;
     std::string m_manifest;
+    std::string m_redirectTarget; // where /moved/ sends a request: empty for this server itself
+    test::EndlessBody::Length m_endlessLength = test::EndlessBody::Length::Chunked;
+    test::EndlessBody m_endless;
     std::unique_ptr<LocalHttpServer> m_server;
 
     UpdateInfo release() const { return UpdateInfo{"2.1.0", "update 2.1.zip", kArchiveBytes, m_digest, {}}; }
@@ -140,6 +144,14 @@ private slots:
             // httplib answers a Range header itself, with 206 and the slice.
             routes.Get("/downloads/update 2.1.zip", [this](const httplib::Request&, httplib::Response& response) {
                 response.set_content(m_archive.constData(), m_archive.size(), "application/zip");
+            });
+            routes.Get("/endless/downloads/version.json", [this](const httplib::Request&, httplib::Response& response) {
+                std::lock_guard lock(m_mutex);
+                m_endless.serve(response, m_endlessLength, "application/json");
+            });
+            routes.Get(R"(/moved/downloads/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+                std::lock_guard lock(m_mutex);
+                response.set_redirect(m_redirectTarget + request.target.substr(std::string("/moved").size()), 302);
             });
             // A server that ignores Range: forgetting the parsed ranges makes httplib send it all.
             routes.Get("/whole/downloads/update 2.1.zip", [this](const httplib::Request& request, httplib::Response& response) {
@@ -253,24 +265,65 @@ private slots:
         QCOMPARE(offered->changelog, QStringList({"[feature] Tabs", "7", "null"}));
     }
 
-    void secureEndpoints_data()
+    void oversizedManifestIsRefusedEarly_data()
     {
-        QTest::addColumn<QUrl>("base");
-        QTest::addColumn<bool>("secure");
-        QTest::newRow("https") << QUrl("https://updates.example/") << true;
-        QTest::newRow("http elsewhere") << QUrl("http://updates.example/") << false;
-        QTest::newRow("http private network") << QUrl("http://192.168.1.20/") << false;
-        QTest::newRow("http loopback") << QUrl("http://127.0.0.2:8080/") << true;
-        QTest::newRow("http loopback v6") << QUrl("http://[::1]:8080/") << true;
-        QTest::newRow("http localhost") << QUrl("http://LocalHost/") << true;
-        QTest::newRow("ftp loopback") << QUrl("ftp://127.0.0.1/") << false;
+        QTest::addColumn<test::EndlessBody::Length>("length");
+        QTest::newRow("declared length") << test::EndlessBody::Length::Declared;
+        QTest::newRow("chunked, no length") << test::EndlessBody::Length::Chunked;
     }
 
-    void secureEndpoints()
+    void oversizedManifestIsRefusedEarly()
     {
-        QFETCH(QUrl, base);
-        QFETCH(bool, secure);
-        QCOMPARE(AppUpdateService::isSecureEndpoint(base), secure);
+        QFETCH(test::EndlessBody::Length, length);
+        {
+            std::lock_guard lock(m_mutex);
+            m_endlessLength = length;
+        }
+        AppUpdateService service(m_server->url("/endless/"));
+        QCOMPARE(failureOf(service.checkForUpdate()), QString("Invalid update manifest"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_endless.ended(), kTimeoutMs);
+        QVERIFY2(m_endless.sentBytes() < test::EndlessBody::kEarlyStopBytes, qPrintable(QString::number(m_endless.sentBytes())));
+    }
+
+    // The check and the download behind a redirect of the loopback service.
+    void redirects_data()
+    {
+        QTest::addColumn<bool>("download"); // else the check
+        QTest::addColumn<QString>("target"); // where the redirect leads: empty for the same server
+        QTest::addColumn<QString>("error");
+        const QString refused =
+            QStringLiteral("Refused the redirect to http://example.invalid/downloads/%1: the service must be reached over https");
+        const QString otherLoopbackName = m_server->urlOnHost("localhost", "").toString();
+        QTest::newRow("check, same server") << false << "" << "";
+        QTest::newRow("check, another loopback name") << false << otherLoopbackName << "";
+        QTest::newRow("check, plain http elsewhere") << false << "http://example.invalid" << refused.arg("version.json");
+        QTest::newRow("download, same server") << true << "" << "";
+        QTest::newRow("download, plain http elsewhere") << true << "http://example.invalid" << refused.arg("update 2.1.zip");
+    }
+
+    void redirects()
+    {
+        QFETCH(bool, download);
+        QFETCH(QString, target);
+        QFETCH(QString, error);
+        test::TempProfile profile;
+        {
+            std::lock_guard lock(m_mutex);
+            m_redirectTarget = target.toStdString();
+        }
+        serveManifest(200, manifestWith("{\"version\": \"2.1.0\", \"file\": \"update 2.1.zip\", \"sizeBytes\": " +
+                                        QByteArray::number(kArchiveBytes) + ", \"sha256\": \"" + m_digest.toLatin1() + "\"}"));
+        AppUpdateService service(m_server->url("/moved/"));
+        if (download) {
+            const Settled<QString> downloaded = settle(service.download(release(), {}));
+            QCOMPARE(downloaded.failure, error);
+            QCOMPARE(downloaded.value.has_value(), error.isEmpty());
+            return;
+        }
+        const Settled<std::optional<UpdateInfo>> checked = settle(service.checkForUpdate());
+        QCOMPARE(checked.failure, error);
+        const std::optional<UpdateInfo> offered = checked.value.value_or(std::nullopt);
+        QCOMPARE(offered ? offered->label : QString(), error.isEmpty() ? QString("2.1.0") : QString());
     }
 
     void insecureEndpointIsRefused()

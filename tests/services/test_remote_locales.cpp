@@ -3,6 +3,7 @@
 #include "core/service_endpoint.h"
 #include "services/locale_install.h"
 #include "services/remote_locales.h"
+#include "support/endless_body.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
@@ -14,6 +15,7 @@
 #include <httplib.h>
 
 using namespace brindle;
+using brindle::test::EndlessBody;
 using brindle::test::LocalHttpServer;
 
 namespace {
@@ -31,12 +33,20 @@ std::string germanFile()
 class TestRemoteLocales : public QObject {
     Q_OBJECT
 
+    EndlessBody m_endless;
     std::unique_ptr<LocalHttpServer> m_server;
+
+    // The server stopped sending the endless answer long before its end.
+    void verifyStoppedEarly()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_endless.ended(), kTimeoutMs);
+        QVERIFY2(m_endless.sentBytes() < EndlessBody::kEarlyStopBytes, qPrintable(QString::number(m_endless.sentBytes())));
+    }
 
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<LocalHttpServer>([](httplib::Server& routes) {
+        m_server = std::make_unique<LocalHttpServer>([this](httplib::Server& routes) {
             routes.Get("/l10n/index.json", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content(R"({"locales": [{"locale": "de", "name": "Deutsch", "url": "/l10n/de.brl10n"},
                                                      {"locale": "xx", "name": "Missing", "url": "/l10n/xx.brl10n"},
@@ -55,6 +65,15 @@ private slots:
                 const std::string code = "\"locale\": \"de\"";
                 file.replace(file.find(code), code.size(), "\"locale\": \"../x\"");
                 response.set_content(file, "application/octet-stream");
+            });
+            routes.Get("/l10n/broken/endless-declared.brl10n", [this](const httplib::Request&, httplib::Response& response) {
+                m_endless.serve(response, EndlessBody::Length::Declared, "application/octet-stream");
+            });
+            routes.Get("/l10n/broken/endless-chunked.brl10n", [this](const httplib::Request&, httplib::Response& response) {
+                m_endless.serve(response, EndlessBody::Length::Chunked, "application/octet-stream");
+            });
+            routes.Get("/l10n/broken/moved.brl10n", [](const httplib::Request&, httplib::Response& response) {
+                response.set_redirect("http://example.invalid/l10n/de.brl10n", 302);
             });
             routes.Get("/l10n/broken/too-large.brl10n", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content(std::string(L10nBundle::kMaxFileBytes + 10, ' '), "application/octet-stream");
@@ -97,15 +116,24 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message"); // the start of the reason
-        QTest::newRow("not json") << "/l10n/broken/not-json.brl10n" << "Invalid JSON locale";
-        QTest::newRow("code climbing out of the folder") << "/l10n/broken/climbing.brl10n" << "Invalid locale code";
-        QTest::newRow("too large") << "/l10n/broken/too-large.brl10n" << "Locale file too large";
+        QTest::addColumn<bool>("endless"); // the answer would never end: it must be stopped early
+        QTest::newRow("not json") << "/l10n/broken/not-json.brl10n" << "Invalid JSON locale" << false;
+        QTest::newRow("code climbing out of the folder") << "/l10n/broken/climbing.brl10n" << "Invalid locale code" << false;
+        QTest::newRow("too large") << "/l10n/broken/too-large.brl10n" << "Locale file too large" << false;
+        QTest::newRow("endless, declared length") << "/l10n/broken/endless-declared.brl10n"
+                                                  << "Locale file too large (/l10n/broken/endless-declared.brl10n)" << true;
+        QTest::newRow("endless, chunked") << "/l10n/broken/endless-chunked.brl10n"
+                                          << "Locale file too large (/l10n/broken/endless-chunked.brl10n)" << true;
+        QTest::newRow("redirect to plain http elsewhere")
+            << "/l10n/broken/moved.brl10n"
+            << "Refused the redirect to http://example.invalid/l10n/de.brl10n: the service must be reached over https" << false;
     }
 
     void refusedFilesWriteNothing()
     {
         QFETCH(QString, path);
         QFETCH(QString, message);
+        QFETCH(bool, endless);
         test::TempProfile profile;
         profile.openDb();
         RemoteLocales remote;
@@ -118,6 +146,25 @@ private slots:
         QVERIFY2(failure->startsWith(message), qPrintable(*failure));
         QVERIFY(QDir(LocaleInstall::folder()).entryList(QDir::Files).isEmpty());
         QCOMPARE(LocalDb::db().execAndGet("SELECT COUNT(*) FROM locales").getInt(), 0);
+        if (endless) {
+            verifyStoppedEarly();
+        }
+    }
+
+    void endlessIndexIsAnEmptyList()
+    {
+        LocalHttpServer endlessIndex([this](httplib::Server& routes) {
+            routes.Get("/l10n/index.json", [this](const httplib::Request&, httplib::Response& response) {
+                m_endless.serve(response, EndlessBody::Length::Chunked, "application/json");
+            });
+        });
+        ServiceEndpoint::setBase(endlessIndex.url("/"));
+        RemoteLocales remote;
+        remote.fetch();
+        QTRY_VERIFY_WITH_TIMEOUT(!remote.loading(), kTimeoutMs);
+        ServiceEndpoint::setBase(m_server->url("/"));
+        QVERIFY(remote.catalog().isEmpty());
+        verifyStoppedEarly();
     }
 
     void unreachableIndexIsAnEmptyList()

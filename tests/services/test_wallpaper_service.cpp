@@ -6,6 +6,8 @@
 #include "services/wallpaper_manifest.h"
 #include "services/wallpaper_service.h"
 #include "support/await_task.h"
+#include "support/endless_body.h"
+#include "support/local_http_server.h"
 #include "support/temp_profile.h"
 #include "support/wallpaper_endpoint.h"
 
@@ -272,6 +274,31 @@ private slots:
             QCOMPARE(picture.size(), QSize(1600, 1000));
             QVERIFY2(QFileInfo(QLatin1Char(':') + *entry.assetPath).size() < 400 * 1024, qPrintable(entry.id));
         }
+    }
+
+    void endlessManifestFallsBackEarly_data()
+    {
+        QTest::addColumn<test::EndlessBody::Length>("length");
+        QTest::newRow("declared length") << test::EndlessBody::Length::Declared;
+        QTest::newRow("chunked, no length") << test::EndlessBody::Length::Chunked;
+    }
+
+    void endlessManifestFallsBackEarly()
+    {
+        QFETCH(test::EndlessBody::Length, length);
+        test::TempProfile profile;
+        profile.openDb();
+        test::EndlessBody endless;
+        test::LocalHttpServer server([&](httplib::Server& routes) {
+            routes.Get("/wallpapers/manifest.json", [&](const httplib::Request&, httplib::Response& response) {
+                endless.serve(response, length, "application/json");
+            });
+        });
+        WallpaperService service(server.url("/"));
+        test::awaitTask(service.ensureSynced());
+        QCOMPARE(ids(service.all()), (QStringList{"dawn", "tide", "aurora", "dunes", "dusk"}));
+        QTRY_VERIFY_WITH_TIMEOUT(endless.ended(), 20000);
+        QVERIFY2(endless.sentBytes() < test::EndlessBody::kEarlyStopBytes, qPrintable(QString::number(endless.sentBytes())));
     }
 
     // Three wallpapers: the choice moves on at every full and half hour of UTC and comes back
