@@ -5,7 +5,6 @@
 #include "capped_fetch.h"
 #include "locale_install.h"
 
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 
