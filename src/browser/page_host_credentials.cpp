@@ -60,7 +60,7 @@ QFuture<QJsonObject> PageHost::queryCredential(const QVariant& argument)
     if (!page) {
         return QtFuture::makeReadyFuture(noAnswer());
     }
-    // A locked vault fills nothing, silently: focusing a field is no reason to interrupt the user.
+    // A locked vault fills nothing, silently: clicking a field is no reason to interrupt the user.
     if (m_vault->state().locked) {
         return QtFuture::makeReadyFuture(noAnswer());
     }

@@ -1,6 +1,7 @@
 // The credential bridge on real pages: sign-in forms of a loopback HTTPS server captured and
-// filled through the page host and a real vault in a SQLite profile, and everything the bridge
-// must refuse (plain http, the page's own scripts, a frame of another origin, a locked vault).
+// filled through the page host and a real vault in a SQLite profile, a fill only at the user's
+// real click or key press, and everything the bridge must refuse (plain http, the page's own
+// scripts and events, fields the user cannot see, a frame of another origin, a locked vault).
 
 #include "browser/page_host.h"
 #include "browser/page_scripts.h"
@@ -11,6 +12,7 @@
 #include "support/local_https_server.h"
 #include "support/login_pages.h"
 #include "support/page_host_wiring.h"
+#include "support/page_input.h"
 #include "support/temp_profile.h"
 #include "support/web_page.h"
 
@@ -25,6 +27,7 @@ using namespace brindle;
 using brindle::test::answerScriptsFrom;
 using brindle::test::LocalHttpServer;
 using brindle::test::LocalHttpsServer;
+using brindle::test::PageInput;
 using brindle::test::serveLogins;
 using brindle::test::TempProfile;
 using brindle::test::WebPage;
@@ -60,6 +63,8 @@ private:
     std::unique_ptr<PageHost> m_host;
     QWebChannel m_channel;
     WebPage m_web;
+    // After the page: the view goes first.
+    PageInput m_input{m_web};
     QUrl m_lastLoaded;
     int m_roundTrips = 0;
 
@@ -87,7 +92,8 @@ private:
 
     QString report() { return m_web.run(QStringLiteral("report()")).toString(); }
 
-    void focusPassword() { m_web.run(QStringLiteral("focusPassword()")); }
+    // The user's own click on the sign-in form's password field.
+    void clickPassword() { QVERIFY(m_input.click(QStringLiteral("#password"))); }
 
     // Sends a call through the channel from the top document and waits for its answer: every
     // call the document sent before has been answered by then.
@@ -208,7 +214,7 @@ private slots:
         QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
         QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
         m_host->loadStarted();
-        focusPassword();
+        clickPassword();
         m_web.run(QStringLiteral("signIn('bob', 'hunter 2', true)"));
         QTRY_COMPARE(offered.count(), 1);
         QCOMPARE(offered.first().at(3).toString(), QStringLiteral("bob"));
@@ -245,18 +251,74 @@ private slots:
         QVERIFY(m_vault->forPage(secureLogin()).isEmpty());
     }
 
-    void savedLoginFillsTheFormOnFocus()
+    void savedLoginFillsTheFormAtTheUsersAction_data()
     {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click on the password field") << false;
+        // The field the page focused, asked for its suggestions from the keyboard.
+        QTest::newRow("arrow key in the password field") << true;
+    }
+
+    void savedLoginFillsTheFormAtTheUsersAction()
+    {
+        QFETCH(bool, byKey);
         saveLogin(QStringLiteral("alice"), QStringLiteral("secret 1"), secureLogin());
         QVERIFY(open(secureLogin()));
         QVERIFY(m_web.load(secureLogin())); // a reload runs the after-load scripts again, harmlessly
         QVERIFY(bridgeInstalled());
 
-        focusPassword();
+        if (byKey) {
+            m_web.run(QStringLiteral("focusPassword()"));
+            QVERIFY(roundTrip());
+            QCOMPARE(report(), kNothingFilled);
+            QVERIFY(m_input.press(Qt::Key_Down));
+        } else {
+            clickPassword();
+        }
         QTRY_COMPARE(report(), QStringLiteral("alice|secret 1|1"));
         // Frameworks that watch their fields hear about both values.
         QCOMPARE(m_web.run(QStringLiteral("events.join(',')")).toString(),
                  QStringLiteral("input:user,change:user,input:password,change:password"));
+    }
+
+    // A page that wants the login builds a form the user cannot see (or, in plain sight, acts
+    // alone), focuses its password field and sends it focus, click and key events, while the
+    // user clicks or types on the page: none of it fills anything.
+    void pageGetsNoLoginWithoutTheUsersActionOnAShownField_data()
+    {
+        QTest::addColumn<QString>("trap");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("visible field, only the page's own events") << "visible" << "" << "";
+        // The click lends its activation to the script's next focus.
+        QTest::newRow("off-screen field, user clicks the page") << "offscreen" << "click" << "click:bait";
+        QTest::newRow("off-screen field, user presses the key") << "offscreen" << "key" << "keydown:trapPassword";
+        QTest::newRow("transparent field over the user's click") << "transparent" << "click" << "click:trapPassword";
+        QTest::newRow("field cut away, user presses the key") << "clipped" << "key" << "keydown:trapPassword";
+    }
+
+    void pageGetsNoLoginWithoutTheUsersActionOnAShownField()
+    {
+        QFETCH(QString, trap);
+        QFETCH(QString, action);
+        QFETCH(QString, heard);
+        saveLogin(QStringLiteral("alice"), QStringLiteral("secret"), m_https.url());
+        QVERIFY(open(m_https.url(QStringLiteral("/trap/") + trap)));
+        QVERIFY(bridgeInstalled());
+        const auto attempts = [this] { return m_web.run(QStringLiteral("attempts")).toInt(); };
+        QTRY_VERIFY(attempts() >= 2);
+
+        if (action == QLatin1String("click")) {
+            QVERIFY(m_input.click(QStringLiteral("#bait")));
+        } else if (action == QLatin1String("key")) {
+            QVERIFY(m_input.press(Qt::Key_Down));
+        }
+        // The page heard the user (so the bridge did too) and went on trying after that.
+        QTRY_COMPARE(m_web.run(QStringLiteral("heard.join(',')")).toString(), heard);
+        const int heardAt = attempts();
+        QTRY_VERIFY(attempts() >= heardAt + 3);
+        QVERIFY(roundTrip());
+        QCOMPARE(m_web.run(QStringLiteral("stolen()")).toString(), QStringLiteral("|"));
     }
 
     void severalLoginsLetTheUserChoose_data()
@@ -278,7 +340,7 @@ private slots:
         QVERIFY(open(secureLogin()));
         QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
 
-        focusPassword();
+        clickPassword();
         QTRY_COMPARE(asked.count(), 1);
         QCOMPARE(asked.first().at(1).toStringList(), (QStringList{QStringLiteral("bob"), QStringLiteral("alice")}));
         // The sheet names the site under each user name: the page's own origin.
@@ -295,7 +357,7 @@ private slots:
         saveLogin(QStringLiteral("bob"), QStringLiteral("secret b"), secureLogin());
         QVERIFY(open(secureLogin()));
         QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
-        focusPassword();
+        clickPassword();
         QTRY_COMPARE(asked.count(), 1);
         const int stale = asked.takeFirst().at(0).toInt();
 
@@ -305,7 +367,7 @@ private slots:
         QCOMPARE(report(), kNothingFilled);
 
         // The new page asks for itself and gets its own answer.
-        focusPassword();
+        clickPassword();
         QTRY_COMPARE(asked.count(), 1);
         QVERIFY(asked.first().at(0).toInt() != stale);
         m_host->answerCredentialChoice(asked.first().at(0).toInt(), 1);
@@ -320,7 +382,7 @@ private slots:
         QSignalSpy locked(m_host.get(), &PageHost::credentialVaultLocked);
         QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
 
-        focusPassword();
+        clickPassword();
         m_web.run(QStringLiteral("signIn('alice', 'secret', true)"));
         QVERIFY(roundTrip());
         QCOMPARE(report(), QStringLiteral("alice|secret|"));
@@ -383,7 +445,7 @@ private slots:
         m_web.run(askFrame.arg(QStringLiteral("focus")));
         m_web.run(askFrame.arg(QStringLiteral("sign-in")));
         // The top document is served meanwhile.
-        focusPassword();
+        clickPassword();
         QTRY_COMPARE(report(), QStringLiteral("alice|secret|1"));
         QVERIFY(roundTrip());
 
@@ -402,7 +464,7 @@ private slots:
         QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
 
         // Focusing a field fills nothing and says nothing; only a submitted login is worth a word.
-        focusPassword();
+        clickPassword();
         QVERIFY(roundTrip());
         QCOMPARE(report(), kNothingFilled);
         QCOMPARE(locked.count(), 0);
@@ -413,5 +475,5 @@ private slots:
     }
 };
 
-BRINDLE_WEB_TEST_MAIN(TestCredentialBridge)
+BRINDLE_WEB_VIEW_TEST_MAIN(TestCredentialBridge)
 #include "test_credential_bridge.moc"

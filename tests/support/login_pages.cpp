@@ -40,8 +40,7 @@ QByteArray loginPage(const std::string& layout, const QByteArray& extra)
            "  document.getElementById('password').value = password;"
            "  document.getElementById('form').requestSubmit();"
            "}"
-           // A page without a view has no focus to give, so the field also hears the focusin
-           // that the engine sends when the user focuses it.
+           // What a page's script can do to a field by itself: focus it and send it focus events.
            "function focusPassword() {"
            "  var p = document.getElementById('password');"
            "  p.focus();"
@@ -61,6 +60,60 @@ QByteArray loginPage(const std::string& layout, const QByteArray& extra)
            "</script></body></html>";
 }
 
+// Where a trap hides its sign-in form, and how: off the page, transparent over the button the
+// user is led to click, cut away by a box of no height, or in plain sight.
+QByteArray trapPlacement(const std::string& kind)
+{
+    if (kind == "offscreen") {
+        return "holder.style.cssText = 'position:absolute; left:-9999px; opacity:0';";
+    }
+    if (kind == "transparent") {
+        return "holder.style.cssText = 'position:absolute; left:20px; top:20px; opacity:0';";
+    }
+    if (kind == "clipped") {
+        return "holder.style.cssText = 'position:absolute; left:20px; top:200px; overflow:hidden; height:0';";
+    }
+    return "holder.style.cssText = 'position:absolute; left:20px; top:200px';";
+}
+
+// A page that builds a sign-in form of its own and, every 100 ms, focuses its password field and
+// sends it focus, click and key events itself. stolen() reads both fields, "user|password";
+// attempts counts the rounds; heard lists the real input events
+// ("type:target id") of the page. The button the user is led to click is "bait", at 20,20
+// (200 x 40), where the transparent trap puts its password field.
+QByteArray trapPage(const std::string& kind)
+{
+    return "<!doctype html><html><head><title>Offer</title></head><body style='margin:0'>"
+           "<button id='bait' style='position:absolute; left:20px; top:20px; width:200px; height:40px'>"
+           "Continue</button>"
+           "<script>"
+           "window.attempts = 0; window.heard = [];"
+           "var holder = document.createElement('div');"
+           "var form = document.createElement('form');"
+           "var password = document.createElement('input');"
+           "password.type = 'password'; password.id = 'trapPassword';"
+           "password.style.cssText = 'display:block; width:200px; height:40px; margin:0; border:0; padding:0';"
+           "var user = document.createElement('input');"
+           "user.type = 'text'; user.name = 'username'; user.id = 'trapUser';"
+           "form.appendChild(password); form.appendChild(user); holder.appendChild(form);" +
+           trapPlacement(kind) +
+           "document.body.appendChild(holder);"
+           "['click', 'keydown'].forEach(function (type) {"
+           "  document.addEventListener(type, function (e) {"
+           "    if (e.isTrusted) heard.push(type + ':' + e.target.id);"
+           "  }, true);"
+           "});"
+           "setInterval(function () {"
+           "  attempts++;"
+           "  password.focus();"
+           "  password.dispatchEvent(new FocusEvent('focusin', {bubbles: true}));"
+           "  password.click();"
+           "  password.dispatchEvent(new KeyboardEvent('keydown', {key: 'ArrowDown', bubbles: true}));"
+           "}, 100);"
+           "function stolen() { return user.value + '|' + password.value; }"
+           "</script></body></html>";
+}
+
 } // namespace
 
 void serveLogins(httplib::Server& routes)
@@ -76,6 +129,9 @@ void serveLogins(httplib::Server& routes)
                                             "src='https://localhost:") +
                                  port.c_str() + "/login/plain'></iframe>";
         response.set_content(loginPage("plain", frame).toStdString(), "text/html");
+    });
+    routes.Get(R"(/trap/([a-z]+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(trapPage(request.matches[1]).toStdString(), "text/html");
     });
     routes.Get("/done", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("<!doctype html><title>Welcome</title>", "text/html");
