@@ -192,6 +192,41 @@ struct RunningBrowser {
         return answer;
     }
 
+    // Clicks the middle of the page's first element that `selector` (without quotes) finds, as
+    // the user does: real input through the window, once the page takes it (the engine drops
+    // input for a new document until it is on screen, so the pointer moves until the page hears
+    // it). False when the element has no box or the page never hears the pointer.
+    bool clickInPage(const QString& selector)
+    {
+        QQuickItem* view = webView();
+        if (!view) {
+            return false;
+        }
+        evaluateInPage(QStringLiteral("window.__heardPointer = false;"
+                                      "addEventListener('mousemove', function (e) {"
+                                      "  if (e.isTrusted) window.__heardPointer = true; }, true), ''"));
+        int moves = 0;
+        const bool heard = QTest::qWaitFor(
+            [&] {
+                QTest::mouseMove(window, view->mapToScene(QPointF(1 + ++moves % 2, 1)).toPoint());
+                return evaluateInPage(QStringLiteral("String(window.__heardPointer)")) == QLatin1String("true");
+            },
+            kTimeoutMs);
+        // Zoom 1 in an offscreen window: one CSS pixel per item pixel.
+        const QStringList middle =
+            evaluateInPage(QStringLiteral("(function (r) { return r.width && r.height ?"
+                                          " (r.left + r.width / 2) + ',' + (r.top + r.height / 2) : ''; })"
+                                          "(document.querySelector('%1').getBoundingClientRect())")
+                               .arg(selector))
+                .split(QLatin1Char(','));
+        if (!heard || middle.size() != 2) {
+            return false;
+        }
+        const QPointF inView(middle.at(0).toDouble(), middle.at(1).toDouble());
+        QTest::mouseClick(window, Qt::LeftButton, {}, view->mapToScene(inView).toPoint());
+        return true;
+    }
+
     // Visible items named `name` anywhere in the window, pop-ups included.
     QList<QQuickItem*> shownItems(const char* name) const
     {

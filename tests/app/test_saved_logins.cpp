@@ -127,9 +127,9 @@ private slots:
         clickInside(dialog, "saveButton");
         QTRY_COMPARE(savedLogins(), 1);
 
-        // The next visit fills both fields once the password field is focused.
+        // The next visit fills both fields once the user clicks the password field.
         QVERIFY(visit(loginAt(m_https.url())));
-        m_app->evaluateInPage(QStringLiteral("focusPassword(), ''"));
+        QVERIFY(m_app->clickInPage(QStringLiteral("#password")));
         QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("report()")), QStringLiteral("ann|s3cret|1"),
                                   kTimeoutMs);
 
@@ -141,7 +141,7 @@ private slots:
         QTRY_COMPARE(savedLogins(), 2);
 
         QVERIFY(visit(loginAt(m_https.url())));
-        m_app->evaluateInPage(QStringLiteral("focusPassword(), ''"));
+        QVERIFY(m_app->clickInPage(QStringLiteral("#password")));
         QTRY_VERIFY_WITH_TIMEOUT(m_app->shown("chooseLoginSheet"), kTimeoutMs);
         const QList<QQuickItem*> choices = m_app->shownItems("loginChoice");
         QCOMPARE(choices.size(), 2);

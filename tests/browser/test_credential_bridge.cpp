@@ -463,7 +463,7 @@ private slots:
         QSignalSpy locked(m_host.get(), &PageHost::credentialVaultLocked);
         QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
 
-        // Focusing a field fills nothing and says nothing; only a submitted login is worth a word.
+        // Clicking a field fills nothing and says nothing; only a submitted login is worth a word.
         clickPassword();
         QVERIFY(roundTrip());
         QCOMPARE(report(), kNothingFilled);

@@ -23,29 +23,41 @@ PageInput::PageInput(WebPage& page) : m_page(page), m_view(std::make_unique<QWeb
 
 PageInput::~PageInput() = default;
 
+// How many real events of the type the top document has heard since the probe was installed
+// in it (-1 before that).
+int PageInput::heard(const QString& type)
+{
+    return m_page
+        .run(QStringLiteral("window.__pageInputHeard ? (window.__pageInputHeard['%1'] || 0) : -1").arg(type),
+             QWebEngineScript::ApplicationWorld)
+        .toInt();
+}
+
 QWidget* PageInput::input()
 {
-    // The view takes input through the widget that the engine gives it once the page renders,
-    // and the engine drops input for a new document until that document is on screen. Moving the
-    // pointer does nothing a test looks at, so it is repeated until the page hears it.
     if (!QTest::qWaitFor([this] { return m_view->focusProxy() != nullptr; })) {
         return nullptr;
     }
-    QWidget* proxy = m_view->focusProxy();
-    m_page.run(QStringLiteral("if (!window.__pageInputProbe) {"
-                              "  window.__pageInputProbe = true;"
-                              "  addEventListener('mousemove', function (e) {"
-                              "    if (e.isTrusted) window.__pageInputHeard = true;"
-                              "  }, true);"
-                              "}"
-                              "window.__pageInputHeard = false;"),
+    // Counted in a listener of the window that runs before any of the document's.
+    m_page.run(QStringLiteral("if (!window.__pageInputHeard) {"
+                              "  window.__pageInputHeard = {};"
+                              "  ['mousemove', 'click', 'keydown'].forEach(function (type) {"
+                              "    addEventListener(type, function (e) {"
+                              "      if (e.isTrusted) __pageInputHeard[type] = (__pageInputHeard[type] || 0) + 1;"
+                              "    }, true);"
+                              "  });"
+                              "}"),
                QWebEngineScript::ApplicationWorld);
+    // The engine drops input for a new document until that document is on screen. Moving the
+    // pointer does nothing a test looks at, so it is repeated until the page hears it.
+    QWidget* proxy = m_view->focusProxy();
+    const int before = heard(QStringLiteral("mousemove"));
     int moves = 0;
-    const bool heard = QTest::qWaitFor([&] {
+    const bool ready = QTest::qWaitFor([&] {
         QTest::mouseMove(proxy, QPoint(1 + ++moves % 2, 1));
-        return m_page.run(QStringLiteral("window.__pageInputHeard"), QWebEngineScript::ApplicationWorld).toBool();
+        return heard(QStringLiteral("mousemove")) > before;
     });
-    return heard ? proxy : nullptr;
+    return ready ? proxy : nullptr;
 }
 
 bool PageInput::click(const QString& selector)
@@ -66,8 +78,10 @@ bool PageInput::click(const QString& selector)
     if (middle.size() != 2 || !target) {
         return false;
     }
-    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(qRound(middle.at(0).toDouble()), qRound(middle.at(1).toDouble())));
-    return true;
+    const int before = heard(QStringLiteral("click"));
+    QTest::mouseClick(target, Qt::LeftButton, {},
+                      QPoint(qRound(middle.at(0).toDouble()), qRound(middle.at(1).toDouble())));
+    return QTest::qWaitFor([&] { return heard(QStringLiteral("click")) > before; });
 }
 
 bool PageInput::press(Qt::Key key)
@@ -76,8 +90,9 @@ bool PageInput::press(Qt::Key key)
     if (!target) {
         return false;
     }
+    const int before = heard(QStringLiteral("keydown"));
     QTest::keyClick(target, key);
-    return true;
+    return QTest::qWaitFor([&] { return heard(QStringLiteral("keydown")) > before; });
 }
 
 } // namespace brindle::test

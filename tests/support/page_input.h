@@ -20,15 +20,17 @@ public:
     explicit PageInput(WebPage& page);
     ~PageInput();
 
-    // Clicks the middle of the first element of the top document that `selector` finds; false
-    // when there is none or it has no box in the view.
+    // Clicks the middle of the first element of the top document that `selector` finds, and
+    // returns once the document has heard the click (its own listeners have run by then); false
+    // when there is no such element, it has no box, or the click never arrives.
     bool click(const QString& selector);
-    // Presses and releases the key, for whatever the page has focused; false when the view
-    // takes no input.
+    // Presses and releases the key, for whatever the page has focused, and returns once the
+    // document has heard it; false when it never does.
     bool press(Qt::Key key);
 
 private:
     QWidget* input();
+    int heard(const QString& type);
 
     WebPage& m_page;
     std::unique_ptr<QWebEngineView> m_view;
