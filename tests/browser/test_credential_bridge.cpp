@@ -293,6 +293,8 @@ private slots:
         // The click lends its activation to the script's next focus.
         QTest::newRow("off-screen field, user clicks the page") << "offscreen" << "click" << "click:bait";
         QTest::newRow("off-screen field, user presses the key") << "offscreen" << "key" << "keydown:trapPassword";
+        QTest::newRow("opaque field far off the page, user presses the key")
+            << "faraway" << "key" << "keydown:trapPassword";
         QTest::newRow("transparent field over the user's click") << "transparent" << "click" << "click:trapPassword";
         QTest::newRow("field cut away, user presses the key") << "clipped" << "key" << "keydown:trapPassword";
     }
@@ -319,6 +321,17 @@ private slots:
         QTRY_VERIFY(attempts() >= heardAt + 3);
         QVERIFY(roundTrip());
         QCOMPARE(m_web.run(QStringLiteral("stolen()")).toString(), QStringLiteral("|"));
+    }
+
+    // The user asked for the password in a field they see; the user name is no business of a
+    // field they do not.
+    void userNameStaysOutOfAFieldTheUserCannotSee()
+    {
+        saveLogin(QStringLiteral("alice"), QStringLiteral("secret"), m_https.url());
+        QVERIFY(open(m_https.url(QStringLiteral("/trap/hiddenuser"))));
+        QVERIFY(bridgeInstalled());
+        QVERIFY(m_input.click(QStringLiteral("#trapPassword")));
+        QTRY_COMPARE(m_web.run(QStringLiteral("stolen()")).toString(), QStringLiteral("|secret"));
     }
 
     void severalLoginsLetTheUserChoose_data()

@@ -60,12 +60,20 @@ QByteArray loginPage(const std::string& layout, const QByteArray& extra)
            "</script></body></html>";
 }
 
-// Where a trap hides its sign-in form, and how: off the page, transparent over the button the
-// user is led to click, cut away by a box of no height, or in plain sight.
+// Where a trap hides its sign-in form, and how: off the page (transparent, or not even that),
+// transparent over the button the
+// user is led to click, cut away by a box of no height, in plain sight, or in plain sight but
+// for its transparent user name field.
 QByteArray trapPlacement(const std::string& kind)
 {
+    if (kind == "hiddenuser") {
+        return "holder.style.cssText = 'position:absolute; left:20px; top:200px'; user.style.opacity = '0';";
+    }
     if (kind == "offscreen") {
         return "holder.style.cssText = 'position:absolute; left:-9999px; opacity:0';";
+    }
+    if (kind == "faraway") {
+        return "holder.style.cssText = 'position:absolute; left:-9999px';";
     }
     if (kind == "transparent") {
         return "holder.style.cssText = 'position:absolute; left:20px; top:20px; opacity:0';";
@@ -78,8 +86,7 @@ QByteArray trapPlacement(const std::string& kind)
 
 // A page that builds a sign-in form of its own and, every 100 ms, focuses its password field and
 // sends it focus, click and key events itself. stolen() reads both fields, "user|password";
-// attempts counts the rounds; heard lists the real input events
-// ("type:target id") of the page. The button the user is led to click is "bait", at 20,20
+// attempts counts the rounds; heard lists the real input events ("type:target id") of the page. The button the user is led to click is "bait", at 20,20
 // (200 x 40), where the transparent trap puts its password field.
 QByteArray trapPage(const std::string& kind)
 {

@@ -10,8 +10,9 @@ namespace brindle::test {
 // form holds: /login/<layout> (plain, email-first, text-after), /frame (the plain form with a
 // frame of the same server under the name "localhost", another origin) and /done, where the
 // forms go. In the page: signIn(user, password, stay), focusPassword() (the page's own focus and
-// focus event), report() gives "user|password|filled marker". /trap/<kind> (offscreen,
-// transparent, clipped, visible) is a page that tries to read a login into a form of its own.
+// focus event), report() gives "user|password|filled marker". /trap/<kind> (offscreen, faraway,
+// transparent, clipped, visible, hiddenuser) is a page that tries to read a login into a form
+// of its own.
 void serveLogins(httplib::Server& routes);
 
 } // namespace brindle::test
