@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing, benchmarking and running Brindle need.
 # Idempotent: packages already present are skipped, so repeated `make` runs stay fast.
+#   scripts/install-deps.sh --runtime   prints (comma-separated) what the installed program loads
+#                                       at run time beyond the libraries it links: the Debian
+#                                       package's Depends name these (cmake/Install.cmake).
 set -euo pipefail
 
+# The QML modules the program imports (and what QtQuick.Dialogs' own file dialog imports), and
+# the platform plugins that give it a window. Nothing links them, so no library lookup finds them.
+RUNTIME_PACKAGES=(
+  qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
+  qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-shapes
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtwebengine qml6-module-qtwebchannel
+  qt6-qpa-plugins
+)
+if [ "${1:-}" = "--runtime" ]; then
+  (IFS=,; echo "${RUNTIME_PACKAGES[*]}")
+  exit 0
+fi
+
 PACKAGES=(
+  "${RUNTIME_PACKAGES[@]}"
   # toolchain
   g++ cmake ninja-build pkg-config make
   # Qt 6 core, Quick and WebEngine
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-shadertools-dev
-  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
-  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
-  qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qttest
-  qml6-module-qtwebengine qml6-module-qtwebchannel qml6-module-qtqml qml6-module-qtquick-dialogs
-  # the file dialog drawn by Qt itself (where the desktop offers none) lists folders with this
-  qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtquick-layouts qml6-module-qt5compat-graphicaleffects qml6-module-qttest
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
   qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libglx-dev libegl-dev
   # storage, formats, crypto, async, keychain
@@ -23,6 +36,9 @@ PACKAGES=(
   qcoro-qt6-dev qtkeychain-qt6-dev
   # the updater program unpacks release archives with libarchive
   libarchive-dev
+  # the install check validates the desktop file and the AppStream metadata; cpack's Debian
+  # package finds its library dependencies with dpkg-shlibdeps (dpkg-dev)
+  desktop-file-utils appstream dpkg-dev
   # tests, benchmarks (tidy and curl are peer tools they compare against) and fuzzing (clang's libFuzzer)
   libcpp-httplib-dev libbenchmark-dev python3 tidy curl clang libclang-rt-14-dev
   # fonts and icons embedded at build time

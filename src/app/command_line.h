@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <optional>
+
 namespace brindle {
 
 struct CommandLine {
@@ -20,14 +22,19 @@ struct CommandLine {
 };
 
 struct CommandLineResult {
-    enum class Action { Run, ShowHelp, Fail };
+    enum class Action { Run, ShowHelp, ShowVersion, Fail };
     Action action = Action::Run;
     CommandLine options;
-    QString text; // the help text, or the error message for Fail
+    QString text; // what ShowHelp or ShowVersion prints, or the error message for Fail
 };
 
 // Parses the arguments that the toolkit left (it removes its own, such as -platform).
-// Environment values fill what the arguments leave open.
+// Environment values fill what the arguments leave open. --help and --version win over
+// everything else, including options that are wrong.
 CommandLineResult parseCommandLine(const QStringList& arguments);
+
+// --help or --version, asked for in the raw arguments (the toolkit's own options still among
+// them): answered before the toolkit starts, so neither needs a display. Nothing otherwise.
+std::optional<CommandLineResult> informationRequest(const QStringList& arguments);
 
 } // namespace brindle

@@ -1,6 +1,7 @@
 #include "boot_gate.h"
 #include "brindle_application.h"
 #include "command_line.h"
+#include "core/app_config.h"
 #include "core/paths.h"
 #include "core/platform/reduced_motion_watcher.h"
 #include "core/service_endpoint.h"
@@ -13,12 +14,14 @@
 #include "services/os_browser_integration.h"
 #include "services/session_lock_watcher.h"
 #include "services/single_instance.h"
+#include "services/windows_browser_registration.h"
 #include "shell/app_container.h"
 #include "software_rendering.h"
 #include "startup_timeline.h"
 #include "startup_warmup.h"
 #include "ut_remote_debug.h"
 
+#include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -28,6 +31,7 @@
 #include <QTimer>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <cstdio>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(BrindlePlugin)
 
@@ -36,6 +40,17 @@ using namespace brindle;
 int main(int argc, char* argv[])
 {
     startup_timeline::begin();
+    {
+        // Asked for help or the version, the browser answers before the toolkit wants a display.
+        QStringList rawArguments;
+        for (int i = 0; i < argc; ++i) {
+            rawArguments.append(QString::fromLocal8Bit(argv[i]));
+        }
+        if (const std::optional<CommandLineResult> information = informationRequest(rawArguments)) {
+            std::printf("%s", qPrintable(information->text));
+            return 0;
+        }
+    }
     // The engine describes its set-up at every start; a normal start prints only what was asked
     // for. QT_LOGGING_RULES still turns it back on.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
@@ -45,7 +60,11 @@ int main(int argc, char* argv[])
     startup_timeline::mark("application");
     BrindleApplication::setApplicationName(QStringLiteral("Brindle"));
     BrindleApplication::setOrganizationName(QStringLiteral("Pell"));
-    BrindleApplication::setApplicationVersion(QStringLiteral(BRINDLE_VERSION));
+    BrindleApplication::setApplicationVersion(QString::fromLatin1(config::kVersion));
+    // Wayland takes the application's id from the desktop file name; X11 desktops match the
+    // window to the installed desktop file by it too.
+    BrindleApplication::setDesktopFileName(QStringLiteral("brindle"));
+    BrindleApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/branding/app_icon_light.png")));
     UtRemoteDebug::installGlobalErrorHandlers();
     quitOnTerminationSignals();
     // The browser ships one formatting locale, whatever the interface language.
@@ -54,6 +73,7 @@ int main(int argc, char* argv[])
     const CommandLineResult parsed = parseCommandLine(BrindleApplication::arguments());
     switch (parsed.action) {
     case CommandLineResult::Action::ShowHelp:
+    case CommandLineResult::Action::ShowVersion:
         std::printf("%s", qPrintable(parsed.text));
         return 0;
     case CommandLineResult::Action::Fail:
@@ -97,6 +117,15 @@ int main(int argc, char* argv[])
                                      return QProcess::startDetached(program, arguments);
                                  });
     OsBrowserIntegration osIntegration(&nativeSide);
+#ifdef Q_OS_WIN
+    // The first run (or one from a moved installation) tells Windows that Brindle is a browser;
+    // later runs only read the registry. After the first frames, as it is no part of a start.
+    QTimer::singleShot(0, &app, [] {
+        if (!windows_browser_registration::registerForCurrentUser(BrindleApplication::applicationFilePath())) {
+            qWarning("Brindle could not be registered as a web browser");
+        }
+    });
+#endif
     QObject::connect(&instance, &SingleInstance::addressReceived, &osIntegration,
                      [&osIntegration](const QString& address) {
                          osIntegration.handleNativeCall(QStringLiteral("incomingUri"), address);

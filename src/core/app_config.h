@@ -2,6 +2,8 @@
 
 // Configuration values: addresses and names that are product decisions rather than logic.
 
+#include "core/build_version.h"
+
 #include <QtGlobal>
 #include <string_view>
 
@@ -10,9 +12,9 @@ namespace brindle::config {
 inline constexpr const char* kAppTitle = "Brindle";
 
 // The installed release, in dotted numbers, and its label as the settings and the update
-// screen show it.
-inline constexpr const char* kVersion = "2.0.3";
-inline constexpr const char* kVersionLabel = "v2.0.3-261117";
+// screen show it. Both come from the build (the project's version in CMakeLists.txt).
+inline constexpr const char* kVersion = BRINDLE_BUILD_VERSION;
+inline constexpr const char* kVersionLabel = BRINDLE_BUILD_VERSION_LABEL;
 
 // Part `index` (from 0) of a dotted version as an integer: an optional sign and up to 18 digits.
 // A missing or unreadable part reads as 0, so "2.1" is 2.1.0 and "2.0.x" is 2.0.0.

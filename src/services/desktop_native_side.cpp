@@ -35,6 +35,15 @@ QVariant DesktopNativeSide::invoke(const QString& method, const QVariant& argume
         }
         return {};
     }
+#else
+    if (method == QLatin1String("requestDefaultBrowser")) {
+        // Untried on a real Windows. The empty argument is start's window title.
+        if (!m_startProcess(QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("start"), QString(),
+                                                    QString::fromLatin1(kWindowsDefaultAppsPage)})) {
+            throw PlatformFailure("the default-apps settings could not be opened");
+        }
+        return {};
+    }
 #endif
     throw MissingMethod(method.toStdString());
 }

@@ -12,8 +12,9 @@ namespace brindle {
 // Our own native side of the OS integration channel: the start-up address comes from the
 // command line, later ones from a second launch (SingleInstance), the title goes to the main
 // window, and the default-browser request goes to the desktop's own tool (xdg-settings on
-// Linux). Windows has no in-process implementation of the two default-browser methods, so
-// the client falls back to the system's default-apps page there.
+// Linux). Windows lets only the user choose the default browser: the request opens Brindle's
+// page of the default-apps settings (it is listed there once windows_browser_registration has
+// run), and the settings request falls back to the client's default-apps page.
 class DesktopNativeSide : public OsBrowserChannel {
 public:
     using ProcessStarter = OsBrowserIntegration::ProcessStarter;
@@ -25,6 +26,9 @@ public:
 
     // The desktop entry name under which Brindle registers as a web browser.
     static constexpr const char* kDesktopEntry = "brindle.desktop";
+    // Windows' default-apps page for one registered application (Windows 11; Windows 10 shows
+    // the whole list).
+    static constexpr const char* kWindowsDefaultAppsPage = "ms-settings:defaultapps?registeredAppUser=Brindle";
 
 private:
     QString m_startupAddress;

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "core/app_config.h"
 
 #include <QtTest>
 
@@ -31,6 +32,12 @@ private slots:
         QTest::newRow("ready file") << QStringList({"--ready-file", "/tmp/ready-1"}) << Action::Run << "" << "" << ""
                                     << "/tmp/ready-1";
         QTest::newRow("help") << QStringList({"--help"}) << Action::ShowHelp << "" << "" << "" << "";
+        QTest::newRow("short help") << QStringList({"-h"}) << Action::ShowHelp << "" << "" << "" << "";
+        QTest::newRow("version") << QStringList({"--version"}) << Action::ShowVersion << "" << "" << "" << "";
+        QTest::newRow("help beats a wrong option") << QStringList({"--frobnicate", "--help"}) << Action::ShowHelp << ""
+                                                   << "" << "" << "";
+        QTest::newRow("help as a value") << QStringList({"--profile", "--help"}) << Action::Run << "--help" << ""
+                                         << "" << "";
         QTest::newRow("unknown option") << QStringList({"--frobnicate"}) << Action::Fail << "" << "" << "" << "";
         QTest::newRow("missing value") << QStringList({"--profile"}) << Action::Fail << "" << "" << "" << "";
         QTest::newRow("two addresses") << QStringList({"a.example", "b.example"}) << Action::Fail << "" << "" << ""
@@ -39,6 +46,63 @@ private slots:
                                           << "" << "" << "";
         QTest::newRow("chord as one key") << QStringList({"--screenshot-keys", "Ctrl+L,Ctrl+K"}) << Action::Fail << ""
                                           << "" << "" << "";
+    }
+
+    // Before the toolkit has taken its own options out of the arguments, only help and version
+    // count, and a toolkit option's letters never spell -h.
+    void informationBeforeTheToolkit_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<Action>("action");
+        QTest::newRow("platform then help") << QStringList({"-platform", "offscreen", "--help"}) << true
+                                            << Action::ShowHelp;
+        QTest::newRow("version among others") << QStringList({"--window-size", "bad", "--version"}) << true
+                                              << Action::ShowVersion;
+        QTest::newRow("stylesheet holds an h") << QStringList({"-stylesheet", "a.qss"}) << false << Action::Run;
+        QTest::newRow("version as a value") << QStringList({"--profile", "--version"}) << false << Action::Run;
+        QTest::newRow("an address") << QStringList({"example.org"}) << false << Action::Run;
+    }
+
+    void informationBeforeTheToolkit()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, answered);
+        QFETCH(Action, action);
+        arguments.prepend("brindle");
+        const std::optional<CommandLineResult> information = informationRequest(arguments);
+        QCOMPARE(information.has_value(), answered);
+        if (answered) {
+            QCOMPARE(information->action, action);
+        }
+    }
+
+    void versionNamesTheBuildsVersion()
+    {
+        const CommandLineResult result = parseCommandLine({"brindle", "--version"});
+        QCOMPARE(result.text, QStringLiteral("Brindle %1 (%2)\n").arg(config::kVersion, config::kVersionLabel));
+    }
+
+    // The README's table is where the options are described; the help shows every row of it,
+    // in lines that fit a terminal.
+    void helpShowsEveryOptionOfTheReadme()
+    {
+        QFile readme(QStringLiteral(BRINDLE_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        static const QRegularExpression row(QStringLiteral("^\\| `(--[a-z-]+(?: [^`]+)?)` \\|"),
+                                            QRegularExpression::MultilineOption);
+        QStringList synopses;
+        for (const QRegularExpressionMatch& match : row.globalMatch(QString::fromUtf8(readme.readAll()))) {
+            synopses.append(match.captured(1));
+        }
+        QVERIFY(synopses.contains("--version"));
+        const QString help = parseCommandLine({"brindle", "--help"}).text;
+        for (const QString& synopsis : std::as_const(synopses)) {
+            QVERIFY2(help.contains("\n  " + synopsis + " "), qPrintable(synopsis));
+        }
+        for (const QString& line : help.split('\n')) {
+            QVERIFY2(line.size() <= 79, qPrintable(line));
+        }
     }
 
     void screenshotKeysAreSplitAtSpaces()
