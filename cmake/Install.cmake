@@ -26,6 +26,10 @@ if(WIN32)
                             --qmldir \"${PROJECT_SOURCE_DIR}/qml\"
                             \"\${CMAKE_INSTALL_PREFIX}/${BRINDLE_INSTALL_PROGRAMDIR}/brindle.exe\"
                     COMMAND_ERROR_IS_FATAL ANY)" COMPONENT program)
+  # The vault opens libcrypto by name when it first needs it (services/internal/libcrypto.cpp),
+  # so nothing links it and windeployqt does not see it.
+  find_file(BRINDLE_LIBCRYPTO_DLL libcrypto-3-x64.dll HINTS ${OPENSSL_INCLUDE_DIR}/../bin REQUIRED)
+  install(FILES ${BRINDLE_LIBCRYPTO_DLL} DESTINATION ${BRINDLE_INSTALL_PROGRAMDIR} COMPONENT program)
 else()
   # A relative link, so the installation can move with its prefix; the program's own folder is
   # the link's target (Qt reads it from /proc/self/exe), which is what the updater replaces.

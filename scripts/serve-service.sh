@@ -2,8 +2,11 @@
 # Serves the documents of service/ on 127.0.0.1 so that every remote flow of the browser (the
 # update check, language downloads, the wallpaper sync) can be tried without the real endpoint:
 #
-#   scripts/serve-service.sh [PORT]      (default 8765), then in another terminal the printed
-#   make run ARGS="--service-base http://127.0.0.1:PORT/"
+#   scripts/serve-service.sh [PORT [DOWNLOADS]]   (default 8765), then in another terminal the
+#   printed make run ARGS="--service-base http://127.0.0.1:PORT/"
+#
+# DOWNLOADS is the folder served as downloads/ (the update manifest and release archives),
+# service/downloads by default; scripts/make-release.sh writes one, releases/downloads.
 #
 # The served tree is put together in a temporary folder of links, so nothing is copied: the
 # documents of service/, the language bundles that ship with the program (the index may name
@@ -12,10 +15,13 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 port="${1:-8765}"
-if ! [[ "$port" =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ] || [ $# -gt 1 ]; then
-  echo "usage: $0 [PORT]" >&2
+downloads="${2:-$top/service/downloads}"
+if ! [[ "$port" =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ] || [ $# -gt 2 ] \
+   || ! [ -f "$downloads/version.json" ]; then
+  echo "usage: $0 [PORT [DOWNLOADS]]   (DOWNLOADS: a folder holding version.json)" >&2
   exit 2
 fi
+downloads=$(cd "$downloads" && pwd)
 
 root=$(mktemp -d)
 server=""
@@ -30,7 +36,7 @@ trap stop EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-ln -s "$top/service/downloads" "$root/downloads"
+ln -s "$downloads" "$root/downloads"
 mkdir "$root/l10n" "$root/wallpapers"
 # Our own files last, so one of the same name wins over a shipped bundle.
 for file in "$top"/assets/l10n/*.brl10n "$top"/service/l10n/*; do
