@@ -4,6 +4,7 @@
 #include "page_host.h"
 #include "page_scripts.h"
 
+#include "core/json_document.h"
 #include "core/platform/process_control.h"
 
 #include <QJsonArray>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWebEngineScript>
+#include <limits>
 #include <memory>
 
 namespace brindle {
@@ -55,10 +57,14 @@ QString stringResult(const QVariant& value)
         return QString::fromUtf8(wrapped.sliced(1, wrapped.size() - 2));
     }
     const QString text = value.toString();
-    // Wrapped in an array so that a bare JSON string parses too.
-    const QJsonDocument parsed = QJsonDocument::fromJson(QByteArrayLiteral("[") + text.toUtf8() + QByteArrayLiteral("]"));
-    if (parsed.isArray() && parsed.array().size() == 1 && parsed.array().first().isString()) {
-        return parsed.array().first().toString();
+    try {
+        // The answer is already in memory, whatever its size; only its nesting is bounded.
+        const nlohmann::json parsed = parseOutsideJson(text.toUtf8(), {.maxBytes = std::numeric_limits<qsizetype>::max()});
+        if (parsed.is_string()) {
+            return QString::fromStdString(parsed.get_ref<const std::string&>());
+        }
+    } catch (const JsonRejected&) {
+        // Not the JSON text of a string: shown as it is.
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "l10n_bootstrap.h"
 
 #include "local_db.h"
+#include "safe_names.h"
 #include "setting_keys.h"
 
 #include <QFile>
@@ -41,11 +42,15 @@ L10nBundle bootstrapL10n()
     if (auto installed = loadSavedLocale(code)) {
         return *installed;
     }
-    try {
-        return L10nBundle::loadAsset(kAssetFolder + code + QStringLiteral(".brl10n"));
-    } catch (const std::exception&) {
-        return L10nBundle::loadAsset(kEnglishAsset);
+    // The setting may come from a restored backup: it names an asset only as a plain tag.
+    if (isSafeName(code)) {
+        try {
+            return L10nBundle::loadAsset(kAssetFolder + code + QStringLiteral(".brl10n"));
+        } catch (const std::exception&) {
+            // No such asset, or not a valid one: English.
+        }
     }
+    return L10nBundle::loadAsset(kEnglishAsset);
 }
 
 } // namespace brindle

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "js_text.h"
+#include "json_document.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -46,21 +47,10 @@ Json parseJson(const QByteArray& bytes, const QString& sourceSuffix)
     if (decoder.hasError()) {
         throw fail(QStringLiteral("Malformed UTF-8 data"));
     }
-    // Real locale files nest two levels; a hostile one nested thousands deep would overflow
-    // the stack of anything that walks it recursively later (printing it, for one).
-    constexpr int kMaxDepth = 64;
-    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) {
-            throw std::length_error("nesting deeper than 64 levels");
-        }
-        return true;
-    };
     try {
-        return Json::parse(bytes.constBegin(), bytes.constEnd(), limitDepth);
-    } catch (const Json::exception& error) {
-        throw fail(QString::fromUtf8(error.what()));
-    } catch (const std::length_error& error) {
-        throw fail(QString::fromUtf8(error.what()));
+        return parseOutsideJson<Json>(bytes, {.maxBytes = L10nBundle::kMaxFileBytes});
+    } catch (const JsonRejected& error) {
+        throw fail(error.message());
     }
 }
 

@@ -1,9 +1,10 @@
 #include "l10n_catalog.h"
 
+#include "json_document.h"
+#include "json_text.h"
+
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <optional>
 
 namespace brindle {
 
@@ -12,22 +13,34 @@ namespace {
 // The objects of the "locales" array, each read as (code, name, where) with the keys given;
 // entries without a code or a where are skipped, a missing name is the code.
 template <typename Entry>
-QList<Entry> parseCatalog(const QByteArray& json, const QString& codeKey, const QString& whereKey)
+QList<Entry> parseCatalog(const QByteArray& json, const char* codeKey, const char* whereKey)
 {
+    nlohmann::json root;
+    try {
+        root = parseOutsideJson(json);
+    } catch (const JsonRejected&) {
+        return {};
+    }
+    const auto list = root.is_object() ? root.find("locales") : root.end();
+    if (list == root.end() || !list->is_array()) {
+        return {};
+    }
+    // The member's text form; none when it is absent or null.
+    const auto text = [](const nlohmann::json& object, const char* key) -> std::optional<QString> {
+        const auto found = object.find(key);
+        return found == object.end() || found->is_null() ? std::nullopt : std::optional(jsonTextForm(*found));
+    };
     QList<Entry> entries;
-    const QJsonValue list = QJsonDocument::fromJson(json).object().value(QStringLiteral("locales"));
-    for (const QJsonValue& element : list.toArray()) {
-        if (!element.isObject()) {
+    for (const nlohmann::json& element : *list) {
+        if (!element.is_object()) {
             continue;
         }
-        const QJsonObject object = element.toObject();
-        const QString code = object.value(codeKey).toVariant().toString();
-        const QString where = object.value(whereKey).toVariant().toString();
+        const QString code = text(element, codeKey).value_or(QString());
+        const QString where = text(element, whereKey).value_or(QString());
         if (code.isEmpty() || where.isEmpty()) {
             continue;
         }
-        const QJsonValue name = object.value(QStringLiteral("name"));
-        entries.append({code, name.isUndefined() || name.isNull() ? code : name.toVariant().toString(), where});
+        entries.append({code, text(element, "name").value_or(code), where});
     }
     return entries;
 }
@@ -36,12 +49,12 @@ QList<Entry> parseCatalog(const QByteArray& json, const QString& codeKey, const 
 
 QList<BuiltInLocale> parseBuiltInCatalog(const QByteArray& json)
 {
-    return parseCatalog<BuiltInLocale>(json, QStringLiteral("code"), QStringLiteral("asset"));
+    return parseCatalog<BuiltInLocale>(json, "code", "asset");
 }
 
 QList<RemoteLocaleInfo> parseRemoteCatalog(const QByteArray& json)
 {
-    return parseCatalog<RemoteLocaleInfo>(json, QStringLiteral("locale"), QStringLiteral("url"));
+    return parseCatalog<RemoteLocaleInfo>(json, "locale", "url");
 }
 
 QList<BuiltInLocale> loadBuiltInLocales()

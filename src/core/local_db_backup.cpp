@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "errors.h"
+#include "json_document.h"
 #include "local_db.h"
 
 #include <QDateTime>
@@ -133,12 +134,8 @@ QString LocalDb::exportJson()
 void LocalDb::importJson(const QString& text)
 {
     auto& handle = db();
-    Json backup;
-    try {
-        backup = Json::parse(text.toStdString());
-    } catch (const Json::exception& error) {
-        throw FormatError(QString::fromUtf8(error.what()));
-    }
+    // Refused with the decoder's own words.
+    const Json backup = parseOutsideJson<Json>(text.toUtf8());
     if (!backup.is_object()) {
         throw FormatError(QStringLiteral("Invalid export"));
     }

@@ -1,6 +1,7 @@
 #include "download_names.h"
 
 #include "core/errors.h"
+#include "core/safe_names.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -12,13 +13,6 @@ constexpr qsizetype kMaxNameLength = 200;
 constexpr qsizetype kMaxKeptExtension = 16;
 
 QString fallback() { return QStringLiteral("download"); }
-
-bool isWindowsDeviceName(const QString& name)
-{
-    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return device.match(name).hasMatch();
-}
 
 // base and extension: the extension runs from the last dot, unless that dot begins the name.
 std::pair<QString, QString> splitExtension(const QString& name)
@@ -66,7 +60,7 @@ QString safe(const QString& name)
     if (cleaned.isEmpty()) {
         return fallback();
     }
-    if (isWindowsDeviceName(cleaned)) {
+    if (isWindowsReservedName(cleaned)) {
         cleaned.prepend(QLatin1Char('_'));
     }
     return cutToLength(cleaned);

@@ -12,9 +12,9 @@ QString fromUrl(const QUrl& url);
 
 // A name that is safe as a file name on every platform: characters that separate paths or that
 // Windows refuses become "_", control characters go, leading and trailing spaces and dots go,
-// and a Windows device name (CON, NUL, COM1, LPT1, ... with or without an extension) gets a
-// leading "_". What is left empty becomes "download". Names longer than 200 characters are cut,
-// keeping a short extension.
+// and a Windows device name (isWindowsReservedName: CON, NUL, COM1, LPT¹, CONIN$, ... with or
+// without an extension) gets a leading "_". What is left empty becomes "download". Names longer
+// than 200 characters are cut, keeping a short extension.
 QString safe(const QString& name);
 
 // The file name a Content-Disposition header gives (filename*=UTF-8''..., quoted or bare

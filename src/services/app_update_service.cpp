@@ -3,9 +3,11 @@
 #include "capped_fetch.h"
 #include "core/app_config.h"
 #include "core/errors.h"
+#include "core/json_document.h"
 #include "core/json_text.h"
 #include "core/paths.h"
 #include "core/service_endpoint.h"
+#include "core/safe_names.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -21,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtConcurrent>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -81,11 +84,14 @@ bool isNewerThanInstalled(const QString& version)
     return false;
 }
 
-// A file name that stays inside the updates folder on every platform.
+// A file name that stays inside the updates folder on every platform, names a file there and
+// not a device, and holds no control character (a line feed would also break every log line
+// and message that shows it).
 bool isPlainFileName(const QString& file)
 {
+    const bool control = std::any_of(file.cbegin(), file.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
     return !file.isEmpty() && file != u"." && file != u".." && !file.contains(u'/') && !file.contains(u'\\') &&
-           !file.contains(u':');
+           !file.contains(u':') && !control && !isWindowsReservedName(file);
 }
 
 UpdateInfo releaseFrom(const Json& platform, const QString& version)
@@ -109,8 +115,13 @@ UpdateInfo releaseFrom(const Json& platform, const QString& version)
 
 std::optional<UpdateInfo> readManifest(const QByteArray& body)
 {
-    const Json manifest = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
-    if (manifest.is_discarded() || !manifest.is_object()) {
+    Json manifest;
+    try {
+        manifest = parseOutsideJson(body);
+    } catch (const JsonRejected&) {
+        // Refused below, as any manifest that is not an object.
+    }
+    if (!manifest.is_object()) {
         throw FormatError(QString::fromLatin1(kInvalidManifest));
     }
     const auto platform = manifest.find(config::kUpdatePlatformKey);
@@ -318,6 +329,11 @@ QString AppUpdateService::archivePath(const UpdateInfo& info) const
 QString AppUpdateService::applicationDir() const
 {
     return m_applicationDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_applicationDir;
+}
+
+std::optional<UpdateInfo> AppUpdateService::offeredRelease(const QByteArray& manifest)
+{
+    return readManifest(manifest);
 }
 
 QCoro::Task<std::optional<UpdateInfo>> AppUpdateService::checkForUpdate()

@@ -61,6 +61,9 @@ public:
 
     // 1023 B, 2 KB, 1.0 MB, 1.50 GB (KB never has decimals).
     static QString formatUpdateByteSize(qint64 bytes, int decimals = 1);
+    // What a manifest body offers, as checkForUpdate reads it: the release when it is newer
+    // than the installed one, none otherwise. Throws FormatError for a bad manifest.
+    static std::optional<UpdateInfo> offeredRelease(const QByteArray& manifest);
 
     QString updatesDirectory() const;
 

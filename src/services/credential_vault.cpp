@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/errors.h"
+#include "core/json_document.h"
 #include "core/local_db.h"
 #include "services/credential_crypto.h"
 #include "services/internal/crypto_primitives.h"
@@ -136,10 +137,18 @@ QString requiredText(const Json& object, const char* name)
     return *text;
 }
 
+// The object the text holds; null for anything else, which the caller refuses by its own words.
 Json parsedObject(const QString& text)
 {
-    Json parsed = Json::parse(text.toStdString(), nullptr, false);
-    return parsed.is_object() ? parsed : Json();
+    try {
+        Json parsed = parseOutsideJson<Json>(text.toUtf8());
+        if (parsed.is_object()) {
+            return parsed;
+        }
+    } catch (const JsonRejected&) {
+        // Not JSON, too large or too deep: no object either.
+    }
+    return Json();
 }
 
 } // namespace
@@ -323,30 +332,40 @@ QCoro::Task<QString> CredentialVault::exportEncrypted(QString passphrase) const
     co_return QString::fromStdString(file.dump(2));
 }
 
-QCoro::Task<> CredentialVault::importEncrypted(QString fileText, QString passphrase)
+CredentialVault::SealedExport CredentialVault::readExportFile(const QString& fileText)
 {
     const Json file = parsedObject(fileText);
     if (textMember(file, "format") != QString::fromLatin1(kExportFormat)) {
         throw FormatError(QStringLiteral("Unsupported password vault export"));
     }
-    const QByteArray salt = fromBase64(requiredText(file, "salt"));
-    const QByteArray nonce = fromBase64(requiredText(file, "nonce"));
-    const QByteArray data = fromBase64(requiredText(file, "data"));
-    requireKey();
+    return {fromBase64(requiredText(file, "salt")), fromBase64(requiredText(file, "nonce")),
+            fromBase64(requiredText(file, "data"))};
+}
 
-    const SecretKey exportKey = co_await CredentialCrypto::deriveMasterKey(passphrase, salt);
-    const Json payload = parsedObject(CredentialCrypto::decrypt(data, nonce, exportKey));
+void CredentialVault::readExportPayload(const QString& clearText, const ExportedLogin& login)
+{
+    const Json payload = parsedObject(clearText);
     const auto logins = payload.find("credentials");
     if (textMember(payload, "format") != QString::fromLatin1(kPayloadFormat) || logins == payload.end()
         || !logins->is_array()) {
         throw FormatError(invalidExportMessage());
     }
-    for (const Json& login : *logins) {
-        if (!login.is_object()) {
-            continue;
+    for (const Json& element : *logins) {
+        if (element.is_object()) {
+            login(requiredText(element, "origin"), requiredText(element, "username"), requiredText(element, "password"));
         }
-        save(QUrl(requiredText(login, "origin")), requiredText(login, "username"), requiredText(login, "password"));
     }
+}
+
+QCoro::Task<> CredentialVault::importEncrypted(QString fileText, QString passphrase)
+{
+    const SealedExport sealed = readExportFile(fileText);
+    requireKey();
+    const SecretKey exportKey = co_await CredentialCrypto::deriveMasterKey(passphrase, sealed.salt);
+    readExportPayload(CredentialCrypto::decrypt(sealed.data, sealed.nonce, exportKey),
+                      [this](const QString& origin, const QString& username, const QString& password) {
+                          save(QUrl(origin), username, password);
+                      });
 }
 
 } // namespace brindle

@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 namespace brindle {
@@ -79,6 +80,19 @@ public:
     // "https://host" with ":port" unless the port is 443; nothing unless the scheme is https
     // and there is a host.
     static std::optional<QString> canonicalOrigin(const QUrl& pageAddress);
+
+    // The two readings of an export, apart from its cryptography. The file's sealed parts, read
+    // without the passphrase; throws FormatError when the text is no export of this program.
+    struct SealedExport {
+        QByteArray salt;
+        QByteArray nonce;
+        QByteArray data;
+    };
+    static SealedExport readExportFile(const QString& fileText);
+    // Hands each login of an opened payload to `login` in order; throws FormatError when the
+    // payload has the wrong shape, or at the first malformed login, after those before it.
+    using ExportedLogin = std::function<void(const QString& origin, const QString& username, const QString& password)>;
+    static void readExportPayload(const QString& clearText, const ExportedLogin& login);
 
 private:
     const SecretKey& requireKey() const;

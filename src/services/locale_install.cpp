@@ -4,10 +4,10 @@
 #include "core/errors.h"
 #include "core/local_db.h"
 #include "core/paths.h"
+#include "core/safe_names.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -36,8 +36,7 @@ L10nBundle installFromBytes(const QByteArray& bytes, const QString& source)
 {
     const L10nBundle bundle = L10nBundle::parseBytes(bytes, source);
     // The code becomes a file name: nothing but a plain tag may pass.
-    static const QRegularExpression plainCode(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    if (!plainCode.match(bundle.locale()).hasMatch()) {
+    if (!isSafeName(bundle.locale())) {
         throw FormatError(QStringLiteral("Invalid locale code"));
     }
     const QString target = QDir(folder()).filePath(bundle.locale() + QStringLiteral(".brl10n"));

@@ -1,6 +1,8 @@
 #include "wallpaper_manifest.h"
 
+#include "core/json_document.h"
 #include "core/json_text.h"
+#include "core/safe_names.h"
 
 #include <QUrl>
 #include <nlohmann/json.hpp>
@@ -19,8 +21,13 @@ const Json* member(const Json& object, const char* key)
 // The "wallpapers" array of a manifest document, if it has one.
 std::optional<Json> wallpaperArray(const QByteArray& json)
 {
-    Json document = Json::parse(json.constData(), json.constData() + json.size(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    Json document;
+    try {
+        document = parseOutsideJson(json);
+    } catch (const JsonRejected&) {
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
         return std::nullopt;
     }
     const Json* list = member(document, "wallpapers");
@@ -49,7 +56,8 @@ std::optional<QList<WallpaperManifestItem>> parseWallpaperManifest(const QByteAr
         item.id = id ? jsonTextForm(*id) : QString::number(position);
         const Json* url = member(element, "url");
         item.url = url ? jsonTextForm(*url) : QString();
-        if (item.url.isEmpty() || item.id.contains(u'/') || item.id.contains(u'\\')) {
+        // The id becomes a file name inside the wallpaper folder.
+        if (item.url.isEmpty() || !isSafeName(item.id)) {
             continue;
         }
         if (const Json* digest = member(element, "sha256")) {

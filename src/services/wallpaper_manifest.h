@@ -28,7 +28,7 @@ struct BundledWallpaper {
 };
 
 // The elements of a manifest ({"wallpapers": [{id, url, sha256}, ...]}) in order. Elements that
-// are not objects, have no url, or whose id holds a slash or a backslash (the id becomes a file
+// are not objects, have no url, or whose id is no safe name (isSafeName: the id becomes a file
 // name) are left out; a missing id is the element's position. None when the document is not an
 // object whose "wallpapers" is a non-empty array.
 std::optional<QList<WallpaperManifestItem>> parseWallpaperManifest(const QByteArray& json);

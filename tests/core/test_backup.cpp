@@ -114,6 +114,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message"); // empty: any message
         QTest::newRow("not json") << "{not json" << "";
+        QTest::newRow("nested 100000 deep")
+            << QString(100'000, u'[') + QString(100'000, u']') << "nesting deeper than 64 levels";
+        QTest::newRow("nested deep inside a table")
+            << "{" + kMarker + R"j(, "settings": [{"key": "a", "value": )j" + QString(100'000, u'[') +
+                   QString(100'000, u']') + "}]}"
+            << "nesting deeper than 64 levels";
         QTest::newRow("not an object") << "[1, 2]" << "Invalid export";
         QTest::newRow("no marker") << "{}" << "Unsupported export format";
         QTest::newRow("later marker") << R"j({"format": "brindlebrowser-export-2"})j" << "Unsupported export format";

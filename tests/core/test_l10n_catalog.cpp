@@ -26,11 +26,24 @@ private slots:
         QCOMPARE(parseBuiltInCatalog(json), expected);
     }
 
+    // Each document with a usable entry besides what breaks it: nothing of it is listed.
+    void malformedDocumentsGiveNothing_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+        const QByteArray entry = R"({"code": "en", "locale": "en", "asset": "a.brl10n", "url": "/l10n/en.brl10n"})";
+        QTest::newRow("not JSON") << "{not json, " + entry;
+        QTest::newRow("a list") << "[" + entry + "]";
+        QTest::newRow("locales an object") << R"({"locales": )" + entry + "}";
+        QTest::newRow("nested 100000 deep") << deep;
+        QTest::newRow("deep beside an entry") << R"({"locales": [)" + entry + ", " + deep + "]}";
+    }
+
     void malformedDocumentsGiveNothing()
     {
-        QVERIFY(parseBuiltInCatalog("{not json").isEmpty());
-        QVERIFY(parseBuiltInCatalog("[1, 2]").isEmpty());
-        QVERIFY(parseBuiltInCatalog(R"({"locales": {"code": "en"}})").isEmpty());
+        QFETCH(QByteArray, json);
+        QCOMPARE(parseBuiltInCatalog(json), QList<BuiltInLocale>());
+        QCOMPARE(parseRemoteCatalog(json), QList<RemoteLocaleInfo>());
     }
 
     void remoteIndexAndItsAddresses()

@@ -94,6 +94,12 @@ private slots:
         QTest::newRow("device with extension") << "CON.txt" << "_CON.txt";
         QTest::newRow("device in lower case") << "nul" << "_nul";
         QTest::newRow("numbered device") << "com1.log" << "_com1.log";
+        QTest::newRow("superscript devices") << QString::fromUtf16(u"COM\u00b9") << QString::fromUtf16(u"_COM\u00b9");
+        QTest::newRow("superscript device with extension")
+            << QString::fromUtf16(u"lpt\u00b3.log") << QString::fromUtf16(u"_lpt\u00b3.log");
+        QTest::newRow("console input") << "CONIN$" << "_CONIN$";
+        QTest::newRow("console output with extension") << "conout$.txt" << "_conout$.txt";
+        QTest::newRow("not a console") << "conout.txt" << "conout.txt";
         QTest::newRow("not a device") << "console.txt" << "console.txt";
         QTest::newRow("long name keeps its extension") << QString(300, 'n') + ".pdf" << QString(196, 'n') + ".pdf";
     }

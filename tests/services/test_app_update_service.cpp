@@ -224,6 +224,14 @@ private slots:
         const QString incomplete = QStringLiteral("The update manifest is incomplete");
         QTest::newRow("file with slash") << 200 << offer("\"2.0.4\"", ", \"file\": \"a/b.zip\"") << "" << incomplete;
         QTest::newRow("file with backslash") << 200 << offer("\"2.0.4\"", ", \"file\": \"a\\\\b.zip\"") << "" << incomplete;
+        const std::pair<const char*, const char*> unfitNames[] = {
+            {"file with line feed", "a\\nb.zip"},   {"file with NUL", "a\\u0000b.zip"},
+            {"file with tab", "a\\tb.zip"},         {"file with unit separator", "a\\u001fb.zip"},
+            {"file with DEL", "a\\u007fb.zip"},     {"file naming a device", "nul.zip"},
+            {"file naming a console", "CONOUT$"}};
+        for (const auto& [name, file] : unfitNames) {
+            QTest::newRow(name) << 200 << offer("\"2.0.4\"", ", \"file\": \"" + QByteArray(file) + "\"") << "" << incomplete;
+        }
         QTest::newRow("empty file") << 200 << offer("\"2.0.4\"", ", \"file\": \"  \"") << "" << incomplete;
         QTest::newRow("size zero") << 200 << offer("\"2.0.4\"", ", \"sizeBytes\": 0") << "" << incomplete;
         QTest::newRow("size as text") << 200 << offer("\"2.0.4\"", ", \"sizeBytes\": \"10\"") << "" << incomplete;
@@ -232,6 +240,10 @@ private slots:
         QTest::newRow("build number as text") << 200 << offer("\"2.0.4\"", ", \"buildNumber\": \"20004\"") << "" << "Invalid update manifest";
         QTest::newRow("array body") << 200 << QByteArray("[]") << "" << "Invalid update manifest";
         QTest::newRow("not JSON") << 200 << QByteArray("<html>") << "" << "Invalid update manifest";
+        const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+        QTest::newRow("nested 100000 deep") << 200 << deep << "" << "Invalid update manifest";
+        QTest::newRow("deep inside the release") << 200 << offer("\"2.0.4\"", ", \"changelog\": " + deep) << ""
+                                                 << "Invalid update manifest";
         QTest::newRow("server error") << 500 << manifestWith("{}") << "" << "Update check failed (500)";
         QTest::newRow("not found") << 404 << QByteArray() << "" << "Update check failed (404)";
     }

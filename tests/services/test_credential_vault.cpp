@@ -31,6 +31,18 @@ QStringList describe(const QList<SavedCredential>& logins)
 
 using brindle::test::messageOf;
 
+// An export file whose sealed payload is `payload`, opened by kPassphrase.
+QString exportSealing(const QString& payload)
+{
+    const QByteArray salt = CredentialCrypto::randomBytes(16);
+    const EncryptedValue sealed = CredentialCrypto::encrypt(payload, CredentialCrypto::deriveMasterKeySync(kPassphrase, salt));
+    return QStringLiteral(R"({"format": "brindlebrowser-vault-1", "salt": "%1", "nonce": "%2", "data": "%3"})")
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(sealed.nonce.toBase64()),
+             QString::fromLatin1(sealed.data.toBase64()));
+}
+
+QString nested(int levels) { return QString(levels, u'[') + QString(levels, u']'); }
+
 // A profile with an open vault whose data key sits in an in-memory key store.
 struct OpenVault {
     test::TempProfile profile;
@@ -224,6 +236,38 @@ private slots:
         QCOMPARE(LocalDb::listCredentials().size(), 2);
         QCOMPARE(describe(open.vault.credentialsFor(kSite)), QStringList({"https://login.example alice secret-a"}));
         QCOMPARE(describe(open.vault.listAll()).size(), exported.size());
+    }
+
+    // A file or payload that is no export is refused by its own message and imports nothing.
+    void importRefusesWhatIsNoExport_data()
+    {
+        QTest::addColumn<QString>("file"); // empty: a file sealing `payload`
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("message");
+        const QString unsupported = QStringLiteral("Unsupported password vault export");
+        const QString invalid = QStringLiteral("Invalid password vault export");
+        QTest::newRow("file not JSON") << "<html>" << "" << unsupported;
+        QTest::newRow("file a list") << "[]" << "" << unsupported;
+        QTest::newRow("file nested 200000 deep") << nested(200'000) << "" << unsupported;
+        QTest::newRow("file deep inside its object")
+            << R"({"format": "brindlebrowser-vault-1", "salt": )" + nested(200'000) + "}" << "" << unsupported;
+        QTest::newRow("payload not JSON") << "" << "{oops" << invalid;
+        QTest::newRow("payload nested 200000 deep") << "" << nested(200'000) << invalid;
+        QTest::newRow("payload deep among the logins")
+            << "" << R"({"format": "brindlebrowser-vault-clear-1", "credentials": [)" + nested(200'000) + "]}" << invalid;
+        QTest::newRow("payload without logins") << "" << R"({"format": "brindlebrowser-vault-clear-1"})" << invalid;
+    }
+
+    void importRefusesWhatIsNoExport()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, payload);
+        QFETCH(QString, message);
+        OpenVault open;
+        open.vault.save(kSite, "alice", "secret-a");
+        const QString text = file.isEmpty() ? exportSealing(payload) : file;
+        QCOMPARE(messageOf<FormatError>([&] { test::awaitTask(open.vault.importEncrypted(text, kPassphrase)); }), message);
+        QCOMPARE(describe(open.vault.listAll()), QStringList({"https://login.example alice secret-a"}));
     }
 
     void importWithWrongPassphraseImportsNothing()

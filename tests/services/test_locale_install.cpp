@@ -66,13 +66,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message"); // the start of the reason
-        QByteArray climbing = germanBytes();
-        climbing.replace("\"locale\": \"de\"", "\"locale\": \"../de\"");
-        QByteArray spaced = germanBytes();
-        spaced.replace("\"locale\": \"de\"", "\"locale\": \"d e\"");
+        const auto withCode = [](const QByteArray& code) {
+            return germanBytes().replace("\"locale\": \"de\"", "\"locale\": \"" + code + "\"");
+        };
         QTest::newRow("not json") << QByteArray("{not json") << "Invalid JSON locale";
-        QTest::newRow("code climbing out of the folder") << climbing << "Invalid locale code";
-        QTest::newRow("code with a space") << spaced << "Invalid locale code";
+        QTest::newRow("nested 100000 deep")
+            << QByteArray(100'000, '[') + QByteArray(100'000, ']') << "Invalid JSON locale (";
+        QTest::newRow("code climbing out of the folder") << withCode("../de") << "Invalid locale code";
+        QTest::newRow("code with a space") << withCode("d e") << "Invalid locale code";
+        QTest::newRow("code of the parent folder") << withCode("..") << "Invalid locale code";
+        QTest::newRow("code with a slash") << withCode("a/b") << "Invalid locale code";
+        QTest::newRow("code with a drive") << withCode("C:de") << "Invalid locale code";
+        QTest::newRow("code naming a device") << withCode("CON") << "Invalid locale code";
+        QTest::newRow("code naming a console") << withCode("conin$") << "Invalid locale code";
         QTest::newRow("too large") << QByteArray(L10nBundle::kMaxFileBytes + 10, ' ') << "Locale file too large";
     }
 

@@ -67,6 +67,8 @@ std::optional<QString> recordedDigest(const QString& id)
     return QString::fromStdString(query.getColumn(0).getString());
 }
 
+const QByteArray kDeep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+
 const QByteArray kTwoWallpapers = R"({"wallpapers": [
     {"id": "sky", "url": "/w/sky.png", "sha256": "d1"},
     {"id": "sea", "url": "/w/sea"}]})";
@@ -100,6 +102,16 @@ private slots:
         QTest::newRow("no list") << QByteArray(R"({"wallpapers": {"id": "a"}})") << QStringList{"<none>"};
         QTest::newRow("not an object") << QByteArray(R"([{"id": "a", "url": "/w/a"}])") << QStringList{"<none>"};
         QTest::newRow("not JSON") << QByteArray("<html>") << QStringList{"<none>"};
+        QTest::newRow("nested 100000 deep") << kDeep << QStringList{"<none>"};
+        QTest::newRow("deep inside an element")
+            << QByteArray(R"({"wallpapers": [{"id": "a", "url": "/w/a", "note": )" + kDeep + "}]}") << QStringList{"<none>"};
+        QTest::newRow("ids that cannot be file names are skipped")
+            << QByteArray(R"({"wallpapers": [{"id": "", "url": "/w/x"}, {"id": "..", "url": "/w/x"},
+                 {"id": "C:x", "url": "/w/x"}, {"id": "a b", "url": "/w/x"}, {"id": "con", "url": "/w/x"},
+                 {"id": "LPT\u00b9", "url": "/w/x"}, {"id": "sky.png", "url": "/w/x"}, {"id": "a\nb", "url": "/w/x"},
+                 {"id": ")" + QByteArray(65, 'x') + R"(", "url": "/w/x"},
+                 {"id": ")" + QByteArray(64, 'x') + R"(", "url": "/w/x"}, {"id": "Sky_2-b", "url": "/w/x"}]})")
+            << QStringList{QByteArray(64, 'x') + "@9#-", "Sky_2-b@10#-"};
     }
 
     void manifest()
@@ -230,6 +242,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("404") << kTwoWallpapers << 404;
         QTest::newRow("not JSON") << QByteArray("<html>") << 200;
+        QTest::newRow("nested 100000 deep") << kDeep << 200;
         QTest::newRow("empty list") << QByteArray(R"({"wallpapers": []})") << 200;
         QTest::newRow("nothing usable") << QByteArray(R"({"wallpapers": [{"id": "a/b", "url": "/w/x"}]})") << 200;
         QTest::newRow("a digest that is not text")

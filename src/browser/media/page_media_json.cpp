@@ -2,32 +2,24 @@
 
 #include "core/errors.h"
 #include "core/js_text.h"
+#include "core/json_document.h"
 
 #include <nlohmann/json.hpp>
 
 namespace brindle {
 namespace {
 
-// The script's answer nests three levels (answer, list, item). Far deeper nesting can only be
-// garbage, and printing such a value as text (the lenient reading of item fields) recurses once
-// per level, so it is refused before it can exhaust the stack.
-constexpr int kMaxAnswerDepth = 64;
-
+// The script's answer nests three levels (answer, list, item); the lenient reading of item fields
+// prints values as text, which recurses once per level, so a deeper answer is refused whole.
 nlohmann::json parseJson(const QString& text)
 {
-    bool tooDeep = false;
-    const auto depthGuard = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        tooDeep = tooDeep || depth > kMaxAnswerDepth;
-        return true;
-    };
-    nlohmann::json parsed = nlohmann::json::parse(text.toStdString(), depthGuard, false);
-    if (parsed.is_discarded()) {
-        throw FormatError(QStringLiteral("Media answer is not valid JSON"));
+    try {
+        return parseOutsideJson(text.toUtf8());
+    } catch (const JsonRejected& error) {
+        throw FormatError(error.reason() == JsonRejected::Reason::TooDeep
+                              ? QStringLiteral("Media answer is nested too deeply")
+                              : QStringLiteral("Media answer is not valid JSON"));
     }
-    if (tooDeep) {
-        throw FormatError(QStringLiteral("Media answer is nested too deeply"));
-    }
-    return parsed;
 }
 
 QList<PageMediaItem> decodeList(const nlohmann::json& root, const char* key)
