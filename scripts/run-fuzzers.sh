@@ -5,7 +5,8 @@
 #   scripts/run-fuzzers.sh [NAME...]     default: every fuzz_ target of the build
 #   FUZZ_SECONDS=300 scripts/run-fuzzers.sh
 #
-# A target may bring read-only seeds in fuzz/corpus/<name>/ and a dictionary fuzz/<name>.dict.
+# A target may bring read-only seeds in fuzz/corpus/<name>/, a dictionary fuzz/<name>.dict and
+# further libFuzzer flags in fuzz/<name>.options.
 # Prints one summary line per fuzzer; exits non-zero when any fuzzer reports a finding (crash,
 # sanitizer report, uncaught exception, leak, time-out, out-of-memory) or does not build.
 set -uo pipefail
@@ -73,6 +74,11 @@ for name in "${fuzzers[@]}"; do
 
   extra=()
   [ -f "$ROOT/fuzz/$name.dict" ] && extra+=("-dict=$ROOT/fuzz/$name.dict")
+  # fuzz/<name>.options: further libFuzzer flags for that target, one a line (-max_len=1048576).
+  if [ -f "$ROOT/fuzz/$name.options" ]; then
+    mapfile -t options < <(grep -v '^[[:space:]]*\(#\|$\)' "$ROOT/fuzz/$name.options")
+    extra+=("${options[@]}")
+  fi
   seeds=()
   [ -d "$ROOT/fuzz/corpus/$name" ] && seeds+=("$ROOT/fuzz/corpus/$name")
 

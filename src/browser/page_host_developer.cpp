@@ -59,7 +59,8 @@ QString stringResult(const QVariant& value)
     const QString text = value.toString();
     try {
         // The answer is already in memory, whatever its size; only its nesting is bounded.
-        const nlohmann::json parsed = parseOutsideJson(text.toUtf8(), {.maxBytes = std::numeric_limits<qsizetype>::max()});
+        const nlohmann::json parsed =
+            parseOutsideJson(text.toUtf8(), {.maxBytes = std::numeric_limits<qsizetype>::max()});
         if (parsed.is_string()) {
             return QString::fromStdString(parsed.get_ref<const std::string&>());
         }

@@ -54,8 +54,7 @@ private:
 
 } // namespace
 
-template <typename BasicJson>
-BasicJson parseOutsideJson(std::string_view text, const JsonLimits& limits)
+template <typename BasicJson> BasicJson parseOutsideJson(std::string_view text, const JsonLimits& limits)
 {
     using Reason = JsonRejected::Reason;
     if (text.size() > size_t(limits.maxBytes)) {

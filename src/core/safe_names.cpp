@@ -7,7 +7,8 @@ namespace brindle {
 bool isWindowsReservedName(const QString& name)
 {
     static const QRegularExpression reserved(
-        QStringLiteral("\\A(?:CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|(?:COM|LPT)[0-9\\x{B9}\\x{B2}\\x{B3}]) *(?:\\..*)?\\z"),
+        QStringLiteral(
+            "\\A(?:CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|(?:COM|LPT)[0-9\\x{B9}\\x{B2}\\x{B3}]) *(?:\\..*)?\\z"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return reserved.match(name).hasMatch();
 }

@@ -89,7 +89,8 @@ bool isNewerThanInstalled(const QString& version)
 // and message that shows it).
 bool isPlainFileName(const QString& file)
 {
-    const bool control = std::any_of(file.cbegin(), file.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    const bool control =
+        std::any_of(file.cbegin(), file.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
     return !file.isEmpty() && file != u"." && file != u".." && !file.contains(u'/') && !file.contains(u'\\') &&
            !file.contains(u':') && !control && !isWindowsReservedName(file);
 }

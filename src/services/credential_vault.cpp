@@ -352,7 +352,8 @@ void CredentialVault::readExportPayload(const QString& clearText, const Exported
     }
     for (const Json& element : *logins) {
         if (element.is_object()) {
-            login(requiredText(element, "origin"), requiredText(element, "username"), requiredText(element, "password"));
+            login(requiredText(element, "origin"), requiredText(element, "username"),
+                  requiredText(element, "password"));
         }
     }
 }

@@ -56,7 +56,8 @@ private slots:
         add("one past a given depth", "[[[1]]]", "nesting deeper than 2 levels", 2);
         add("exactly the size", R"({"a": "12345"})", R"({"a":"12345"})", defaults.maxDepth, 14);
         add("one byte over the size", R"({"a": "123456"})", "document larger than 14 bytes", defaults.maxDepth, 14);
-        add("too large is checked before the nesting", nested(100), "document larger than 50 bytes", defaults.maxDepth, 50);
+        add("too large is checked before the nesting", nested(100), "document larger than 50 bytes", defaults.maxDepth,
+            50);
         add("a million elements side by side", "[" + QByteArray("0,").repeated(1'000'000) + "0]",
             "[" + QString("0,").repeated(1'000'000) + "0]");
     }
@@ -72,7 +73,8 @@ private slots:
             QCOMPARE(QString::fromStdString(value.dump()), outcome);
         } catch (const JsonRejected& error) {
             QCOMPARE(error.message(), outcome);
-            const auto reason = outcome.startsWith("nesting") ? JsonRejected::Reason::TooDeep : JsonRejected::Reason::TooLarge;
+            const auto reason =
+                outcome.startsWith("nesting") ? JsonRejected::Reason::TooDeep : JsonRejected::Reason::TooLarge;
             QCOMPARE(error.reason(), reason);
         }
     }
@@ -84,9 +86,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << QByteArray() << "syntax error while parsing value - unexpected end of input";
         QTest::newRow("not JSON") << QByteArray("<html>") << "syntax error while parsing value - invalid literal";
-        QTest::newRow("text after the value") << QByteArray("{} x") << "syntax error while parsing value - invalid literal";
+        QTest::newRow("text after the value")
+            << QByteArray("{} x") << "syntax error while parsing value - invalid literal";
         QTest::newRow("broken UTF-8 in a string") << QByteArray("[\"\xC3(\"]") << "ill-formed UTF-8 byte";
-        QTest::newRow("error before the nesting") << "{x" + QByteArray(1000, '[') << "syntax error while parsing object key";
+        QTest::newRow("error before the nesting")
+            << "{x" + QByteArray(1000, '[') << "syntax error while parsing object key";
         QTest::newRow("unclosed at 64 levels") << QByteArray(64, '[') << "unexpected end of input";
     }
 
@@ -106,7 +110,8 @@ private slots:
 
     void orderedDocumentsKeepTheMemberOrder()
     {
-        const nlohmann::ordered_json value = parseOutsideJson<nlohmann::ordered_json>(QByteArray(R"({"z": 1, "a": 2, "m": 3})"));
+        const nlohmann::ordered_json value =
+            parseOutsideJson<nlohmann::ordered_json>(QByteArray(R"({"z": 1, "a": 2, "m": 3})"));
         QCOMPARE(QString::fromStdString(value.dump()), QString(R"({"z":1,"a":2,"m":3})"));
     }
 };

@@ -48,7 +48,8 @@ private slots:
         QTest::newRow("built-in German") << QVariant("de") << "" << "" << "de" << "Neuer Tab";
         QTest::newRow("unknown code: English") << QVariant("xx") << "" << "" << "en" << "New tab";
         // A restored backup may carry any setting: only a plain tag names an asset.
-        QTest::newRow("code reaching an asset by a path: English") << QVariant("../l10n/de") << "" << "" << "en" << "New tab";
+        QTest::newRow("code reaching an asset by a path: English")
+            << QVariant("../l10n/de") << "" << "" << "en" << "New tab";
         QTest::newRow("installed file first") << QVariant("de") << "de" << "valid" << "de" << "Installiert";
         QTest::newRow("installed file gone: asset") << QVariant("de") << "de" << "missing" << "de" << "Neuer Tab";
         QTest::newRow("installed other code ignored") << QVariant("en") << "de" << "valid" << "en" << "New tab";

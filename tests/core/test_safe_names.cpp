@@ -17,12 +17,12 @@ private slots:
                                    "conout$", "nul.txt", "NUL.tar.gz", "con .txt", "CON.", "Conin$.log"}) {
             QTest::newRow(device) << QString::fromLatin1(device) << true;
         }
-        for (const char16_t* superscript : {u"COM\u00b9", u"COM\u00b2", u"COM\u00b3", u"LPT\u00b9", u"lpt\u00b2",
-                                            u"LPT\u00b3.txt"}) {
+        for (const char16_t* superscript :
+             {u"COM\u00b9", u"COM\u00b2", u"COM\u00b3", u"LPT\u00b9", u"lpt\u00b2", u"LPT\u00b3.txt"}) {
             QTest::newRow(qPrintable(QString::fromUtf16(superscript))) << QString::fromUtf16(superscript) << true;
         }
-        for (const char* plain : {"CONSOLE", "conin", "CONOUT", "COM10", "LPT", "COM", "xnul", "nul_", "a.nul", "con-1",
-                                  "CONIN$x", ""}) {
+        for (const char* plain :
+             {"CONSOLE", "conin", "CONOUT", "COM10", "LPT", "COM", "xnul", "nul_", "a.nul", "con-1", "CONIN$x", ""}) {
             QTest::newRow(*plain ? plain : "empty") << QString::fromLatin1(plain) << false;
         }
         QTest::newRow("superscript four") << QString::fromUtf16(u"COM\u2074") << false;

@@ -230,7 +230,8 @@ private slots:
             {"file with DEL", "a\\u007fb.zip"},     {"file naming a device", "nul.zip"},
             {"file naming a console", "CONOUT$"}};
         for (const auto& [name, file] : unfitNames) {
-            QTest::newRow(name) << 200 << offer("\"2.0.4\"", ", \"file\": \"" + QByteArray(file) + "\"") << "" << incomplete;
+            QTest::newRow(name) << 200 << offer("\"2.0.4\"", ", \"file\": \"" + QByteArray(file) + "\"") << ""
+                                << incomplete;
         }
         QTest::newRow("empty file") << 200 << offer("\"2.0.4\"", ", \"file\": \"  \"") << "" << incomplete;
         QTest::newRow("size zero") << 200 << offer("\"2.0.4\"", ", \"sizeBytes\": 0") << "" << incomplete;

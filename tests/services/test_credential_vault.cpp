@@ -35,7 +35,8 @@ using brindle::test::messageOf;
 QString exportSealing(const QString& payload)
 {
     const QByteArray salt = CredentialCrypto::randomBytes(16);
-    const EncryptedValue sealed = CredentialCrypto::encrypt(payload, CredentialCrypto::deriveMasterKeySync(kPassphrase, salt));
+    const EncryptedValue sealed =
+        CredentialCrypto::encrypt(payload, CredentialCrypto::deriveMasterKeySync(kPassphrase, salt));
     return QStringLiteral(R"({"format": "brindlebrowser-vault-1", "salt": "%1", "nonce": "%2", "data": "%3"})")
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(sealed.nonce.toBase64()),
              QString::fromLatin1(sealed.data.toBase64()));
@@ -254,7 +255,8 @@ private slots:
         QTest::newRow("payload not JSON") << "" << "{oops" << invalid;
         QTest::newRow("payload nested 200000 deep") << "" << nested(200'000) << invalid;
         QTest::newRow("payload deep among the logins")
-            << "" << R"({"format": "brindlebrowser-vault-clear-1", "credentials": [)" + nested(200'000) + "]}" << invalid;
+            << "" << R"({"format": "brindlebrowser-vault-clear-1", "credentials": [)" + nested(200'000) + "]}"
+            << invalid;
         QTest::newRow("payload without logins") << "" << R"({"format": "brindlebrowser-vault-clear-1"})" << invalid;
     }
 
@@ -266,7 +268,8 @@ private slots:
         OpenVault open;
         open.vault.save(kSite, "alice", "secret-a");
         const QString text = file.isEmpty() ? exportSealing(payload) : file;
-        QCOMPARE(messageOf<FormatError>([&] { test::awaitTask(open.vault.importEncrypted(text, kPassphrase)); }), message);
+        QCOMPARE(messageOf<FormatError>([&] { test::awaitTask(open.vault.importEncrypted(text, kPassphrase)); }),
+                 message);
         QCOMPARE(describe(open.vault.listAll()), QStringList({"https://login.example alice secret-a"}));
     }
 

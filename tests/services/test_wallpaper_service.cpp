@@ -104,7 +104,8 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("<html>") << QStringList{"<none>"};
         QTest::newRow("nested 100000 deep") << kDeep << QStringList{"<none>"};
         QTest::newRow("deep inside an element")
-            << QByteArray(R"({"wallpapers": [{"id": "a", "url": "/w/a", "note": )" + kDeep + "}]}") << QStringList{"<none>"};
+            << QByteArray(R"({"wallpapers": [{"id": "a", "url": "/w/a", "note": )" + kDeep + "}]}")
+            << QStringList{"<none>"};
         QTest::newRow("ids that cannot be file names are skipped")
             << QByteArray(R"({"wallpapers": [{"id": "", "url": "/w/x"}, {"id": "..", "url": "/w/x"},
                  {"id": "C:x", "url": "/w/x"}, {"id": "a b", "url": "/w/x"}, {"id": "con", "url": "/w/x"},
