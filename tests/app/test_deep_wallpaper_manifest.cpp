@@ -21,7 +21,7 @@ private slots:
     void browserStartsOnTheBundledWallpapers()
     {
         test::WallpaperEndpoint endpoint;
-        endpoint.setManifest(QByteArray(100'000, '[') + QByteArray(100'000, ']'));
+        endpoint.setManifest("{\"wallpapers\": " + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}");
         ServiceEndpoint::setBase(endpoint.base());
         test::TempProfile profile;
         test::RunningBrowser app;
