@@ -87,10 +87,10 @@ int main(int argc, char** argv)
     QElapsedTimer sinceStart;
     sinceStart.start();
     qint64 answeredAtNs = 0;
-    QObject::connect(&host, &PageHost::scriptRequested, page, [&](const QString& source, int worldId, int ticket) {
+    QObject::connect(host.scripts(), &PageScripts::scriptRequested, page, [&](const QString& source, int worldId, int ticket) {
         page->runJavaScript(source, static_cast<quint32>(worldId), [&, ticket](const QVariant& result) {
             answeredAtNs = sinceStart.nsecsElapsed();
-            host.scriptFinished(ticket, result);
+            host.scripts()->scriptFinished(ticket, result);
         });
     });
     host.attachView();
@@ -160,7 +160,7 @@ Window {
     // The same markup as the pane got, pretty-printed alone.
     QString html;
     bool answered = false;
-    host.getPageHtml([&](const QString& text) {
+    host.developer()->getPageHtml([&](const QString& text) {
         html = text;
         answered = true;
     });

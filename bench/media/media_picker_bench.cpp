@@ -99,7 +99,7 @@ int main(int argc, char** argv)
 
         clock.restart();
         bool answered = false;
-        host.extractPageMedia([&](const PageMedia& media, const QString&) {
+        host.pictures()->extractPageMedia([&](const PageMedia& media, const QString&) {
             found = media.images.size();
             answered = true;
         });

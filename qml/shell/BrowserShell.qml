@@ -81,12 +81,8 @@ FocusScope {
         objectName: "shell"
         container: Providers
         osIntegration: Providers.osBrowserIntegrationProvider
-        pageHost: root.pageView ? root.pageView.host : null
+        phoneLayout: !root.desktop
 
-        onBackRequested: if (root.pageView) root.pageView.goBack()
-        onForwardRequested: if (root.pageView) root.pageView.goForward()
-        onReloadRequested: if (root.pageView) root.pageView.reload()
-        onStopRequested: if (root.pageView) root.pageView.stop()
         onFocusAddressRequested: function (focus) {
             if (focus)
                 root.focusAddress()
@@ -99,7 +95,6 @@ FocusScope {
             if (phoneBar.item && phoneBar.item.addressText !== addressText)
                 phoneBar.item.addressText = addressText
         }
-        onRevealChromeRequested: if (root.pageView) root.pageView.host.revealChrome()
         onErrorReported: function (message) { AppToast.error(root, message) }
     }
 
@@ -144,7 +139,7 @@ FocusScope {
         if (gained && root.pageView) {
             root.addressTextAtFocus = shell.addressText
             root.addressHandOverPending = true
-            root.pageView.host.clearFocus()
+            shell.pageHost.editing.clearFocus()
         }
     }
 
@@ -251,26 +246,20 @@ FocusScope {
                 anchors.fill: parent
                 active: !shell.showHome && shell.hasActiveTab
                 sourceComponent: BrowserView {
-                    tabId: shell.activeTabId
+                    host: shell.pageHost
                     awake: shell.activeTabAwake
-                    phoneLayout: !root.desktop
                     showLoadBar: !root.desktop && !root.phoneBarShown
-
-                    Connections {
-                        target: host
-                        function onUrlChanged(address) { shell.pageUrlChanged(address) }
-                        function onTitleReported(title) { shell.pageTitleChanged(title) }
-                        function onNavigationState(back, forward) { shell.pageNavigationState(back, forward) }
-                        function onProgressReported(progress, loading) { shell.pageProgressChanged(progress, loading) }
-                        function onPopupQuestion(address, host) { root.overlay().askPopup(address, host) }
-                        function onExternalAppQuestion(appUri) { root.overlay().askExternalApp(appUri) }
-                        function onFocusCleared() { root.finishAddressHandOver() }
-                        function onStorageFailed(message) { AppToast.error(root, message) }
-                        function onDownloadOffered(address, suggestedName) { shell.downloadOffered(address, suggestedName) }
-                        function onChromeVisibilityChanged(visible) { if (!root.desktop) shell.pageChromeVisibility(visible) }
-                        function onTopEdgeColor(colour) { if (!root.desktop) shell.pageTopEdgeColor(colour) }
-                    }
                 }
+            }
+            // The page's questions for the user; its reports go to the shell in C++.
+            Connections {
+                target: root.pageView ? shell.pageHost.navigation : null
+                function onPopupQuestion(address, host) { root.overlay().askPopup(address, host) }
+                function onExternalAppQuestion(appUri) { root.overlay().askExternalApp(appUri) }
+            }
+            Connections {
+                target: shell.pageHost.editing
+                function onFocusCleared() { root.finishAddressHandOver() }
             }
 
             // While the address field has the focus, the page takes no pointer input.
@@ -432,12 +421,12 @@ FocusScope {
 
     // The page's sign-in questions may come with its first load, before the overlays are set up.
     Connections {
-        target: root.pageView ? root.pageView.host : null
+        target: root.pageView ? shell.pageHost.credentials : null
         function onCredentialSaveOffered(offerId, origin, host, username) {
-            root.overlay().offerCredentialSave(root.pageView.host, offerId, host, username)
+            root.overlay().offerCredentialSave(shell.pageHost.credentials, offerId, host, username)
         }
         function onCredentialChoiceRequested(requestId, usernames, origin) {
-            root.overlay().requestCredentialChoice(root.pageView.host, requestId, usernames, origin)
+            root.overlay().requestCredentialChoice(shell.pageHost.credentials, requestId, usernames, origin)
         }
         function onCredentialVaultLocked() {
             AppToast.hint(root, root.l10n.t("vaultLocked", "Unlock Passwords in Settings to save this login."))

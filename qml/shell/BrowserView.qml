@@ -1,28 +1,22 @@
 import QtQuick
 import QtWebEngine
-import QtWebChannel
 import Brindle
 import Brindle.Core
 
-// The page host: the one web view of the active tab. Every event of the web view goes to the
-// PageHost object, which decides and reports; this file only wires the two together and draws
-// the load bar of the phone layout, the sleeping placeholder and the error panel.
+// The page view: the one web view of the active tab, attached to the shell's page host, which
+// follows its events and asks it for loads and scripts in C++. This file only builds the view
+// and draws the load bar of the phone layout, the sleeping placeholder and the error panel.
 FocusScope {
     id: view
 
-    property double tabId: 0
+    // The shell's page host.
+    property PageHost host: null
     property bool awake: true
-    // Phone layout: the page's top-edge colour is sampled for the status strip, and the page
-    // draws its own load bar while the bottom bar (which carries the load line) is hidden.
-    property bool phoneLayout: false
+    // Phone layout: the page draws its own load bar while the bottom bar (which carries the
+    // load line) is hidden.
     property bool showLoadBar: false
-    readonly property PageHost host: pageHost
     readonly property var webView: webLoader.item
 
-    function goBack() { if (webView) webView.goBack() }
-    function goForward() { if (webView) webView.goForward() }
-    function reload() { if (webView) webView.reload() }
-    function stop() { if (webView) webView.stop() }
     // Gives the page the keyboard; a web view still to be created takes it when it comes.
     function focusPage() {
         if (webView)
@@ -45,7 +39,7 @@ FocusScope {
         }
         const grabbing = webView && webView.grabToImage(function (result) {
             if (!finished)
-                pageHost.saveTabPreview(result.image)
+                view.host.pictures.saveTabPreview(result.image)
             finish()
         })
         if (!grabbing) {
@@ -63,25 +57,6 @@ FocusScope {
         onTriggered: if (onExpired) onExpired()
     }
 
-    PageHost {
-        id: pageHost
-        tabs: Providers.tabsProvider
-        history: Providers.historyProvider
-        devSessions: Providers.devPanelSessionsProvider
-        blacklist: Providers.blacklistProvider
-        adBlock: Providers.adBlockEnabledProvider
-        popupBlock: Providers.popupBlockEnabledProvider
-        vault: Providers.credentialVaultProvider
-        tabId: view.tabId
-        shown: view.visible
-        sampleTopEdgeColor: view.phoneLayout
-    }
-
-    WebChannel {
-        id: channel
-        Component.onCompleted: registerObject("brindleHost", pageHost.bridge)
-    }
-
     Loader {
         id: webLoader
         anchors.fill: parent
@@ -91,59 +66,18 @@ FocusScope {
             id: web
             focus: true
             profile: Providers.webProfileProvider.profile
-            webChannel: channel
+            webChannel: view.host.channel
             webChannelWorld: WebEngineScript.ApplicationWorld
-            // An address asked for before the view existed arrives now (see PageHost.loadUrl).
-            Component.onCompleted: pageHost.attachView()
+            // An address asked for before the view existed arrives now (see PageNavigation.loadUrl).
+            Component.onCompleted: view.host.attachView(web)
+            Component.onDestruction: view.host.detachView()
 
-            Component.onDestruction: pageHost.detachView()
-
-            onNavigationRequested: function (request) {
-                if (!pageHost.allowNavigation(request.url, request.isMainFrame))
-                    request.action = WebEngineNavigationRequest.IgnoreRequest
-            }
+            // The two events whose objects or values Qt WebEngine keeps to QML.
             onNewWindowRequested: function (request) {
                 // No window is ever created by the engine; the page host decides what happens.
-                pageHost.handlePopup(request.requestedUrl)
+                view.host.navigation.handlePopup(request.requestedUrl)
             }
-            onLoadingChanged: function (info) {
-                if (info.status === WebEngineView.LoadStartedStatus)
-                    pageHost.loadStarted()
-                else if (info.status === WebEngineView.LoadSucceededStatus)
-                    pageHost.loadFinished(info.url, web.url, web.title, web.canGoBack, web.canGoForward)
-                else if (info.status === WebEngineView.LoadFailedStatus)
-                    pageHost.loadFailed(info.errorString)
-                else if (info.status === WebEngineView.LoadStoppedStatus)
-                    pageHost.loadStopped()
-            }
-            onLoadProgressChanged: pageHost.loadProgress(loadProgress)
-            onTitleChanged: pageHost.titleChanged(title)
-            onUrlChanged: pageHost.historyUpdated(url, canGoBack, canGoForward)
-            onScrollPositionChanged: pageHost.scrollChanged(scrollPosition.y)
-            onJavaScriptConsoleMessage: function (level, message) { pageHost.consoleMessage(level, message) }
-            onRenderProcessPidChanged: pageHost.renderProcessPid = renderProcessPid
-            onRenderProcessTerminated: pageHost.renderProcessTerminated()
-
-            Connections {
-                target: pageHost
-                function onLoadRequested(address) { web.url = address }
-                function onStopRequested() { web.stop() }
-                function onReloadRequested() { web.reload() }
-                function onScriptRequested(source, worldId, ticket) {
-                    if (ticket === 0)
-                        web.runJavaScript(source, worldId)
-                    else
-                        web.runJavaScript(source, worldId, function (result) { pageHost.scriptFinished(ticket, result) })
-                }
-                function onKeyboardFocusReleaseRequested() { web.focus = false }
-            }
-            Connections {
-                target: web.profile
-                function onDownloadRequested(download) {
-                    pageHost.downloadRequested(download.url, download.suggestedFileName)
-                    download.cancel()
-                }
-            }
+            onJavaScriptConsoleMessage: function (level, message) { view.host.developer.consoleMessage(level, message) }
         }
     }
 
@@ -156,8 +90,8 @@ FocusScope {
         z: 1
         active: view.showLoadBar
         sourceComponent: PastelLoadBar {
-            progress: pageHost.progress
-            loading: pageHost.loading
+            progress: view.host.navigation.progress
+            loading: view.host.navigation.loading
         }
     }
 
@@ -171,10 +105,10 @@ FocusScope {
 
     Loader {
         anchors.fill: parent
-        active: pageHost.errorText !== ""
+        active: view.host.navigation.errorText !== ""
         sourceComponent: PageErrorPanel {
-            description: pageHost.errorText
-            onRetry: pageHost.retry()
+            description: view.host.navigation.errorText
+            onRetry: view.host.navigation.retry()
         }
     }
 }

@@ -553,10 +553,11 @@ Item {
             // ask() first: it answers a question still open as dismissed, against its own pending.
             function askFor(address, host) {
                 ask(address.toString())
-                pending = {address: address, host: host, page: browser.pageView ? browser.pageView.host : null}
+                pending = {address: address, host: host, page: browser.pageView ? browser.pageView.host.navigation : null}
             }
+            // A page view that went meanwhile takes its questions with it.
             onAnswered: function (answer) {
-                if (pending && pending.page)
+                if (pending && pending.page && browser.pageView)
                     pending.page.answerPopup(pending.address, pending.host, answer)
                 pending = null
             }
@@ -571,10 +572,10 @@ Item {
             property var pending: null
             function askFor(appUri) {
                 ask(appUri.toString())
-                pending = {uri: appUri, page: browser.pageView ? browser.pageView.host : null}
+                pending = {uri: appUri, page: browser.pageView ? browser.pageView.host.navigation : null}
             }
             onAnswered: function (consent) {
-                if (pending && pending.page)
+                if (pending && pending.page && browser.pageView)
                     pending.page.answerExternalApp(pending.uri, consent)
                 pending = null
             }

@@ -39,7 +39,14 @@ void registerQmlSingletons(AppContainer* container, BootGate* gate)
                                                [](QQmlEngine*, QJSEngine*) { return owned(currentContainer.data()); });
         qmlRegisterSingletonType<BootGate>(uri, 1, 0, "Boot",
                                            [](QQmlEngine*, QJSEngine*) { return owned(currentGate.data()); });
-        qmlRegisterType<PageHost>(uri, 1, 0, "PageHost");
+        // The shell owns the page host; QML reaches it and its parts through the shell.
+        qmlRegisterUncreatableType<PageHost>(uri, 1, 0, "PageHost", QStringLiteral("The shell owns the page host"));
+        qmlRegisterAnonymousType<PageNavigation>(uri, 1);
+        qmlRegisterAnonymousType<PageCredentials>(uri, 1);
+        qmlRegisterAnonymousType<PageDeveloper>(uri, 1);
+        qmlRegisterAnonymousType<PagePictures>(uri, 1);
+        qmlRegisterAnonymousType<PageEditing>(uri, 1);
+        qmlRegisterAnonymousType<PageChrome>(uri, 1);
         // The vault's state and logins reach QML as values.
         qRegisterMetaType<CredentialVaultState>();
         qRegisterMetaType<SavedCredential>();

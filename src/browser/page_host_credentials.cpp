@@ -1,13 +1,15 @@
 // The credential bridge's host side: which calls may speak for the page, looking up and
 // offering to save its logins, and the user's answers from the shell.
 
-#include "page_host.h"
+#include "page_host_credentials.h"
 
 #include "page_scripts.h"
 #include "services/credential_vault.h"
 
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QWebEngineScript>
+#include <array>
 #include <utility>
 
 namespace brindle {
@@ -20,9 +22,36 @@ QJsonObject loginAnswer(const SavedCredential& credential)
     return {{QStringLiteral("username"), credential.username}, {QStringLiteral("password"), credential.password}};
 }
 
+// Long enough that a page cannot guess it, short enough to travel with every call.
+QString newCredentialKey()
+{
+    std::array<quint32, 8> words{};
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(words.data()), static_cast<qsizetype>(sizeof(words))).toHex());
+}
+
 } // namespace
 
-void PageHost::injectCredentialBridge()
+PageCredentials::PageCredentials(const PageContext& context, PageScripts& scripts, CredentialVaultController* vault,
+                                 QObject* parent)
+    : QObject(parent), m_shown(context.shown), m_scripts(scripts), m_vault(vault), m_credentialKey(newCredentialKey())
+{
+}
+
+void PageCredentials::documentLoaded(const QUrl& shown)
+{
+    m_documentAddress = shown;
+    m_leavingDocumentAddress.clear();
+}
+
+void PageCredentials::viewDetached()
+{
+    forgetCredentialRequests();
+    m_credentialOffer.reset();
+}
+
+void PageCredentials::injectCredentialBridge()
 {
     // The script is a function of the key (hexadecimal, so it needs no escaping); the call puts
     // the key into its closure only.
@@ -36,7 +65,7 @@ void PageHost::injectCredentialBridge()
 // anything but the bridge in the top document) or from a document of another origin than the
 // one shown is refused, as is every call while the page is not a secure one. While the next
 // load is under way, only a capture may still speak for the document being left.
-std::optional<QUrl> PageHost::credentialPage(const QVariant& argument, CredentialCall kind) const
+std::optional<QUrl> PageCredentials::credentialPage(const QVariant& argument, CredentialCall kind) const
 {
     if (!m_shown || !m_vault || argument.typeId() != QMetaType::QVariantMap) {
         return std::nullopt;
@@ -54,7 +83,7 @@ std::optional<QUrl> PageHost::credentialPage(const QVariant& argument, Credentia
     return document;
 }
 
-QFuture<QJsonObject> PageHost::queryCredential(const QVariant& argument)
+QFuture<QJsonObject> PageCredentials::queryCredential(const QVariant& argument)
 {
     const std::optional<QUrl> page = credentialPage(argument, CredentialCall::Query);
     if (!page) {
@@ -90,7 +119,7 @@ QFuture<QJsonObject> PageHost::queryCredential(const QVariant& argument)
     return answer;
 }
 
-void PageHost::answerCredentialChoice(int requestId, int index)
+void PageCredentials::answerCredentialChoice(int requestId, int index)
 {
     auto node = m_credentialChoices.extract(requestId);
     if (node.empty()) {
@@ -103,7 +132,7 @@ void PageHost::answerCredentialChoice(int requestId, int index)
     choice.answer.finish();
 }
 
-void PageHost::captureCredential(const QVariant& argument)
+void PageCredentials::captureCredential(const QVariant& argument)
 {
     const std::optional<QUrl> page = credentialPage(argument, CredentialCall::Capture);
     if (!page) {
@@ -126,7 +155,7 @@ void PageHost::captureCredential(const QVariant& argument)
     emit credentialSaveOffered(m_credentialOffer->id, origin, page->host(), username);
 }
 
-bool PageHost::answerCredentialSave(int offerId, bool save)
+bool PageCredentials::answerCredentialSave(int offerId, bool save)
 {
     if (!m_credentialOffer || m_credentialOffer->id != offerId) {
         return false;
@@ -135,7 +164,7 @@ bool PageHost::answerCredentialSave(int offerId, bool save)
     return save && m_vault && m_vault->save(QUrl(offer.origin), offer.username, offer.password);
 }
 
-void PageHost::forgetCredentialRequests()
+void PageCredentials::forgetCredentialRequests()
 {
     // The document that asked is going away: its questions are answered with nothing now, and
     // the shell's later answers find no request. An offer to save stays, since a submitted form

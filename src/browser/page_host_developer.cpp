@@ -1,11 +1,9 @@
-// The page host's operations for the developer panel: the page's markup, its storage and element
-// tree, and running an expression the user typed; and what happens when the renderer ends.
+#include "page_host_developer.h"
 
-#include "page_host.h"
+#include "page_host_navigation.h"
 #include "page_scripts.h"
 
 #include "core/json_document.h"
-#include "core/platform/process_control.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,46 +68,71 @@ QString stringResult(const QVariant& value)
     return text;
 }
 
+QString consoleLevelName(int level)
+{
+    switch (level) {
+    case 1:
+        return QStringLiteral("WARNING");
+    case 2:
+        return QStringLiteral("ERROR");
+    default:
+        return QStringLiteral("LOG");
+    }
+}
+
 } // namespace
 
-void PageHost::runForText(const QString& name, int worldId, TextDone done)
+PageDeveloper::PageDeveloper(const PageContext& context, PageScripts& scripts, PageNavigation& navigation,
+                             DevPanelSessionsController* sessions, QObject* parent)
+    : QObject(parent), m_context(context), m_scripts(scripts), m_navigation(navigation), m_sessions(sessions)
 {
-    runScript(name, worldId, [done = std::move(done)](const QVariant& result) { done(stringResult(result)); });
+}
+
+void PageDeveloper::consoleMessage(int level, const QString& message)
+{
+    if (m_sessions) {
+        m_sessions->recordConsole(m_context.tabId, consoleLevelName(level), message);
+    }
+}
+
+void PageDeveloper::runForText(const QString& name, int worldId, TextDone done)
+{
+    m_scripts.run(name, worldId, [done = std::move(done)](const QVariant& result) { done(stringResult(result)); });
 }
 
 // The isolated world: the page cannot change how its own markup or storage is read out.
-void PageHost::getPageHtml(TextDone done)
+void PageDeveloper::getPageHtml(TextDone done)
 {
     runForMarkup(QStringLiteral("dev_page_html"), std::move(done));
 }
 
-void PageHost::getPageHtmlStart(TextDone done)
+void PageDeveloper::getPageHtmlStart(TextDone done)
 {
     runForMarkup(QStringLiteral("dev_page_html_start"), std::move(done));
 }
 
 // Markup is handed over as it is: unlike other answers, a string that happens to be JSON is
 // not unwrapped.
-void PageHost::runForMarkup(const QString& name, TextDone done)
+void PageDeveloper::runForMarkup(const QString& name, TextDone done)
 {
-    runScript(name, QWebEngineScript::ApplicationWorld, [done = std::move(done)](const QVariant& result) {
+    m_scripts.run(name, QWebEngineScript::ApplicationWorld, [done = std::move(done)](const QVariant& result) {
         done(result.typeId() == QMetaType::QString ? result.toString() : QString());
     });
 }
 
-void PageHost::getStorageSnapshot(TextDone done)
+void PageDeveloper::getStorageSnapshot(TextDone done)
 {
     runForText(QStringLiteral("dev_storage_snapshot"), QWebEngineScript::ApplicationWorld, std::move(done));
 }
 
-void PageHost::getDomSnapshot(TextDone done)
+void PageDeveloper::getDomSnapshot(TextDone done)
 {
     runForText(QStringLiteral("dev_dom_snapshot"), QWebEngineScript::ApplicationWorld, std::move(done));
 }
 
-void PageHost::evaluateDeveloperJavaScript(const QString& expression, EvaluationDone done)
+void PageDeveloper::evaluateDeveloperJavaScript(const QString& expression, EvaluationDone done)
 {
-    if (!m_viewAttached) {
+    if (!m_scripts.viewAttached()) {
         done({}, QStringLiteral("No active webpage"));
         return;
     }
@@ -119,7 +142,7 @@ void PageHost::evaluateDeveloperJavaScript(const QString& expression, Evaluation
     const QString call = pageScript(QStringLiteral("dev_evaluate")) + QStringLiteral(".apply(null, ") +
                          QString::fromUtf8(literal) + QStringLiteral(");");
     // The page's own world: the expression sees the page's variables, as the user expects.
-    runSource(call, QWebEngineScript::MainWorld, [finished, answer](const QVariant& result) {
+    m_scripts.runSource(call, QWebEngineScript::MainWorld, [finished, answer](const QVariant& result) {
         if (!std::exchange(*finished, true)) {
             (*answer)(stringResult(result), {});
         }
@@ -127,46 +150,22 @@ void PageHost::evaluateDeveloperJavaScript(const QString& expression, Evaluation
     if (*finished) {
         return;
     }
-    QTimer::singleShot(kEvaluationTimeoutMs, this, [this, finished, answer, loadsBefore = m_loadsStarted] {
+    QTimer::singleShot(kEvaluationTimeoutMs, this, [this, finished, answer, loadsBefore = m_navigation.loadsStarted()] {
         if (std::exchange(*finished, true)) {
             return;
         }
         // The engine never answers an evaluation whose document went away; that renderer is
         // not stuck, and ending it would reload the page the user went to.
-        if (m_loadsStarted != loadsBefore) {
+        if (m_navigation.loadsStarted() != loadsBefore) {
             (*answer)({}, QStringLiteral("The page changed before the script finished."));
             return;
         }
         QString error = QStringLiteral("The script did not finish within 5 seconds.");
-        if (endStuckRenderer()) {
+        if (m_navigation.endStuckRenderer()) {
             error += QStringLiteral(" The page was loaded again to stop it.");
         }
         (*answer)({}, error);
     });
-}
-
-bool PageHost::endStuckRenderer()
-{
-    // A script that runs for ever holds the renderer's only thread: nothing else the page or
-    // the panel asks for would ever be answered again.
-    if (m_viewAttached && terminateProcess(m_renderProcessPid)) {
-        m_restartingRenderer = true;
-    }
-    return m_restartingRenderer;
-}
-
-void PageHost::renderProcessTerminated()
-{
-    m_viewLoading = false;
-    m_rendererReplaced = true;
-    if (std::exchange(m_restartingRenderer, false)) {
-        emit reloadRequested();
-        return;
-    }
-    setError(QStringLiteral("The page stopped unexpectedly."));
-    m_loading = false;
-    m_progress = 0;
-    emit progressChanged();
 }
 
 } // namespace brindle

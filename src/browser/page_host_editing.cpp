@@ -1,6 +1,5 @@
-// The page host's operations on the page field the in-app keyboard types into, and clearFocus.
+#include "page_host_editing.h"
 
-#include "page_host.h"
 #include "page_scripts.h"
 
 #include <QJsonArray>
@@ -24,17 +23,17 @@ bool changedThePage(const QVariant& result)
 
 } // namespace
 
-void PageHost::runEditing(const QString& operation, const QString& text, ScriptDone done)
+void PageEditing::runEditing(const QString& operation, const QString& text, PageScripts::Done done)
 {
     // The arguments travel as JSON literals, so nothing the user types can change the script.
     const QByteArray arguments = QJsonDocument(QJsonArray{operation, text}).toJson(QJsonDocument::Compact);
     const QString call = pageScript(QStringLiteral("page_editing")) + QStringLiteral(".apply(null, ") +
                          QString::fromUtf8(arguments) + QStringLiteral(");");
     // The application world: the input focus bridge keeps its field there.
-    runSource(call, QWebEngineScript::ApplicationWorld, std::move(done));
+    m_scripts.runSource(call, QWebEngineScript::ApplicationWorld, std::move(done));
 }
 
-void PageHost::insertTextIntoPage(const QString& text, Done done)
+void PageEditing::insertTextIntoPage(const QString& text, Done done)
 {
     runEditing(QStringLiteral("insert"), text, [done = std::move(done)](const QVariant& result) {
         if (done) {
@@ -43,7 +42,7 @@ void PageHost::insertTextIntoPage(const QString& text, Done done)
     });
 }
 
-void PageHost::backspaceInPage(Done done)
+void PageEditing::backspaceInPage(Done done)
 {
     runEditing(QStringLiteral("backspace"), QString(), [done = std::move(done)](const QVariant& result) {
         if (done) {
@@ -52,13 +51,13 @@ void PageHost::backspaceInPage(Done done)
     });
 }
 
-void PageHost::enterInPage() { runEditing(QStringLiteral("enter"), QString(), {}); }
+void PageEditing::enterInPage() { runEditing(QStringLiteral("enter"), QString(), {}); }
 
-void PageHost::revealPageEditable() { runEditing(QStringLiteral("reveal"), QString(), {}); }
+void PageEditing::revealPageEditable() { runEditing(QStringLiteral("reveal"), QString(), {}); }
 
-void PageHost::blurPageEditable() { runEditing(QStringLiteral("blur"), QString(), {}); }
+void PageEditing::blurPageEditable() { runEditing(QStringLiteral("blur"), QString(), {}); }
 
-void PageHost::clearFocus()
+void PageEditing::clearFocus()
 {
     // The engine now and then never answers a script (seen around navigations); the shell waits
     // for this to put its own focus back, so a late or lost answer must not hold it up.
@@ -69,12 +68,12 @@ void PageHost::clearFocus()
             return;
         }
         *finished = true;
-        if (m_viewAttached) {
+        if (m_scripts.viewAttached()) {
             emit keyboardFocusReleaseRequested();
         }
         emit focusCleared();
     };
-    runScript(QStringLiteral("clear_focus"), QWebEngineScript::MainWorld, [finish](const QVariant&) { finish(); });
+    m_scripts.run(QStringLiteral("clear_focus"), QWebEngineScript::MainWorld, [finish](const QVariant&) { finish(); });
     if (!*finished) {
         QTimer::singleShot(kAnswerDeadlineMs, this, finish);
     }

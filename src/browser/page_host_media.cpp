@@ -1,25 +1,46 @@
-// The page host's media extraction: the images and videos of the page for the media finder.
-
-#include "page_host.h"
-#include "page_scripts.h"
+#include "page_host_media.h"
 
 #include "core/errors.h"
+#include "services/tab_preview_store.h"
 
+#include <QBuffer>
 #include <QWebEngineScript>
 
 namespace brindle {
 
-void PageHost::extractPageMedia(MediaDone done)
+void PagePictures::extractPageMedia(MediaDone done)
 {
     // The isolated world: page scripts cannot change what the extraction reports.
-    runScript(QStringLiteral("media_extractor"), QWebEngineScript::ApplicationWorld,
-              [done = std::move(done)](const QVariant& answer) {
-                  try {
-                      done(decodePageMedia(answer), {});
-                  } catch (const std::exception& error) {
-                      done({}, failureText(error));
-                  }
-              });
+    m_scripts.run(QStringLiteral("media_extractor"), QWebEngineScript::ApplicationWorld,
+                  [done = std::move(done)](const QVariant& answer) {
+                      try {
+                          done(decodePageMedia(answer), {});
+                      } catch (const std::exception& error) {
+                          done({}, failureText(error));
+                      }
+                  });
+}
+
+void PagePictures::saveTabPreview(const QImage& picture)
+{
+    const qint64 tabId = m_context.tabId;
+    if (picture.isNull() || tabId <= 0) {
+        return;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    constexpr int kPreviewQuality = 70;
+    if (!picture.save(&buffer, "PNG", kPreviewQuality)) {
+        return;
+    }
+    try {
+        TabPreviewStore::save(tabId, png);
+    } catch (const std::exception& error) {
+        // A missing picture only leaves the tabs sheet with its placeholder.
+        qWarning("Could not store the picture of tab %lld: %s", static_cast<long long>(tabId),
+                 qPrintable(failureText(error)));
+    }
 }
 
 } // namespace brindle

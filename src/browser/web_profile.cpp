@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QNetworkRequest>
 #include <QWebEngineCookieStore>
+#include <QWebEngineDownloadRequest>
 #include <QQuickWebEngineProfile>
 #include <QWebEngineScript>
 
@@ -57,6 +58,26 @@ WebProfile::WebProfile(BoolSettingController* adBlock, QObject* parent)
                                            pageScript(QStringLiteral("web_input_focus"))));
     applyAdBlock(adBlock->state());
     connect(adBlock, &BoolSettingController::stateChanged, this, &WebProfile::applyAdBlock);
+    // The signal's argument type is private to Qt WebEngine, so it is connected by index to a
+    // slot that takes the request as the QObject it is (the Quick request derives from the
+    // public QWebEngineDownloadRequest alone).
+    const int signal = m_profile->metaObject()->indexOfSignal("downloadRequested(QQuickWebEngineDownloadRequest*)");
+    const int slot = metaObject()->indexOfSlot("handleDownload(QObject*)");
+    if (signal < 0 || slot < 0 || !QMetaObject::connect(m_profile, signal, this, slot)) {
+        qWarning("The web profile's downloads cannot be followed");
+    }
+}
+
+void WebProfile::handleDownload(QObject* request)
+{
+    auto* download = qobject_cast<QWebEngineDownloadRequest*>(request);
+    if (!download) {
+        return;
+    }
+    const QUrl address = download->url();
+    const QString suggestedName = download->suggestedFileName();
+    download->cancel();
+    emit downloadRequested(address, suggestedName);
 }
 
 WebProfile::~WebProfile() { m_profile->setUrlRequestInterceptor(nullptr); }

@@ -6,6 +6,7 @@
 #include "providers/bool_setting_controller.h"
 
 #include <QQuickWebEngineProfile>
+#include <QUrl>
 
 class QNetworkRequest;
 
@@ -33,6 +34,14 @@ public:
     // A copy of the cookies the profile's store holds, for requests that pick their own per
     // address (deep links follow redirects to other hosts).
     CookieSet cookies() const;
+
+signals:
+    // A page asked to download a file. The engine's own download is cancelled at once: the
+    // download service fetches the file instead.
+    void downloadRequested(const QUrl& address, const QString& suggestedName);
+
+private slots:
+    void handleDownload(QObject* request);
 
 private:
     void applyAdBlock(bool enabled);

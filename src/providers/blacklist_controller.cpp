@@ -33,4 +33,6 @@ void BlacklistController::clear()
     reload();
 }
 
+bool BlacklistController::isBlocked(const QString& host) const { return LocalDb::isBlacklisted(host); }
+
 } // namespace brindle

@@ -25,8 +25,8 @@ private:
     QString patternText() const { return pattern.value_or(QString()); }
 };
 
-// The pop-up block list, newest first, for the screens that show and edit it. Lookups during
-// browsing ask the database directly (LocalDb::isBlacklisted), not this list.
+// The pop-up block list, newest first, for the screens that show and edit it, and the lookup
+// that navigations and pop-ups are decided by.
 class BlacklistController : public ListController, public RecordListHolder<BlacklistEntry> {
     Q_OBJECT
 
@@ -39,6 +39,9 @@ public:
     void blockForever(const QString& host, const std::optional<QString>& pattern);
     void unblock(qint64 id);
     void clear();
+    // Whether navigations to `host` (lower case) are refused. Asks the database, not the list
+    // published here, so that a page never waits for a reload of the whole list.
+    bool isBlocked(const QString& host) const;
 
 private:
     RecordListModel<BlacklistEntry> m_model;

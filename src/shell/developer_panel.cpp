@@ -73,12 +73,12 @@ void DeveloperPanel::loadSource()
     const int request = ++m_sourceRequest;
     // The engine takes a good while to serialise a large page and hand it over; the start of the
     // markup comes back long before, and its lines are the first lines of the whole listing.
-    m_host->getPageHtmlStart([self = QPointer(this), request](const QString& start) {
+    m_host->developer()->getPageHtmlStart([self = QPointer(this), request](const QString& start) {
         if (self && !start.isEmpty()) {
             self->layOutSource(request, start, &prettyPrintHtmlStart, &DeveloperPanel::showSourceStart);
         }
     });
-    m_host->getPageHtml([self = QPointer(this), request](const QString& html) {
+    m_host->developer()->getPageHtml([self = QPointer(this), request](const QString& html) {
         if (self) {
             self->layOutSource(request, html, &prettyPrintHtml, &DeveloperPanel::showSource);
         }
@@ -113,14 +113,14 @@ void DeveloperPanel::showSource(int request, SourceListing::Lines lines)
     end();
 }
 
-void DeveloperPanel::loadText(void (PageHost::*operation)(PageHost::TextDone), QString DeveloperPanel::*field,
+void DeveloperPanel::loadText(void (PageDeveloper::*operation)(PageDeveloper::TextDone), QString DeveloperPanel::*field,
                               void (DeveloperPanel::*changed)())
 {
     if (!m_host) {
         return;
     }
     begin();
-    (m_host->*operation)([self = QPointer(this), field, changed](const QString& text) {
+    (m_host->developer()->*operation)([self = QPointer(this), field, changed](const QString& text) {
         if (self) {
             (*self).*field = text;
             emit(self->*changed)();
@@ -131,12 +131,12 @@ void DeveloperPanel::loadText(void (PageHost::*operation)(PageHost::TextDone), Q
 
 void DeveloperPanel::loadElements()
 {
-    loadText(&PageHost::getDomSnapshot, &DeveloperPanel::m_elements, &DeveloperPanel::elementsChanged);
+    loadText(&PageDeveloper::getDomSnapshot, &DeveloperPanel::m_elements, &DeveloperPanel::elementsChanged);
 }
 
 void DeveloperPanel::loadStorage()
 {
-    loadText(&PageHost::getStorageSnapshot, &DeveloperPanel::m_storage, &DeveloperPanel::storageChanged);
+    loadText(&PageDeveloper::getStorageSnapshot, &DeveloperPanel::m_storage, &DeveloperPanel::storageChanged);
 }
 
 void DeveloperPanel::run(const QString& expression)
@@ -146,7 +146,7 @@ void DeveloperPanel::run(const QString& expression)
         return;
     }
     begin();
-    m_host->evaluateDeveloperJavaScript(expression, [self = QPointer(this)](const QString& result, const QString& error) {
+    m_host->developer()->evaluateDeveloperJavaScript(expression, [self = QPointer(this)](const QString& result, const QString& error) {
         if (!self) {
             return;
         }

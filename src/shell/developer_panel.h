@@ -66,7 +66,7 @@ signals:
 
 private:
     // Loads one snapshot text through the page host into `field`.
-    void loadText(void (PageHost::*operation)(PageHost::TextDone), QString DeveloperPanel::*field,
+    void loadText(void (PageDeveloper::*operation)(PageDeveloper::TextDone), QString DeveloperPanel::*field,
                   void (DeveloperPanel::*changed)());
     void begin();
     void end();

@@ -46,7 +46,7 @@ void PageMediaState::extractFrom(PageHost* host, bool images, const QString& pag
     }
     m_extracting = true;
     emit itemsChanged();
-    host->extractPageMedia([self = QPointer(this), images, pageUrl](const PageMedia& media, const QString& error) {
+    host->pictures()->extractPageMedia([self = QPointer(this), images, pageUrl](const PageMedia& media, const QString& error) {
         if (!self) {
             return;
         }

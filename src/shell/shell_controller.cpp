@@ -30,7 +30,49 @@ void ShellController::setContainer(AppContainer* container)
     m_container = container;
     connect(m_container->tabs(), &TabsController::stateChanged, this, &ShellController::onTabsChanged);
     connect(m_container->history(), &HistoryController::stateChanged, this, &ShellController::suggestionsChanged);
+    if (!m_pageHost) {
+        createPageHost();
+    }
     emit containerChanged();
+}
+
+void ShellController::createPageHost()
+{
+    m_pageHost = new PageHost(PageServices{.tabs = m_container->tabs(),
+                                           .history = m_container->history(),
+                                           .devSessions = m_container->devPanelSessions(),
+                                           .blacklist = m_container->blacklist(),
+                                           .adBlock = m_container->adBlockEnabled(),
+                                           .popupBlock = m_container->popupBlockEnabled(),
+                                           .vault = m_container->credentialVault()},
+                              this);
+    m_pageHost->chrome()->setSampleTopEdgeColor(m_phoneLayout);
+    PageNavigation* navigation = m_pageHost->navigation();
+    connect(navigation, &PageNavigation::urlChanged, this, &ShellController::handlePageUrl);
+    connect(navigation, &PageNavigation::titleReported, this, &ShellController::handlePageTitle);
+    connect(navigation, &PageNavigation::navigationState, this, &ShellController::handleNavigationState);
+    connect(navigation, &PageNavigation::progressReported, this, &ShellController::handleLoadProgress);
+    connect(navigation, &PageNavigation::downloadOffered, this, &ShellController::handleDownloadOffered);
+    connect(navigation, &PageNavigation::storageFailed, this, &ShellController::errorReported);
+    connect(m_pageHost->chrome(), &PageChrome::chromeVisibilityChanged, this, &ShellController::handleChromeVisibility);
+    connect(m_pageHost->chrome(), &PageChrome::topEdgeColor, this, &ShellController::handleTopEdgeColor);
+    connect(m_container->webProfile(), &WebProfile::downloadRequested, navigation,
+            &PageNavigation::handleDownloadRequest);
+    // The page's console lines and tab pictures belong to the active tab.
+    connect(this, &ShellController::stateChanged, m_pageHost, [this] { m_pageHost->setTabId(activeTabId()); });
+    emit pageHostChanged();
+}
+
+void ShellController::setPhoneLayout(bool phone)
+{
+    if (phone == m_phoneLayout) {
+        return;
+    }
+    m_phoneLayout = phone;
+    if (m_pageHost) {
+        m_pageHost->chrome()->setSampleTopEdgeColor(phone);
+    }
+    emit phoneLayoutChanged();
 }
 
 std::optional<BrowserTab> ShellController::activeTab() const
@@ -85,26 +127,10 @@ void ShellController::setAddressFocused(bool focused)
     emit suggestionsChanged();
 }
 
-void ShellController::setPageHost(PageHost* host)
-{
-    if (host == m_pageHost) {
-        return;
-    }
-    m_pageHost = host;
-    m_pageUrl.clear();
-    if (m_pageHost && !m_pendingLoad.isEmpty()) {
-        m_pageHost->loadUrl(std::exchange(m_pendingLoad, QString()));
-    }
-    emit pageHostChanged();
-}
-
 void ShellController::loadInPage(const QString& url)
 {
     if (m_pageHost) {
-        m_pendingLoad.clear();
-        m_pageHost->loadUrl(url);
-    } else {
-        m_pendingLoad = url;
+        m_pageHost->navigation()->loadUrl(url);
     }
 }
 
@@ -183,6 +209,8 @@ void ShellController::resetPhoneChrome()
 void ShellController::showHomePanel()
 {
     settleStartupIf(m_startupSettle.homeShown());
+    // The page view goes; the next page reports its own address.
+    m_pageUrl.clear();
     m_showHome = true;
     resetPhoneChrome();
     setAddressText({});
@@ -218,7 +246,7 @@ void ShellController::back()
         return;
     }
     if (m_canGoBack) {
-        emit backRequested();
+        m_pageHost->goBack();
         return;
     }
     reportFailures([this] {
@@ -230,7 +258,7 @@ void ShellController::back()
 void ShellController::forward()
 {
     if (!m_showHome && m_canGoForward) {
-        emit forwardRequested();
+        m_pageHost->goForward();
     }
 }
 
@@ -306,9 +334,9 @@ void ShellController::reloadOrStop()
         return;
     }
     if (m_pageLoading) {
-        emit stopRequested();
+        m_pageHost->stop();
     } else {
-        emit reloadRequested();
+        m_pageHost->reload();
     }
 }
 
@@ -361,7 +389,7 @@ void ShellController::resumed()
     m_container->currentWallpaper()->refresh();
 }
 
-void ShellController::pageUrlChanged(const QString& url)
+void ShellController::handlePageUrl(const QString& url)
 {
     m_pageUrl = url;
     if (!m_addressFocused) {
@@ -370,7 +398,7 @@ void ShellController::pageUrlChanged(const QString& url)
     reportFailures([&] { m_container->tabs()->navigateActive(url); });
 }
 
-void ShellController::downloadOffered(const QUrl& address, const QString& suggestedName)
+void ShellController::handleDownloadOffered(const QUrl& address, const QString& suggestedName)
 {
     reportFailures([&] {
         m_container->downloadHistory()->start(suggestedName, address, QUrl(m_pageUrl));
@@ -383,7 +411,7 @@ void ShellController::downloadOffered(const QUrl& address, const QString& sugges
     });
 }
 
-void ShellController::pageTitleChanged(const QString& title)
+void ShellController::handlePageTitle(const QString& title)
 {
     if (const std::optional<BrowserTab> tab = activeTab()) {
         reportFailures([&] { m_container->tabs()->setTitle(tab->id, title); });
@@ -391,24 +419,24 @@ void ShellController::pageTitleChanged(const QString& title)
     updateWindowTitle(title);
 }
 
-void ShellController::pageNavigationState(bool canGoBack, bool canGoForward)
+void ShellController::handleNavigationState(bool canGoBack, bool canGoForward)
 {
     m_canGoBack = canGoBack;
     m_canGoForward = canGoForward;
     emit stateChanged();
 }
 
-void ShellController::pageChromeVisibility(bool visible)
+void ShellController::handleChromeVisibility(bool visible)
 {
-    if (visible != m_bottomChromeVisible) {
+    if (m_phoneLayout && visible != m_bottomChromeVisible) {
         m_bottomChromeVisible = visible;
         emit stateChanged();
     }
 }
 
-void ShellController::pageTopEdgeColor(const QColor& colour)
+void ShellController::handleTopEdgeColor(const QColor& colour)
 {
-    if (!m_showHome && colour != m_topColor) {
+    if (m_phoneLayout && !m_showHome && colour != m_topColor) {
         m_topColor = colour;
         emit stateChanged();
     }
@@ -419,11 +447,11 @@ void ShellController::revealBottomChrome()
     if (!m_bottomChromeVisible) {
         m_bottomChromeVisible = true;
         emit stateChanged();
-        emit revealChromeRequested();
+        m_pageHost->chrome()->revealChrome();
     }
 }
 
-void ShellController::pageProgressChanged(double progress, bool loading)
+void ShellController::handleLoadProgress(double progress, bool loading)
 {
     m_pageProgress = progress;
     m_pageLoading = loading;

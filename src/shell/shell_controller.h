@@ -17,15 +17,20 @@ namespace brindle {
 
 // The browser shell's state and actions: which of home panel and page is shown, the address
 // field's text and focus, back and forward, tabs, the window title and addresses from the
-// operating system. BrowserShell.qml draws it and forwards the user's actions; it carries out
-// the requests aimed at the one page host (load, back, forward, reload, stop).
+// operating system. BrowserShell.qml draws it and forwards the user's actions. It owns the one
+// page host, builds it with the container's controllers, follows its reports and asks it to
+// load, go back and forward, reload and stop.
 class ShellController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(brindle::AppContainer* container READ container WRITE setContainer NOTIFY containerChanged)
     Q_PROPERTY(brindle::OsBrowserIntegration* osIntegration MEMBER m_os)
-    // The page host of the active tab's view, while one exists; the shell loads addresses into it.
-    Q_PROPERTY(brindle::PageHost* pageHost READ pageHost WRITE setPageHost NOTIFY pageHostChanged)
+    // The page host of the active tab's view, from the moment the container is set; the page
+    // view attaches its web view to it.
+    Q_PROPERTY(brindle::PageHost* pageHost READ pageHost NOTIFY pageHostChanged)
+    // The phone layout is shown: the page's scrolling may hide its bottom bar and the page's
+    // top edge colours its status strip. The desktop ignores both.
+    Q_PROPERTY(bool phoneLayout READ phoneLayout WRITE setPhoneLayout NOTIFY phoneLayoutChanged)
     Q_PROPERTY(bool showHome READ showHome NOTIFY stateChanged)
     Q_PROPERTY(bool hasActiveTab READ hasActiveTab NOTIFY stateChanged)
     Q_PROPERTY(QString addressText READ addressText WRITE setAddressText NOTIFY addressTextChanged)
@@ -74,7 +79,8 @@ public:
     int tabCount() const;
 
     PageHost* pageHost() const { return m_pageHost; }
-    void setPageHost(PageHost* host);
+    bool phoneLayout() const { return m_phoneLayout; }
+    void setPhoneLayout(bool phone);
 
     // After the first frame: restore or start the tabs, then open the start-up address.
     Q_INVOKABLE void start();
@@ -105,16 +111,6 @@ public:
     // Application came back to the foreground.
     Q_INVOKABLE void resumed();
 
-    // Reports of the page host.
-    Q_INVOKABLE void pageUrlChanged(const QString& url);
-    // The page handed a file over: it is fetched by the download service with the page as its
-    // referrer, and the address field goes back to the page, which stays as it was.
-    Q_INVOKABLE void downloadOffered(const QUrl& address, const QString& suggestedName);
-    Q_INVOKABLE void pageTitleChanged(const QString& title);
-    Q_INVOKABLE void pageNavigationState(bool canGoBack, bool canGoForward);
-    Q_INVOKABLE void pageProgressChanged(double progress, bool loading);
-    Q_INVOKABLE void pageChromeVisibility(bool visible);
-    Q_INVOKABLE void pageTopEdgeColor(const QColor& colour);
     // The peek tab: the bar comes back, and the page is told so that it stops hiding it.
     Q_INVOKABLE void revealBottomChrome();
 
@@ -126,18 +122,25 @@ signals:
     void windowTitleChanged();
     void suggestionsChanged();
     void pageHostChanged();
-    // Requests for the page's web view.
-    void backRequested();
-    void forwardRequested();
-    void reloadRequested();
-    void stopRequested();
-    void revealChromeRequested();
+    void phoneLayoutChanged();
     // A failed action's text, for a toast.
     void errorReported(const QString& message);
     // The address field should take (or give up) the keyboard focus.
     void focusAddressRequested(bool focus);
 
 private:
+    // Reports of the page host.
+    void handlePageUrl(const QString& url);
+    // The page handed a file over: it is fetched by the download service with the page as its
+    // referrer, and the address field goes back to the page, which stays as it was.
+    void handleDownloadOffered(const QUrl& address, const QString& suggestedName);
+    void handlePageTitle(const QString& title);
+    void handleNavigationState(bool canGoBack, bool canGoForward);
+    void handleLoadProgress(double progress, bool loading);
+    void handleChromeVisibility(bool visible);
+    void handleTopEdgeColor(const QColor& colour);
+    void createPageHost();
+
     std::optional<BrowserTab> activeTab() const;
     void onTabsChanged();
     void syncFromActive();
@@ -153,9 +156,8 @@ private:
     // Tells the container when the start's first screen is complete.
     void settleStartupIf(bool settled);
 
-    QPointer<PageHost> m_pageHost;
-    // An address to load once the page host its view is creating exists.
-    QString m_pendingLoad;
+    PageHost* m_pageHost = nullptr;
+    bool m_phoneLayout = false;
     QPointer<AppContainer> m_container;
     QPointer<OsBrowserIntegration> m_os;
     bool m_showHome = true;

@@ -138,7 +138,8 @@ struct RunningBrowser {
     }
 
     QObject* pageView() const { return find("pageLoader")->property("item").value<QObject*>(); }
-    QObject* pageHost() const { return pageView() ? pageView()->property("host").value<QObject*>() : nullptr; }
+    // The shell's page host, while a page view is attached to it.
+    PageHost* pageHost() const { return pageView() ? pageView()->property("host").value<PageHost*>() : nullptr; }
     QQuickItem* webView() const { return pageView() ? pageView()->property("webView").value<QQuickItem*>() : nullptr; }
 
     // Items named `name` under the item named `container`, found in the visual tree (list
@@ -175,13 +176,13 @@ struct RunningBrowser {
     // answers with {"value": ...}).
     QString evaluateInPage(const QString& expression) const
     {
-        auto* host = qobject_cast<PageHost*>(pageHost());
+        PageHost* host = pageHost();
         if (!host) {
             return QStringLiteral("(no page)");
         }
         QString answer;
         bool done = false;
-        host->evaluateDeveloperJavaScript(expression, [&](const QString& result, const QString& error) {
+        host->developer()->evaluateDeveloperJavaScript(expression, [&](const QString& result, const QString& error) {
             answer = error.isEmpty() ? QJsonDocument::fromJson(result.toUtf8()).object().value("value").toString()
                                      : QStringLiteral("error: ") + error;
             done = true;

@@ -260,7 +260,7 @@ private slots:
         QTRY_VERIFY(m_app->webView()->hasActiveFocus());
 
         QQuickItem* field = qobject_cast<QQuickItem*>(m_app->find("addressInput"));
-        QSignalSpy cleared(m_app->pageHost(), SIGNAL(focusCleared()));
+        QSignalSpy cleared(m_app->pageHost()->editing(), &PageEditing::focusCleared);
         QTest::keyClick(m_app->window, Qt::Key_L, Qt::ControlModifier);
         QVERIFY(cleared.wait(kTimeoutMs));
         QTRY_VERIFY(field->hasActiveFocus());
@@ -307,7 +307,7 @@ private slots:
         QTRY_VERIFY(m_app->webView()->hasActiveFocus());
         QTRY_COMPARE(m_app->evaluateInPage("document.activeElement.id"), QString("q"));
         // Typed as the in-app keyboard types into the page's focused field.
-        QVERIFY(QMetaObject::invokeMethod(m_app->pageHost(), "insertTextIntoPage", Q_ARG(QString, "kept")));
+        QVERIFY(QMetaObject::invokeMethod(m_app->pageHost()->editing(), "insertTextIntoPage", Q_ARG(QString, "kept")));
         QTRY_COMPARE(m_app->evaluateInPage("document.getElementById('q').value"), QString("kept"));
         QObject* host = m_app->pageHost();
 
@@ -493,7 +493,7 @@ private slots:
         // The page's console, captured since the panel opened: a reload logs again.
         QObject* panel = m_app->find("developerPanel");
         QVERIFY(panel);
-        m_app->pageView()->metaObject()->invokeMethod(m_app->pageView(), "reload");
+        m_app->pageHost()->reload();
         QAbstractItemModel* console = panel->property("panel").value<QObject*>()->property("console").value<QAbstractItemModel*>();
         QTRY_VERIFY_WITH_TIMEOUT(console->rowCount() >= 1, kTimeoutMs);
         QCOMPARE(console->data(console->index(0, 0), console->roleNames().key("message")).toString(), QString("page says hello"));

@@ -112,7 +112,7 @@ private slots:
         // Over plain http the sign-in goes through and nothing is offered.
         QVERIFY(visit(loginAt(m_http.url())));
         QVERIFY(m_https.trustOnView(m_app->webView()));
-        QSignalSpy offers(m_app->pageHost(), SIGNAL(credentialSaveOffered(int, QString, QString, QString)));
+        QSignalSpy offers(m_app->pageHost()->credentials(), &PageCredentials::credentialSaveOffered);
         QVERIFY(signIn(QStringLiteral("ann"), QStringLiteral("plain pass")));
 
         QVERIFY(visit(loginAt(m_https.url())));

@@ -120,25 +120,20 @@ private slots:
         Clock::set([now = qint64(1'000'000)]() mutable { return now += 1000; });
         m_profile.openDb();
         m_vault = std::make_unique<CredentialVaultController>(m_keyStore);
-        m_host = std::make_unique<PageHost>();
-        m_host->setProperty("vault", QVariant::fromValue(m_vault.get()));
+        m_host = std::make_unique<PageHost>(PageServices{.vault = m_vault.get()});
 
         QWebEnginePage& page = m_web.page();
         PageHost* host = m_host.get();
         answerScriptsFrom(page, *host);
-        connect(&page, &QWebEnginePage::loadStarted, host, &PageHost::loadStarted);
-        connect(host, &PageHost::reloadRequested, &page, [&page] { page.triggerAction(QWebEnginePage::Reload); });
-        connect(&page, &QWebEnginePage::renderProcessTerminated, host, &PageHost::renderProcessTerminated);
-        connect(&page, &QWebEnginePage::renderProcessPidChanged, host,
-                [host](qint64 pid) { host->setProperty("renderProcessPid", pid); });
+        brindle::test::followLoadsOf(page, *host);
         connect(&page, &QWebEnginePage::urlChanged, host,
-                [host](const QUrl& url) { host->historyUpdated(url, false, false); });
+                [host](const QUrl& url) { host->navigation()->handleHistoryUpdate(url, false, false); });
         connect(&page, &QWebEnginePage::loadFinished, host, [this, &page, host](bool ok) {
             if (ok) {
                 m_lastLoaded = page.url();
-                host->loadFinished(page.url(), page.url(), page.title(), false, false);
+                host->navigation()->handleLoadFinished(page.url(), page.url(), page.title(), false, false);
             } else {
-                host->loadFailed(QStringLiteral("failed"));
+                host->navigation()->handleLoadFailed(QStringLiteral("failed"));
             }
         });
         m_web.profile().scripts()->insert(hostChannelScript());
@@ -182,7 +177,7 @@ private slots:
         QFETCH(QString, layout);
         QVERIFY(open(secureLogin(layout)));
         QVERIFY(bridgeInstalled());
-        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+        QSignalSpy offered(m_host->credentials(), &PageCredentials::credentialSaveOffered);
 
         // An e-mail field would refuse the spaces, so the form would not submit.
         m_web.run(QStringLiteral("signIn(' alice@example.org ', 'secret 1', false)"));
@@ -196,13 +191,13 @@ private slots:
         QVERIFY(m_vault->state().entries.isEmpty());
 
         const int offerId = offered.first().at(0).toInt();
-        QVERIFY(m_host->answerCredentialSave(offerId, true));
+        QVERIFY(m_host->credentials()->answerCredentialSave(offerId, true));
         const QList<SavedCredential> saved = m_vault->forPage(QUrl(origin));
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first().username, QStringLiteral("alice@example.org"));
         QCOMPARE(saved.first().password, QStringLiteral("secret 1"));
         // An offer is answered once.
-        QVERIFY(!m_host->answerCredentialSave(offerId, true));
+        QVERIFY(!m_host->credentials()->answerCredentialSave(offerId, true));
     }
 
     // A submitted form starts the next load itself, and the engine may report that start before
@@ -211,9 +206,9 @@ private slots:
     {
         saveLogin(QStringLiteral("alice"), QStringLiteral("secret"), secureLogin());
         QVERIFY(open(secureLogin()));
-        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
-        QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
-        m_host->loadStarted();
+        QSignalSpy offered(m_host->credentials(), &PageCredentials::credentialSaveOffered);
+        QSignalSpy asked(m_host->credentials(), &PageCredentials::credentialChoiceRequested);
+        m_host->navigation()->handleLoadStarted();
         clickPassword();
         m_web.run(QStringLiteral("signIn('bob', 'hunter 2', true)"));
         QTRY_COMPARE(offered.count(), 1);
@@ -230,12 +225,12 @@ private slots:
         QVERIFY(open(secureLogin()));
         QSignalSpy reloaded(&m_web.page(), &QWebEnginePage::loadFinished);
         std::optional<QString> error;
-        m_host->evaluateDeveloperJavaScript(QStringLiteral("while (true) {}"),
+        m_host->developer()->evaluateDeveloperJavaScript(QStringLiteral("while (true) {}"),
                                             [&error](const QString&, const QString& message) { error = message; });
         QVERIFY(reloaded.wait(20000));
         QVERIFY(error && error->contains(QStringLiteral("loaded again")));
         m_web.run(QStringLiteral("true"), QWebEngineScript::ApplicationWorld);
-        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+        QSignalSpy offered(m_host->credentials(), &PageCredentials::credentialSaveOffered);
         m_web.run(QStringLiteral("signIn('carol', 'secret c', true)"));
         QTRY_COMPARE(offered.count(), 1);
         QCOMPARE(offered.first().at(3).toString(), QStringLiteral("carol"));
@@ -244,10 +239,10 @@ private slots:
     void declinedOfferSavesNothing()
     {
         QVERIFY(open(secureLogin()));
-        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+        QSignalSpy offered(m_host->credentials(), &PageCredentials::credentialSaveOffered);
         m_web.run(QStringLiteral("signIn('alice', 'secret', true)"));
         QTRY_COMPARE(offered.count(), 1);
-        QVERIFY(!m_host->answerCredentialSave(offered.first().at(0).toInt(), false));
+        QVERIFY(!m_host->credentials()->answerCredentialSave(offered.first().at(0).toInt(), false));
         QVERIFY(m_vault->forPage(secureLogin()).isEmpty());
     }
 
@@ -351,7 +346,7 @@ private slots:
         saveLogin(QStringLiteral("alice"), QStringLiteral("secret a"), secureLogin());
         saveLogin(QStringLiteral("bob"), QStringLiteral("secret b"), secureLogin());
         QVERIFY(open(secureLogin()));
-        QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
+        QSignalSpy asked(m_host->credentials(), &PageCredentials::credentialChoiceRequested);
 
         clickPassword();
         QTRY_COMPARE(asked.count(), 1);
@@ -359,7 +354,7 @@ private slots:
         // The sheet names the site under each user name: the page's own origin.
         QCOMPARE(asked.first().at(2).toString(), *CredentialVault::canonicalOrigin(secureLogin()));
         QCOMPARE(report(), kNothingFilled);
-        m_host->answerCredentialChoice(asked.first().at(0).toInt(), index);
+        m_host->credentials()->answerCredentialChoice(asked.first().at(0).toInt(), index);
         QVERIFY(roundTrip());
         QCOMPARE(report(), filled);
     }
@@ -369,13 +364,13 @@ private slots:
         saveLogin(QStringLiteral("alice"), QStringLiteral("secret a"), secureLogin());
         saveLogin(QStringLiteral("bob"), QStringLiteral("secret b"), secureLogin());
         QVERIFY(open(secureLogin()));
-        QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
+        QSignalSpy asked(m_host->credentials(), &PageCredentials::credentialChoiceRequested);
         clickPassword();
         QTRY_COMPARE(asked.count(), 1);
         const int stale = asked.takeFirst().at(0).toInt();
 
         QVERIFY(open(secureLogin()));
-        m_host->answerCredentialChoice(stale, 0);
+        m_host->credentials()->answerCredentialChoice(stale, 0);
         QVERIFY(roundTrip());
         QCOMPARE(report(), kNothingFilled);
 
@@ -383,7 +378,7 @@ private slots:
         clickPassword();
         QTRY_COMPARE(asked.count(), 1);
         QVERIFY(asked.first().at(0).toInt() != stale);
-        m_host->answerCredentialChoice(asked.first().at(0).toInt(), 1);
+        m_host->credentials()->answerCredentialChoice(asked.first().at(0).toInt(), 1);
         QTRY_COMPARE(report(), QStringLiteral("alice|secret a|1"));
     }
 
@@ -391,9 +386,9 @@ private slots:
     {
         QVERIFY(open(m_http.url(QStringLiteral("/login/plain"))));
         QVERIFY(!bridgeInstalled());
-        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
-        QSignalSpy locked(m_host.get(), &PageHost::credentialVaultLocked);
-        QSignalSpy asked(m_host.get(), &PageHost::credentialChoiceRequested);
+        QSignalSpy offered(m_host->credentials(), &PageCredentials::credentialSaveOffered);
+        QSignalSpy locked(m_host->credentials(), &PageCredentials::credentialVaultLocked);
+        QSignalSpy asked(m_host->credentials(), &PageCredentials::credentialChoiceRequested);
 
         clickPassword();
         m_web.run(QStringLiteral("signIn('alice', 'secret', true)"));
@@ -407,7 +402,7 @@ private slots:
         saveLogin(QStringLiteral("alice"), QStringLiteral("secret"), secureLogin());
         QVERIFY(open(secureLogin()));
         QVERIFY(bridgeInstalled());
-        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+        QSignalSpy offered(m_host->credentials(), &PageCredentials::credentialSaveOffered);
 
         // The page's own world has neither the host's call function nor the channel under it.
         QCOMPARE(m_web
@@ -453,7 +448,7 @@ private slots:
         QTRY_VERIFY(m_web.run(QStringLiteral("window.frameLoaded === true")).toBool());
         const QString askFrame =
             QStringLiteral("document.getElementById('inner').contentWindow.postMessage('%1', '*')");
-        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+        QSignalSpy offered(m_host->credentials(), &PageCredentials::credentialSaveOffered);
 
         m_web.run(askFrame.arg(QStringLiteral("focus")));
         m_web.run(askFrame.arg(QStringLiteral("sign-in")));
@@ -473,8 +468,8 @@ private slots:
         saveLogin(QStringLiteral("alice"), QStringLiteral("secret"), secureLogin());
         m_vault->lock();
         QVERIFY(open(secureLogin()));
-        QSignalSpy locked(m_host.get(), &PageHost::credentialVaultLocked);
-        QSignalSpy offered(m_host.get(), &PageHost::credentialSaveOffered);
+        QSignalSpy locked(m_host->credentials(), &PageCredentials::credentialVaultLocked);
+        QSignalSpy offered(m_host->credentials(), &PageCredentials::credentialSaveOffered);
 
         // Clicking a field fills nothing and says nothing; only a submitted login is worth a word.
         clickPassword();

@@ -118,7 +118,7 @@ private:
     Evaluation evaluate(PageHost& host, const QString& expression)
     {
         std::optional<Evaluation> answer;
-        host.evaluateDeveloperJavaScript(expression, [&answer](const QString& result, const QString& error) {
+        host.developer()->evaluateDeveloperJavaScript(expression, [&answer](const QString& result, const QString& error) {
             answer = Evaluation{result, error};
         });
         if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, 20000)) {
@@ -136,19 +136,15 @@ private slots:
         answerScriptsFrom(m_web.page(), *m_host);
         QWebEnginePage* page = &m_web.page();
         PageHost* host = m_host.get();
-        connect(host, &PageHost::reloadRequested, page, [page] { page->triggerAction(QWebEnginePage::Reload); });
-        connect(page, &QWebEnginePage::renderProcessTerminated, host, &PageHost::renderProcessTerminated);
-        connect(page, &QWebEnginePage::loadStarted, host, &PageHost::loadStarted);
-        connect(page, &QWebEnginePage::renderProcessPidChanged, host,
-                [host](qint64 pid) { host->setProperty("renderProcessPid", pid); });
+        brindle::test::followLoadsOf(*page, *host);
         m_host->attachView();
         QVERIFY(loadHome());
-        m_host->setProperty("renderProcessPid", m_web.page().renderProcessPid());
+        host->navigation()->setRenderProcessPid(m_web.page().renderProcessPid());
     }
 
     void pageHtmlIsTheDocumentMarkup()
     {
-        const QString html = textOf([this](PageHost::TextDone done) { m_host->getPageHtml(std::move(done)); });
+        const QString html = textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getPageHtml(std::move(done)); });
         QVERIFY(html.startsWith(QStringLiteral("<html><head><title>Home</title>")));
         QVERIFY(html.contains(QStringLiteral("<!-- a comment -->")));
     }
@@ -170,8 +166,8 @@ private slots:
         QFETCH(QString, part);
         QVERIFY(m_web.load(m_server.url(path)));
         const QVariant made = m_web.run(QStringLiteral("window.made"));
-        const QString start = textOf([this](PageHost::TextDone done) { m_host->getPageHtmlStart(std::move(done)); });
-        const QString whole = textOf([this](PageHost::TextDone done) { m_host->getPageHtml(std::move(done)); });
+        const QString start = textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getPageHtmlStart(std::move(done)); });
+        const QString whole = textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getPageHtml(std::move(done)); });
         QCOMPARE(m_web.run(QStringLiteral("window.made")), made);
         if (part == QStringLiteral("whole")) {
             QVERIFY(whole.contains(QStringLiteral("<br class=\"given\">")));
@@ -189,7 +185,7 @@ private slots:
 
     void elementSnapshotKeepsItsLimits()
     {
-        const QString text = textOf([this](PageHost::TextDone done) { m_host->getDomSnapshot(std::move(done)); });
+        const QString text = textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getDomSnapshot(std::move(done)); });
         const QJsonObject root = QJsonDocument::fromJson(text.toUtf8()).object();
         QCOMPARE(root.value(QStringLiteral("tag")).toString(), QStringLiteral("html"));
         QVERIFY(root.value(QStringLiteral("id")).isNull());
@@ -220,7 +216,7 @@ private slots:
     {
         m_web.run(QStringLiteral("localStorage.setItem('theme', 'dark'); sessionStorage.clear();"));
         const auto snapshot = [this] {
-            const QString text = textOf([this](PageHost::TextDone done) { m_host->getStorageSnapshot(std::move(done)); });
+            const QString text = textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getStorageSnapshot(std::move(done)); });
             return std::make_pair(text, QJsonDocument::fromJson(text.toUtf8()).object());
         };
         m_web.run(QStringLiteral("document.cookie = 'sid=; max-age=0';"));
@@ -264,8 +260,8 @@ private slots:
     {
         PageHost detached;
         QCOMPARE(evaluate(detached, QStringLiteral("1")).error, QStringLiteral("No active webpage"));
-        QCOMPARE(textOf([&detached](PageHost::TextDone done) { detached.getDomSnapshot(std::move(done)); }), QString());
-        QCOMPARE(textOf([&detached](PageHost::TextDone done) { detached.getPageHtml(std::move(done)); }), QString());
+        QCOMPARE(textOf([&detached](PageDeveloper::TextDone done) { detached.developer()->getDomSnapshot(std::move(done)); }), QString());
+        QCOMPARE(textOf([&detached](PageDeveloper::TextDone done) { detached.developer()->getPageHtml(std::move(done)); }), QString());
     }
 
     // The engine drops the answer of an evaluation whose document goes away; the page the user
@@ -275,7 +271,7 @@ private slots:
         QVERIFY(loadHome());
         QSignalSpy ended(&m_web.page(), &QWebEnginePage::renderProcessTerminated);
         std::optional<Evaluation> answer;
-        m_host->evaluateDeveloperJavaScript(QStringLiteral("while (true) {}"),
+        m_host->developer()->evaluateDeveloperJavaScript(QStringLiteral("while (true) {}"),
                                             [&answer](const QString& result, const QString& error) {
                                                 answer = Evaluation{result, error};
                                             });
@@ -293,14 +289,14 @@ private slots:
 
     void anEndlessScriptTimesOutAndThePageAnswersAgain()
     {
-        QVERIFY(m_host->property("renderProcessPid").toLongLong() > 0);
+        QVERIFY(m_host->navigation()->renderProcessPid() > 0);
         QSignalSpy reloaded(&m_web.page(), &QWebEnginePage::loadFinished);
         const Evaluation stuck = evaluate(*m_host, QStringLiteral("while (true) {}"));
         QCOMPARE(stuck.result, QString());
         QVERIFY2(stuck.error.startsWith(QStringLiteral("The script did not finish within 5 seconds.")), qPrintable(stuck.error));
         QVERIFY(reloaded.wait(20000));
         QCOMPARE(evaluate(*m_host, QStringLiteral("document.title")).result, QStringLiteral("{\n  \"value\": \"Home\"\n}"));
-        QVERIFY(m_host->errorText().isEmpty());
+        QVERIFY(m_host->navigation()->errorText().isEmpty());
     }
 };
 

@@ -1,6 +1,8 @@
-// The page host's editing operations, clearFocus and the top-edge colour, run by a real page.
+// The page host's editing part (editing operations, clearFocus) and the top-edge colour of its
+// chrome part, run by a real page.
 
-#include "browser/page_host.h"
+#include "browser/page_host_chrome.h"
+#include "browser/page_host_editing.h"
 #include "browser/page_scripts.h"
 #include "support/page_host_wiring.h"
 #include "support/web_page.h"
@@ -35,7 +37,8 @@ class TestPageEditing : public QObject {
 
 private:
     WebPage m_web;
-    std::unique_ptr<PageHost> m_host;
+    PageScripts m_scripts;
+    PageEditing m_editing{m_scripts};
 
     // Focuses the field and sets its value and selection.
     void prepare(const QString& id, const QString& value, int start, int end)
@@ -72,9 +75,8 @@ private:
 private slots:
     void initTestCase()
     {
-        m_host = std::make_unique<PageHost>();
-        answerScriptsFrom(m_web.page(), *m_host);
-        m_host->attachView();
+        answerScriptsFrom(m_web.page(), m_scripts);
+        m_scripts.attach();
         QVERIFY(m_web.setHtml(kFixture));
     }
 
@@ -106,7 +108,7 @@ private slots:
         QFETCH(int, caret);
 
         prepare(id, value, start, end);
-        QVERIFY(answerOf([&](PageHost::Done done) { m_host->insertTextIntoPage(text, std::move(done)); }));
+        QVERIFY(answerOf([&](PageEditing::Done done) { m_editing.insertTextIntoPage(text, std::move(done)); }));
         QCOMPARE(field(id, QStringLiteral("value")).toString(), expected);
         if (caret >= 0) {
             QCOMPARE(field(id, QStringLiteral("selectionStart")).toInt(), caret);
@@ -139,7 +141,7 @@ private slots:
         QFETCH(QString, expected);
 
         prepare(id, value, start, end);
-        QCOMPARE(answerOf([&](PageHost::Done done) { m_host->backspaceInPage(std::move(done)); }), changed);
+        QCOMPARE(answerOf([&](PageEditing::Done done) { m_editing.backspaceInPage(std::move(done)); }), changed);
         QCOMPARE(field(id, QStringLiteral("value")).toString(), expected);
         QCOMPARE(m_web.run(QStringLiteral("inputs.join(',')")).toString(),
                  changed ? QStringLiteral("deleteContentBackward") : QString());
@@ -148,26 +150,26 @@ private slots:
     void contentEditableTakesTextThroughTheEditingCommands()
     {
         m_web.run(QStringLiteral("document.getElementById('rich').focus()"));
-        QVERIFY(answerOf([&](PageHost::Done done) { m_host->insertTextIntoPage(QStringLiteral("hey"), std::move(done)); }));
-        QVERIFY(answerOf([&](PageHost::Done done) { m_host->backspaceInPage(std::move(done)); }));
+        QVERIFY(answerOf([&](PageEditing::Done done) { m_editing.insertTextIntoPage(QStringLiteral("hey"), std::move(done)); }));
+        QVERIFY(answerOf([&](PageEditing::Done done) { m_editing.backspaceInPage(std::move(done)); }));
         QCOMPARE(m_web.run(QStringLiteral("document.getElementById('rich').textContent")).toString(), QStringLiteral("he"));
     }
 
     void enterSubmitsFormsBreaksLinesAndClosesLoneFields()
     {
         prepare(QStringLiteral("inForm"), QStringLiteral("q"), 1, 1);
-        m_host->enterInPage();
+        m_editing.enterInPage();
         settle();
         QCOMPARE(m_web.run(QStringLiteral("submits")).toInt(), 1);
 
         prepare(QStringLiteral("area"), QStringLiteral("ab"), 1, 1);
-        m_host->enterInPage();
+        m_editing.enterInPage();
         settle();
         QCOMPARE(field(QStringLiteral("area"), QStringLiteral("value")).toString(), QStringLiteral("a\nb"));
         QCOMPARE(m_web.run(QStringLiteral("inputs.join(',')")).toString(), QStringLiteral("insertLineBreak"));
 
         prepare(QStringLiteral("plain"), QStringLiteral("x"), 1, 1);
-        m_host->enterInPage();
+        m_editing.enterInPage();
         settle();
         QCOMPARE(m_web.run(QStringLiteral("document.activeElement.id")).toString(), QString());
         QCOMPARE(m_web.run(QStringLiteral("submits")).toInt(), 1);
@@ -177,15 +179,15 @@ private slots:
     {
         m_web.run(QStringLiteral("window.__brImeEl = document.getElementById('plain'); __brImeEl.focus();"),
                   QWebEngineScript::ApplicationWorld);
-        m_host->blurPageEditable();
+        m_editing.blurPageEditable();
         settle();
         QVERIFY(m_web.run(QStringLiteral("window.__brImeEl === null"), QWebEngineScript::ApplicationWorld).toBool());
         QCOMPARE(m_web.run(QStringLiteral("document.activeElement.id")).toString(), QString());
 
         prepare(QStringLiteral("plain"), QString(), 0, 0);
-        QSignalSpy released(m_host.get(), &PageHost::keyboardFocusReleaseRequested);
-        QSignalSpy cleared(m_host.get(), &PageHost::focusCleared);
-        m_host->clearFocus();
+        QSignalSpy released(&m_editing, &PageEditing::keyboardFocusReleaseRequested);
+        QSignalSpy cleared(&m_editing, &PageEditing::focusCleared);
+        m_editing.clearFocus();
         QVERIFY(cleared.wait(10000));
         QCOMPARE(released.count(), 1);
         QCOMPARE(m_web.run(QStringLiteral("document.activeElement === document.body")).toBool(), true);
@@ -223,14 +225,16 @@ private slots:
     void finishedLoadReportsTheTopEdgeColourOnlyWhenAsked()
     {
         QVERIFY(m_web.setHtml(QStringLiteral("<meta name='theme-color' content='#336699'><p>x</p>")));
-        QSignalSpy colours(m_host.get(), &PageHost::topEdgeColor);
-        m_host->setProperty("sampleTopEdgeColor", true);
-        m_host->loadFinished(QUrl(QStringLiteral("http://127.0.0.1/")), QUrl(QStringLiteral("http://127.0.0.1/")), QString(), false, false);
+        const PageContext context;
+        PageChrome chrome(context, m_scripts);
+        QSignalSpy colours(&chrome, &PageChrome::topEdgeColor);
+        chrome.setSampleTopEdgeColor(true);
+        chrome.pageLoaded();
         QVERIFY(colours.wait(10000));
         QCOMPARE(colours.at(0).at(0).value<QColor>(), QColor(0x33, 0x66, 0x99));
 
-        m_host->setProperty("sampleTopEdgeColor", false);
-        m_host->loadFinished(QUrl(QStringLiteral("http://127.0.0.1/")), QUrl(QStringLiteral("http://127.0.0.1/")), QString(), false, false);
+        chrome.setSampleTopEdgeColor(false);
+        chrome.pageLoaded();
         QTest::qWait(0);
         settle();
         QCOMPARE(colours.count(), 1);
@@ -239,13 +243,14 @@ private slots:
 
     void withoutAWebViewOperationsGiveFalseAtOnce()
     {
-        PageHost detached;
-        QSignalSpy requests(&detached, &PageHost::scriptRequested);
+        PageScripts scripts;
+        PageEditing detached(scripts);
+        QSignalSpy requests(&scripts, &PageScripts::scriptRequested);
         std::optional<bool> answer;
         detached.insertTextIntoPage(QStringLiteral("a"), [&answer](bool ok) { answer = ok; });
         QCOMPARE(answer, std::optional<bool>(false));
 
-        QSignalSpy cleared(&detached, &PageHost::focusCleared);
+        QSignalSpy cleared(&detached, &PageEditing::focusCleared);
         detached.clearFocus();
         QCOMPARE(cleared.count(), 1);
         QCOMPARE(requests.count(), 0);
@@ -253,12 +258,13 @@ private slots:
 
     void detachingAnswersScriptsStillWaiting()
     {
-        PageHost host;
-        host.attachView();
+        PageScripts scripts;
+        PageEditing editing(scripts);
+        scripts.attach();
         std::optional<bool> answer;
-        host.backspaceInPage([&answer](bool ok) { answer = ok; });
+        editing.backspaceInPage([&answer](bool ok) { answer = ok; });
         QVERIFY(!answer.has_value()); // nobody runs it: the page is gone before it answers
-        host.detachView();
+        scripts.detach();
         QCOMPARE(answer, std::optional<bool>(false));
     }
 };

@@ -17,13 +17,13 @@ namespace {
 
 // A page host answered by a real page, as the web view in the shell would answer it.
 struct HostedPage {
-    std::unique_ptr<PageHost> host = std::make_unique<PageHost>();
+    std::unique_ptr<PageHost> host;
     WebPage web;
 
     HostedPage(qint64 tabId, DevPanelSessionsController* sessions)
+        : host(std::make_unique<PageHost>(PageServices{.devSessions = sessions}))
     {
-        host->setProperty("tabId", tabId);
-        host->setProperty("devSessions", QVariant::fromValue(sessions));
+        host->setTabId(tabId);
         test::answerScriptsFrom(web.page(), *host);
         host->attachView();
     }
@@ -135,8 +135,8 @@ private slots:
         other.open(false);
 
         // The web view hands each console message to its own tab's page host.
-        first.host->consoleMessage(0, QStringLiteral("from one password=hunter2"));
-        second.host->consoleMessage(2, QStringLiteral("from two"));
+        first.host->developer()->consoleMessage(0, QStringLiteral("from one password=hunter2"));
+        second.host->developer()->consoleMessage(2, QStringLiteral("from two"));
         QCOMPARE(panel.console()->rowCount(), 1);
         const QModelIndex entry = panel.console()->index(0, 0);
         const auto roles = panel.console()->roleNames();

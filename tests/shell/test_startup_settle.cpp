@@ -112,12 +112,12 @@ private slots:
         ShellController shell;
         CurrentWallpaperController* current = startHeldOn(shell, QStringLiteral("http://127.0.0.1:9/first"));
         QVERIFY(current);
-        shell.pageProgressChanged(0.1, true);
+        shell.pageHost()->navigation()->handleLoadProgress(10);
         QCoreApplication::processEvents();
         QVERIFY(current->loading());
         QCOMPARE(m_endpoint->manifestHits(), 1);
 
-        shell.pageProgressChanged(1, false);
+        shell.pageHost()->navigation()->handleLoadProgress(100);
         QTRY_VERIFY_WITH_TIMEOUT(!current->loading(), kTimeoutMs);
         QCOMPARE(current->entryMap().value("id").toString(), QString("sky"));
         QCOMPARE(m_endpoint->manifestHits(), 2);
@@ -139,7 +139,7 @@ private slots:
         CurrentWallpaperController* current =
             startHeldOn(shell, QStringLiteral("http://127.0.0.1:9/slow"), std::chrono::milliseconds(50));
         QVERIFY(current);
-        shell.pageProgressChanged(0.1, true);
+        shell.pageHost()->navigation()->handleLoadProgress(10);
         QTRY_VERIFY_WITH_TIMEOUT(!current->loading(), kTimeoutMs);
         QCOMPARE(m_endpoint->manifestHits(), 2);
     }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "media/page_media_json.h"
+#include "page_host_context.h"
+#include "page_host_scripts.h"
+
+#include <QImage>
+#include <QObject>
+#include <functional>
+
+namespace brindle {
+
+// The page's pictures: its images and videos for the media finder, and the picture of the page
+// itself for the tabs sheet.
+class PagePictures : public QObject {
+    Q_OBJECT
+
+public:
+    PagePictures(const PageContext& context, PageScripts& scripts, QObject* parent = nullptr)
+        : QObject(parent), m_context(context), m_scripts(scripts)
+    {
+    }
+
+    // The images and videos of the page, each list best first. Without a web view both lists
+    // are empty; an answer that cannot be read gives the error's text.
+    using MediaDone = std::function<void(const PageMedia& media, const QString& error)>;
+    void extractPageMedia(MediaDone done);
+
+    // Stores a picture of the page for the tabs sheet (PNG); a null picture stores nothing.
+    Q_INVOKABLE void saveTabPreview(const QImage& picture);
+
+private:
+    const PageContext& m_context;
+    PageScripts& m_scripts;
+};
+
+} // namespace brindle

@@ -1,0 +1,178 @@
+#include "page_host_view.h"
+
+#include "page_host_chrome.h"
+#include "page_host_editing.h"
+#include "page_host_navigation.h"
+#include "page_host_scripts.h"
+
+#include <QJSEngine>
+#include <QMetaMethod>
+#include <QPointF>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
+
+namespace brindle {
+
+PageViewLink::PageViewLink(PageScripts& scripts, PageNavigation& navigation, PageChrome& chrome,
+                           PageEditing& editing, QObject* parent)
+    : QObject(parent), m_scripts(scripts), m_navigation(navigation), m_chrome(chrome), m_editing(editing)
+{
+    connect(&m_scripts, &PageScripts::scriptRequested, this, &PageViewLink::runScript);
+    connect(&m_navigation, &PageNavigation::loadRequested, this, &PageViewLink::load);
+    connect(&m_navigation, &PageNavigation::stopRequested, this, &PageViewLink::stop);
+    connect(&m_navigation, &PageNavigation::reloadRequested, this, &PageViewLink::reload);
+    connect(&m_editing, &PageEditing::keyboardFocusReleaseRequested, this, [this] {
+        if (m_view) {
+            m_view->setProperty("focus", false);
+        }
+    });
+}
+
+bool PageViewLink::attach(QObject* view)
+{
+    detach();
+    QJSEngine* engine = view ? qjsEngine(view) : nullptr;
+    if (!engine) {
+        return false;
+    }
+    m_view = view;
+    QJSEngine::setObjectOwnership(&m_scripts, QJSEngine::CppOwnership);
+    m_answerFor = engine
+                      ->evaluate(QStringLiteral("(function (scripts) { return function (ticket) {"
+                                                " return function (result) { scripts.scriptFinished(ticket, result) } } })"))
+                      .call({engine->newQObject(&m_scripts)});
+    const bool followed =
+        followSignal("loadingChanged", SLOT(handleLoadingChanged(QWebEngineLoadingInfo))) &&
+        followSignal("navigationRequested", SLOT(handleNavigationRequest(QWebEngineNavigationRequest*))) &&
+        follow("loadProgress", SLOT(handleLoadProgress())) && follow("title", SLOT(handleTitle())) &&
+        follow("url", SLOT(handleUrl())) && follow("scrollPosition", SLOT(handleScrollPosition())) &&
+        follow("renderProcessPid", SLOT(handleRenderProcessPid())) &&
+        followSignal("renderProcessTerminated", SLOT(handleRenderProcessTerminated()));
+    m_connections.append(connect(view, SIGNAL(visibleChanged()), this, SIGNAL(shownChanged())));
+    if (!followed || !m_answerFor.isCallable()) {
+        qWarning("The page host cannot follow this web view's events");
+        detach();
+        return false;
+    }
+    handleRenderProcessPid();
+    return true;
+}
+
+void PageViewLink::detach()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_connections)) {
+        disconnect(connection);
+    }
+    m_connections.clear();
+    m_answerFor = QJSValue();
+    m_view = nullptr;
+}
+
+bool PageViewLink::shown() const { return !m_view || m_view->property("visible").toBool(); }
+
+// A property's change signal, to a slot that reads the property again.
+bool PageViewLink::follow(const char* property, const char* slot)
+{
+    const QMetaObject* meta = m_view->metaObject();
+    const QMetaMethod notify = meta->property(meta->indexOfProperty(property)).notifySignal();
+    // SLOT() prefixes the signature with the code of its kind.
+    const QMetaMethod handler =
+        metaObject()->method(metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1).constData()));
+    const QMetaObject::Connection connection = connect(m_view, notify, this, handler);
+    m_connections.append(connection);
+    return bool(connection);
+}
+
+// A signal known by its name alone; its arguments must match the slot's, or the slot takes none.
+bool PageViewLink::followSignal(const char* name, const char* slot)
+{
+    const QMetaObject* meta = m_view->metaObject();
+    const QMetaMethod handler =
+        metaObject()->method(metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1).constData()));
+    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.methodType() == QMetaMethod::Signal && method.name() == name) {
+            const QMetaObject::Connection connection = connect(m_view, method, this, handler);
+            if (connection) {
+                m_connections.append(connection);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void PageViewLink::invoke(const char* method)
+{
+    if (m_view) {
+        QMetaObject::invokeMethod(m_view, method);
+    }
+}
+
+void PageViewLink::load(const QUrl& address)
+{
+    if (m_view) {
+        m_view->setProperty("url", address);
+    }
+}
+
+void PageViewLink::runScript(const QString& source, int worldId, int ticket)
+{
+    if (!m_view) {
+        return;
+    }
+    const QJSValue answer = ticket == 0 ? QJSValue() : m_answerFor.call({QJSValue(ticket)});
+    QMetaObject::invokeMethod(m_view, "runJavaScript", Q_ARG(QString, source), Q_ARG(quint32, quint32(worldId)),
+                              Q_ARG(QJSValue, answer));
+}
+
+void PageViewLink::handleLoadingChanged(const QWebEngineLoadingInfo& info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        m_navigation.handleLoadStarted();
+        return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        m_navigation.handleLoadFinished(info.url(), m_view->property("url").toUrl(),
+                                        m_view->property("title").toString(), m_view->property("canGoBack").toBool(),
+                                        m_view->property("canGoForward").toBool());
+        return;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        m_navigation.handleLoadFailed(info.errorString());
+        return;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        m_navigation.handleLoadStopped();
+        return;
+    }
+}
+
+void PageViewLink::handleNavigationRequest(QWebEngineNavigationRequest* request)
+{
+    if (!m_navigation.allowNavigation(request->url(), request->isMainFrame())) {
+        request->reject();
+    }
+}
+
+void PageViewLink::handleLoadProgress() { m_navigation.handleLoadProgress(m_view->property("loadProgress").toInt()); }
+
+void PageViewLink::handleTitle() { m_navigation.handleTitle(m_view->property("title").toString()); }
+
+void PageViewLink::handleUrl()
+{
+    m_navigation.handleHistoryUpdate(m_view->property("url").toUrl(), m_view->property("canGoBack").toBool(),
+                                     m_view->property("canGoForward").toBool());
+}
+
+void PageViewLink::handleScrollPosition()
+{
+    m_chrome.handleScroll(static_cast<int>(m_view->property("scrollPosition").toPointF().y()));
+}
+
+void PageViewLink::handleRenderProcessPid()
+{
+    m_navigation.setRenderProcessPid(m_view->property("renderProcessPid").toLongLong());
+}
+
+void PageViewLink::handleRenderProcessTerminated() { m_navigation.handleRenderProcessTerminated(); }
+
+} // namespace brindle
