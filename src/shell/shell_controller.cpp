@@ -10,7 +10,11 @@
 
 namespace brindle {
 
-ShellController::ShellController(QObject* parent) : QObject(parent) {}
+ShellController::ShellController(QObject* parent) : QObject(parent)
+{
+    // The progress shown depends on whether a page is shown at all.
+    connect(this, &ShellController::stateChanged, this, &ShellController::pageProgressChanged);
+}
 
 // Storage failures become a message for the user; nothing unwinds into the QML engine.
 template <typename Action> void ShellController::reportFailures(Action action)
@@ -421,6 +425,9 @@ void ShellController::handlePageTitle(const QString& title)
 
 void ShellController::handleNavigationState(bool canGoBack, bool canGoForward)
 {
+    if (canGoBack == m_canGoBack && canGoForward == m_canGoForward) {
+        return;
+    }
     m_canGoBack = canGoBack;
     m_canGoForward = canGoForward;
     emit stateChanged();
@@ -455,7 +462,7 @@ void ShellController::handleLoadProgress(double progress, bool loading)
 {
     m_pageProgress = progress;
     m_pageLoading = loading;
-    emit stateChanged();
+    emit pageProgressChanged();
     settleStartupIf(m_startupSettle.pageReport(loading));
 }
 

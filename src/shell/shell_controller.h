@@ -38,8 +38,10 @@ class ShellController : public QObject {
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY stateChanged)
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY stateChanged)
     Q_PROPERTY(bool backEnabled READ backEnabled NOTIFY stateChanged)
-    Q_PROPERTY(double pageProgress READ pageProgress NOTIFY stateChanged)
-    Q_PROPERTY(bool pageLoading READ pageLoading NOTIFY stateChanged)
+    // Progress has a signal of its own: it changes many times in every load, the rest of the
+    // state a few times.
+    Q_PROPERTY(double pageProgress READ pageProgress NOTIFY pageProgressChanged)
+    Q_PROPERTY(bool pageLoading READ pageLoading NOTIFY pageProgressChanged)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY windowTitleChanged)
     Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY suggestionsChanged)
     Q_PROPERTY(qint64 activeTabId READ activeTabId NOTIFY stateChanged)
@@ -117,6 +119,7 @@ public:
 signals:
     void containerChanged();
     void stateChanged();
+    void pageProgressChanged();
     void addressTextChanged();
     void addressFocusChanged();
     void windowTitleChanged();
