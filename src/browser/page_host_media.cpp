@@ -1,6 +1,7 @@
 #include "page_host_media.h"
 
 #include "core/errors.h"
+#include "log.h"
 #include "services/tab_preview_store.h"
 
 #include <QBuffer>
@@ -38,7 +39,7 @@ void PagePictures::saveTabPreview(const QImage& picture)
         TabPreviewStore::save(tabId, png);
     } catch (const std::exception& error) {
         // A missing picture only leaves the tabs sheet with its placeholder.
-        qWarning("Could not store the picture of tab %lld: %s", static_cast<long long>(tabId),
+        qCWarning(lcBrowser, "Could not store the picture of tab %lld: %s", static_cast<long long>(tabId),
                  qPrintable(failureText(error)));
     }
 }

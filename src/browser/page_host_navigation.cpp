@@ -56,7 +56,7 @@ template <typename Write> void PageNavigation::guardStorage(Write write)
     try {
         write();
     } catch (const std::exception& error) {
-        emit storageFailed(failureText(error));
+        emit errorReported(failureText(error));
     }
 }
 

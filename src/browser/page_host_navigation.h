@@ -96,7 +96,7 @@ signals:
     void externalAppQuestion(const QUrl& appUri);
     void downloadOffered(const QUrl& address, const QString& suggestedName);
     // A write of history, tabs or the block list failed; the text says why.
-    void storageFailed(const QString& message);
+    void errorReported(const QString& message);
     // To the other parts of the page host: a load began; a page finished loading (the shell
     // has had its reports), for the scripts that follow it.
     void loadBegan();

@@ -1,5 +1,6 @@
 #include "page_host_view.h"
 
+#include "log.h"
 #include "page_host_chrome.h"
 #include "page_host_editing.h"
 #include "page_host_navigation.h"
@@ -50,7 +51,7 @@ bool PageViewLink::attach(QObject* view)
         followSignal("renderProcessTerminated", SLOT(handleRenderProcessTerminated()));
     m_connections.append(connect(view, SIGNAL(visibleChanged()), this, SIGNAL(shownChanged())));
     if (!followed || !m_answerFor.isCallable()) {
-        qWarning("The page host cannot follow this web view's events");
+        qCWarning(lcBrowser, "The page host cannot follow this web view's events");
         detach();
         return false;
     }

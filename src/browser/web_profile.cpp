@@ -4,6 +4,7 @@
 #include "ad_block_script.h"
 #include "core/clock.h"
 #include "core/paths.h"
+#include "log.h"
 #include "media/web_engine_cookie_mirror.h"
 #include "page_scripts.h"
 #include "providers/bool_setting_controller.h"
@@ -64,7 +65,7 @@ WebProfile::WebProfile(BoolSettingController* adBlock, QObject* parent)
     const int signal = m_profile->metaObject()->indexOfSignal("downloadRequested(QQuickWebEngineDownloadRequest*)");
     const int slot = metaObject()->indexOfSlot("handleDownload(QObject*)");
     if (signal < 0 || slot < 0 || !QMetaObject::connect(m_profile, signal, this, slot)) {
-        qWarning("The web profile's downloads cannot be followed");
+        qCWarning(lcBrowser, "The web profile's downloads cannot be followed");
     }
 }
 

@@ -57,7 +57,7 @@ void ShellController::createPageHost()
     connect(navigation, &PageNavigation::navigationState, this, &ShellController::handleNavigationState);
     connect(navigation, &PageNavigation::progressReported, this, &ShellController::handleLoadProgress);
     connect(navigation, &PageNavigation::downloadOffered, this, &ShellController::handleDownloadOffered);
-    connect(navigation, &PageNavigation::storageFailed, this, &ShellController::errorReported);
+    connect(navigation, &PageNavigation::errorReported, this, &ShellController::errorReported);
     connect(m_pageHost->chrome(), &PageChrome::chromeVisibilityChanged, this, &ShellController::handleChromeVisibility);
     connect(m_pageHost->chrome(), &PageChrome::topEdgeColor, this, &ShellController::handleTopEdgeColor);
     connect(m_container->webProfile(), &WebProfile::downloadRequested, navigation,
