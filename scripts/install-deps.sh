@@ -40,8 +40,12 @@ PACKAGES=(
   # the install check validates the desktop file and the AppStream metadata; cpack's Debian
   # package finds its library dependencies with dpkg-shlibdeps (dpkg-dev)
   desktop-file-utils appstream dpkg-dev
+  # registrable domains (the public suffix list) for filter lists' third-party rules
+  libpsl-dev publicsuffix
   # tests, benchmarks (tidy and curl are peer tools they compare against) and fuzzing (clang's libFuzzer)
   libcpp-httplib-dev libbenchmark-dev python3 tidy curl clang libclang-rt-14-dev
+  # EasyList and EasyPrivacy for the filter-list benchmark (in the extension's assets/thirdparties/)
+  webext-ublock-origin-chromium
   # fonts and icons embedded at build time
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
   # the session bus that tells when the desktop locks (its test starts a private one)
