@@ -1,6 +1,7 @@
 #include "browser/filters/address_view.h"
 
 #include "browser/filters/filter_text.h"
+#include "browser/filters/registrable_domain.h"
 
 namespace brindle::filter_tables {
 
@@ -10,6 +11,11 @@ using filter_text::isTokenChar;
 void AddressView::reset(std::string_view address)
 {
     m_original = address;
+    if (address == m_originalCopy && !m_lowered.empty()) {
+        return;
+    }
+    m_originalCopy.assign(address);
+    m_registrableReady = false;
     m_lowered.resize(address.size());
     for (std::size_t i = 0; i < address.size(); ++i) {
         m_lowered[i] = filter_text::lowerAscii(address[i]);
@@ -48,6 +54,15 @@ QStringView AddressView::text16()
         m_text16Ready = true;
     }
     return m_text16;
+}
+
+std::string_view AddressView::registrableDomain()
+{
+    if (!m_registrableReady) {
+        m_registrable = brindle::registrableDomain(host());
+        m_registrableReady = true;
+    }
+    return m_registrable;
 }
 
 void hostSuffixes(std::string_view host, std::vector<HostSuffix>& out)

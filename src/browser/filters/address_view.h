@@ -19,7 +19,8 @@ struct HostSuffix {
 
 // An address taken apart once for all the rules that look at it: lower-cased text, host,
 // tokens and host suffixes. Its buffers are kept between uses (one per thread and role), so
-// after the first addresses no allocation happens.
+// after the first addresses no allocation happens; the same address again (the page of a run
+// of requests) keeps its analysis.
 class AddressView {
 public:
     void reset(std::string_view address);
@@ -32,9 +33,14 @@ public:
     const std::vector<HostSuffix>& hostSuffixes() const { return m_suffixes; }
     // The original text as UTF-16 for regular expressions, converted on first use.
     QStringView text16();
+    // The host's registrable domain (see registrable_domain.h), looked up on first use.
+    std::string_view registrableDomain();
 
 private:
     std::string_view m_original;
+    std::string m_originalCopy; // what the analysis is of
+    std::string_view m_registrable;
+    bool m_registrableReady = false;
     std::string m_lowered;
     filter_syntax::HostSpan m_host;
     std::vector<std::uint64_t> m_tokens;

@@ -34,6 +34,9 @@ public:
         dropBadfiltered();
         buildNetwork();
         buildCosmetic();
+        m_tables.strings.shrink_to_fit();
+        m_tables.domains.shrink_to_fit();
+        m_tables.network.shrink_to_fit();
         return CompiledFilters(std::move(m_tables), m_stats);
     }
 
@@ -84,11 +87,15 @@ private:
         m_stats.badfiltered += int(before - m_network.size());
     }
 
+    // Each distinct text once: site names recur across thousands of rules.
     StringRef intern(std::string_view text)
     {
-        const StringRef ref{std::uint32_t(m_tables.strings.size()), std::uint32_t(text.size())};
-        m_tables.strings.append(text);
-        return ref;
+        const auto [at, added] = m_interned.try_emplace(std::string(text));
+        if (added) {
+            at->second = StringRef{std::uint32_t(m_tables.strings.size()), std::uint32_t(text.size())};
+            m_tables.strings.append(text);
+        }
+        return at->second;
     }
 
     std::pair<std::uint32_t, std::uint32_t> addDomains(const std::vector<DomainCondition>& domains)
@@ -141,9 +148,11 @@ private:
             if (rule.flags & kHostOnly) {
                 set.byHost.emplace_back(hashText(m_tables.text(rule.pattern)), id);
             } else if (!tokens[i].empty()) {
-                const auto rarest = std::min_element(tokens[i].begin(), tokens[i].end(), [&](auto a, auto b) {
-                    return frequency[a] < frequency[b];
-                });
+                const auto cost = [&](std::uint64_t token) {
+                    return frequency[token] + filter_syntax::tokenPenalty(token);
+                };
+                const auto rarest = std::min_element(tokens[i].begin(), tokens[i].end(),
+                                                     [&](auto a, auto b) { return cost(a) < cost(b); });
                 set.byToken.emplace_back(*rarest, id);
             } else if (std::any_of(parsed.domains.begin(), parsed.domains.end(), [](const auto& d) { return !d.negated; })) {
                 for (const DomainCondition& domain : parsed.domains) {
@@ -268,6 +277,7 @@ private:
     std::vector<filter_syntax::NetworkRule> m_network;
     std::vector<filter_syntax::CosmeticRule> m_cosmetic;
     std::unordered_set<std::string> m_badfilters;
+    std::unordered_map<std::string, StringRef> m_interned;
 };
 
 } // namespace

@@ -14,8 +14,9 @@ constexpr bool isAlnum(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// Tokens are the runs of these characters in an address; every other character ends one.
-constexpr bool isTokenChar(char c) { return isAlnum(c) || c == '%'; }
+// Tokens are the runs of these characters in an address; every other character ends one. The
+// "%" of an escape ends one too, so "%2Fevent.gif" holds the token "2fevent".
+constexpr bool isTokenChar(char c) { return isAlnum(c); }
 
 // What the filter syntax's "^" stands for: anything but a letter, a digit or one of "_-.%".
 // Bytes of non-ASCII text are no separators.

@@ -2,7 +2,6 @@
 
 #include "browser/filters/address_view.h"
 #include "browser/filters/filter_rule_parser.h"
-#include "browser/filters/registrable_domain.h"
 
 namespace brindle::filter_tables {
 namespace {
@@ -29,7 +28,7 @@ public:
     bool thirdParty()
     {
         if (!m_partyKnown) {
-            m_thirdParty = !m_pageUrl.empty() && registrableDomain(m_request.host()) != registrableDomain(pageHost());
+            m_thirdParty = !m_pageUrl.empty() && m_request.registrableDomain() != pageView().registrableDomain();
             m_partyKnown = true;
         }
         return m_thirdParty;

@@ -3,6 +3,8 @@
 #include "browser/filters/filter_text.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_set>
 #include <bit>
 #include <string>
 #include <string_view>
@@ -103,6 +105,31 @@ std::vector<std::string> requiredLiterals(std::string_view source)
 }
 
 } // namespace
+
+std::uint32_t tokenPenalty(std::uint64_t token)
+{
+    // Words nearly every request address holds, whatever the site.
+    static constexpr std::array kCommon = {
+        "http", "https", "www", "com", "net", "org", "io", "co", "uk", "de", "js", "css", "html", "htm", "php",
+        "json", "jpg", "jpeg", "png", "gif", "webp", "svg", "woff", "woff2", "mp4", "static", "cdn", "img", "image",
+        "images", "assets", "api", "v1", "v2", "v3", "min", "wp", "content", "uploads", "includes", "id", "ver",
+        "utm_source", "index", "default", "media", "cache", "public", "dist", "build", "app", "main", "en"};
+    static const std::unordered_set<std::uint64_t> common = [] {
+        std::unordered_set<std::uint64_t> hashes;
+        for (const char* word : kCommon) {
+            hashes.insert(filter_text::hashText(word));
+        }
+        for (char c = 'a'; c <= 'z'; ++c) {
+            hashes.insert(filter_text::hashText(std::string_view(&c, 1)));
+        }
+        for (char c = '0'; c <= '9'; ++c) {
+            hashes.insert(filter_text::hashText(std::string_view(&c, 1)));
+        }
+        return hashes;
+    }();
+    constexpr std::uint32_t kCommonPenalty = 1u << 20; // more than any list has rules sharing a token
+    return common.contains(token) ? kCommonPenalty : 0;
+}
 
 std::vector<std::uint64_t> requiredTokens(const NetworkRule& rule)
 {

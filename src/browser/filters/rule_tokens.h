@@ -16,6 +16,11 @@ namespace brindle::filter_syntax {
 // it some other way.
 std::vector<std::uint64_t> requiredTokens(const NetworkRule& rule);
 
+// How poor a token is as a rule's key beyond how many rules share it: tokens that most
+// addresses contain ("https", "www", "com", "js", one-letter ones) would make the rule a
+// candidate for most requests.
+std::uint32_t tokenPenalty(std::uint64_t token);
+
 } // namespace brindle::filter_syntax
 
 namespace brindle::filter_tables {
