@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QtTest>
+#include <thread>
 
 using namespace brindle;
 
@@ -287,6 +288,45 @@ private slots:
         const CompiledFilters filters = FilterEngine::compile(lists);
         QCOMPARE(verdictOf(filters, "https://ads.test/ok/a.js", kPage, "script"), QStringLiteral("allow"));
         QCOMPARE(verdictOf(filters, "https://ads.test/a.js", kPage, "script"), QStringLiteral("block"));
+    }
+
+    // The interceptor asks from the engine's threads while pages ask from the interface's: each
+    // thread's answers are those of a single thread alone.
+    void threadsAskAtOnce()
+    {
+        const CompiledFilters filters = compileText("||ads.test^$third-party\n@@||ads.test/ok/\n/\\/ad[0-9]+\\.js/\n"
+                                                    "/banner/*/img^$domain=a.com|~b.a.com\n||pop.test^$popup");
+        std::vector<std::string> urls;
+        for (int i = 0; i < 400; ++i) {
+            urls.push_back(QStringLiteral("https://%1.test/%2/banner/x%3/img?ad%4.js")
+                               .arg(i % 3 ? "ads" : "www.a").arg(i % 5 ? "ok" : "no").arg(i).arg(i % 7)
+                               .toStdString());
+        }
+        const std::array<std::string, 3> pages = {"https://www.a.com/", "https://b.a.com/", "https://ads.test/"};
+        const auto answers = [&] {
+            std::vector<QString> out;
+            for (std::size_t i = 0; i < urls.size(); ++i) {
+                out.push_back(verdictName(filters.match({urls[i], pages[i % 3], FilterResourceType::Image})));
+            }
+            return out;
+        };
+        const std::vector<QString> alone = answers();
+        QCOMPARE(QSet<QString>(alone.begin(), alone.end()).size(), 3); // blocked, allowed and untouched
+        std::array<std::vector<QString>, 4> together;
+        std::vector<std::thread> threads;
+        for (auto& result : together) {
+            threads.emplace_back([&] {
+                for (int round = 0; round < 20; ++round) {
+                    result = answers();
+                }
+            });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        for (const auto& result : together) {
+            QCOMPARE(result, alone);
+        }
     }
 
     void noListsDecideNothing()

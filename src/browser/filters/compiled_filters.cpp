@@ -36,12 +36,11 @@ void CompiledFilters::prepare()
                 options);
         }
     }
+    // Compiling each pattern now, on the thread that builds the filters, leaves matching (on
+    // the request interceptor's threads) only reading it.
+    m_regexesValid = std::all_of(m_regexes.begin(), m_regexes.end(),
+                                 [](const QRegularExpression& regex) { return regex.isValid(); });
     m_genericSheet = filter_tables::genericStyleSheet(*m_tables, {});
-}
-
-bool CompiledFilters::regexesValid() const
-{
-    return std::all_of(m_regexes.begin(), m_regexes.end(), [](const QRegularExpression& regex) { return regex.isValid(); });
 }
 
 FilterVerdict CompiledFilters::match(const FilterRequest& request) const

@@ -64,10 +64,10 @@ public:
 
 private:
     void prepare();
-    bool regexesValid() const;
 
     std::unique_ptr<filter_tables::Tables> m_tables;
     std::vector<QRegularExpression> m_regexes;
+    bool m_regexesValid = true;
     QString m_genericSheet; // the generic rules as every page without exceptions gets them
     FilterListStats m_stats;
 };

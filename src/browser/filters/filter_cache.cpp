@@ -251,7 +251,7 @@ std::optional<CompiledFilters> CompiledFilters::fromBytes(std::span<const std::b
     }
     const FilterListStats stats{counts[0], counts[1], counts[2], counts[3], counts[4]};
     CompiledFilters filters(std::move(t), stats);
-    if (!filters.regexesValid()) {
+    if (!filters.m_regexesValid) {
         return std::nullopt;
     }
     return filters;
