@@ -22,6 +22,8 @@ constexpr std::uint32_t kByteOrderMark = 0x01020304;
 
 class Writer {
 public:
+    explicit Writer(std::size_t expectedSize) { m_bytes.reserve(expectedSize); }
+
     template <typename T>
     void value(const T& v)
     {
@@ -194,10 +196,10 @@ private:
 std::vector<std::byte> CompiledFilters::toBytes() const
 {
     const Tables& t = *m_tables;
-    Writer out;
-    for (const char c : kMagic) {
-        out.value(c);
-    }
+    // Nearly all of the cache is the string pool and the rules; reserving for them spares the
+    // regrowth of a buffer of megabytes.
+    Writer out(t.strings.size() + t.network.size() * sizeof(NetworkRule) + (std::size_t(1) << 16));
+    out.value(kMagic);
     out.value(kVersion);
     out.value(kByteOrderMark);
     for (const int count : {m_stats.networkRules, m_stats.cosmeticRules, m_stats.comments, m_stats.skipped,
