@@ -37,8 +37,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: download_bench URL FOLDER\n");
         return 2;
     }
-    DownloadHistoryService service;
-    service.setFolder(arguments.at(2));
+    DownloadHistoryService service(arguments.at(2));
     const qint64 idle = statusKiB("VmRSS:");
     QElapsedTimer timer;
     QObject::connect(&service, &DownloadHistoryService::stateChanged, &app, [&] {

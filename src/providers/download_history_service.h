@@ -1,19 +1,16 @@
 #pragma once
 
+#include "download_transfer.h"
 #include "record_list_model.h"
 
 #include <QDateTime>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QUrl>
 #include <functional>
-#include <memory>
 #include <unordered_map>
 
-class QFile;
-class QNetworkReply;
 class QNetworkRequest;
 
 namespace brindle {
@@ -52,36 +49,39 @@ public:
     QString error;
 };
 
-// The downloads of this run, newest first, kept in memory only. Each file is fetched with our
-// own HTTP client and streamed to "<name>.part" beside its final name in the downloads folder
-// (written on a pool thread), then renamed; a failed or cancelled download leaves no file behind.
+// The downloads of this run, newest first, kept in memory only. The web engine carries each
+// transfer (DownloadTransfer); the service chooses the folder and a safe, unique name, has the
+// body written to "<name>.part" and renames it once complete, so a failed or cancelled download
+// leaves no file behind. ".part" files that no running download owns (what a killed run left)
+// are removed when the service starts.
 class DownloadHistoryService : public QObject {
     Q_OBJECT
     Q_PROPERTY(brindle::RecordListModelBase* model READ model CONSTANT)
     Q_PROPERTY(bool hasFinished READ hasFinished NOTIFY stateChanged)
 
 public:
-    // Adds what the page's own request would carry (user agent, cookies) to a download's request.
+    // Adds what the page's own request would carry (user agent, cookies) to a download that is
+    // fetched again by address.
     using RequestDecorator = std::function<void(QNetworkRequest&)>;
 
-    explicit DownloadHistoryService(QObject* parent = nullptr);
+    // `folder`: where files are saved (created when missing); the downloads folder's
+    // "BrindleBrowser" subfolder when empty.
+    explicit DownloadHistoryService(const QString& folder = {}, QObject* parent = nullptr);
     ~DownloadHistoryService() override;
 
     const QList<DownloadItem>& state() const { return m_state; }
     RecordListModelBase* model() { return &m_model; }
     bool hasFinished() const;
+    QString folder() const { return m_folder; }
 
     void setRequestDecorator(RequestDecorator decorator) { m_decorate = std::move(decorator); }
-    // The folder files are saved in (created when missing); the downloads folder's
-    // "BrindleBrowser" subfolder unless set.
-    void setFolder(const QString& folder) { m_folder = folder; }
-    QString folder() const;
 
     // Publishes a new item at the head of the list, in progress.
     DownloadItem registerDownload(const QString& suggestedName, const QUrl& url);
-    // Fetches and stores the file, publishing every change; `referrer` is the page that offered it.
-    void download(const DownloadItem& item, const QUrl& referrer = {});
-    // Both at once: what the page host's hand-off calls.
+    // Takes the transfer over (it becomes the transfer's parent): registers it, names its file,
+    // accepts it and follows it to its end. Call it while the engine still waits for an answer.
+    DownloadItem start(DownloadTransfer* transfer);
+    // A download given only by its address, fetched again with our own GET.
     Q_INVOKABLE void start(const QString& suggestedName, const QUrl& url, const QUrl& referrer = {});
 
     Q_INVOKABLE void cancel(const QString& id);
@@ -91,15 +91,13 @@ signals:
     void stateChanged();
 
 private:
-    struct Transfer;
+    struct Running {
+        QPointer<DownloadTransfer> transfer;
+        QString path; // the final name, reserved from the moment it is chosen
+    };
 
-    // Checks the status, chooses the file and opens it, once per transfer; false after failing.
-    bool openFile(const QString& id, Transfer& transfer);
-    void handleReadyRead(const QString& id);
-    void handleWritten(const QString& id);
-    void completeWhenWritten(const QString& id);
-    void handleFinished(const QString& id);
-    void complete(const QString& id, Transfer& transfer);
+    void handleProgress(const QString& id);
+    void complete(const QString& id);
     void endCancelled(const QString& id);
     void fail(const QString& id, const QString& message);
     void endTransfer(const QString& id);
@@ -107,12 +105,11 @@ private:
     void publish(QList<DownloadItem> items);
     bool isTaken(const QString& path) const;
 
-    QNetworkAccessManager m_network;
-    RequestDecorator m_decorate;
     QString m_folder;
+    RequestDecorator m_decorate;
     QList<DownloadItem> m_state;
     RecordListModel<DownloadItem> m_model;
-    std::unordered_map<QString, std::unique_ptr<Transfer>> m_transfers;
+    std::unordered_map<QString, Running> m_running;
     QSet<QString> m_cancelled;
 };
 

@@ -1,16 +1,19 @@
 #include "download_names.h"
 
-#include "core/errors.h"
+#include "download_part_file.h"
+
 #include "core/safe_names.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace brindle::download_names {
 namespace {
 
-constexpr qsizetype kMaxNameLength = 200;
 constexpr qsizetype kMaxKeptExtension = 16;
+// The longest file name (one path segment) the platform's file systems take, in encodedLength().
+constexpr qsizetype kMaxFileNameLength = 255;
 
 QString fallback() { return QStringLiteral("download"); }
 
@@ -21,14 +24,50 @@ std::pair<QString, QString> splitExtension(const QString& name)
     return dot > 0 ? std::pair{name.left(dot), name.mid(dot)} : std::pair{name, QString()};
 }
 
-QString cutToLength(const QString& name)
+// Windows drops trailing dots and white space from a name, and leading ones hide or confuse a
+// file. Any Unicode white space: a name of no-break spaces looks as empty as one of spaces.
+bool isTrimmed(QChar c) { return c.isSpace() || c == QLatin1Char('.'); }
+
+QString trimmedEdges(QString name)
 {
-    if (name.size() <= kMaxNameLength) {
-        return name;
+    while (!name.isEmpty() && isTrimmed(name.back())) {
+        name.chop(1);
     }
-    const auto [base, extension] = splitExtension(name);
-    const QString kept = extension.size() <= kMaxKeptExtension ? extension : QString();
-    return base.left(kMaxNameLength - kept.size()) + kept;
+    name.remove(0, std::find_if_not(name.cbegin(), name.cend(), isTrimmed) - name.cbegin());
+    return name;
+}
+
+// What a name costs against the file system's limit on one path segment.
+qsizetype encodedLength(QStringView name)
+{
+#ifdef Q_OS_WIN
+    return name.size(); // NTFS counts UTF-16 units
+#else
+    return QStringView(name).toUtf8().size(); // ext4, btrfs, APFS count UTF-8 bytes
+#endif
+}
+
+// `head` shortened so that head + tail fits the file system with a part file's suffix; it loses
+// whole characters (a letter and its accents stay together) from its end.
+QString cutToFit(const QString& head, const QString& tail)
+{
+    const qsizetype room = kMaxFileNameLength - encodedLength(part_files::longestSuffix()) - encodedLength(tail);
+    if (encodedLength(head) <= room) {
+        return head + tail;
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, head);
+    qsizetype cut = 0;
+    for (qsizetype next = graphemes.toNextBoundary(); next > 0 && encodedLength(QStringView(head).left(next)) <= room;
+         next = graphemes.toNextBoundary()) {
+        cut = next;
+    }
+    return trimmedEdges(head.left(cut)) + tail;
+}
+
+// A short extension survives the cut; a long one is cut as part of the name.
+QString fitted(const QString& base, const QString& extension)
+{
+    return extension.size() <= kMaxKeptExtension ? cutToFit(base, extension) : cutToFit(base + extension, QString());
 }
 
 } // namespace
@@ -54,36 +93,15 @@ QString safe(const QString& name)
         static const QString refused = QStringLiteral("\\/:*?\"<>|");
         cleaned.append(refused.contains(c) ? QLatin1Char('_') : c);
     }
-    // Windows drops trailing dots and spaces, and leading ones hide or confuse a file.
-    static const QRegularExpression edges(QStringLiteral("^[\\s.]+|[\\s.]+$"));
-    cleaned.remove(edges);
+    cleaned = trimmedEdges(cleaned);
     if (cleaned.isEmpty()) {
         return fallback();
     }
     if (isWindowsReservedName(cleaned)) {
         cleaned.prepend(QLatin1Char('_'));
     }
-    return cutToLength(cleaned);
-}
-
-std::optional<QString> fromContentDisposition(const QByteArray& header)
-{
-    if (header.isEmpty()) {
-        return std::nullopt;
-    }
-    static const QRegularExpression filename(QStringLiteral("filename\\*?=(?:UTF-8''|\")?([^\";]+)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = filename.match(QString::fromLatin1(header));
-    if (!match.hasMatch()) {
-        return std::nullopt;
-    }
-    const QByteArray encoded = match.captured(1).toLatin1();
-    // A "%" not followed by two hexadecimal digits is a malformed escape.
-    static const QRegularExpression badEscape(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
-    if (badEscape.match(QString::fromLatin1(encoded)).hasMatch()) {
-        throw FormatError(QStringLiteral("Malformed file name in the server's answer"));
-    }
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
+    const auto [base, extension] = splitExtension(cleaned);
+    return fitted(base, extension);
 }
 
 QString unique(const QString& folder, const QString& name, const std::function<bool(const QString&)>& taken)
@@ -92,7 +110,8 @@ QString unique(const QString& folder, const QString& name, const std::function<b
     QString candidate = dir.filePath(name);
     const auto [base, extension] = splitExtension(name);
     for (int n = 1; taken(candidate); ++n) {
-        candidate = dir.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension));
+        // The number may not push the name past the limit: the base gives way to it.
+        candidate = dir.filePath(cutToFit(base, QStringLiteral(" (%1)%2").arg(n).arg(extension)));
     }
     return candidate;
 }

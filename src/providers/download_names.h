@@ -3,7 +3,6 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
-#include <optional>
 
 namespace brindle::download_names {
 
@@ -11,19 +10,16 @@ namespace brindle::download_names {
 QString fromUrl(const QUrl& url);
 
 // A name that is safe as a file name on every platform: characters that separate paths or that
-// Windows refuses become "_", control characters go, leading and trailing spaces and dots go,
-// and a Windows device name (isWindowsReservedName: CON, NUL, COM1, LPT¹, CONIN$, ... with or
-// without an extension) gets a leading "_". What is left empty becomes "download". Names longer
-// than 200 characters are cut, keeping a short extension.
+// Windows refuses become "_", control characters go, leading and trailing white space (any
+// Unicode white space) and dots go, and a Windows device name (isWindowsReservedName: CON, NUL, COM1,
+// LPT¹, CONIN$, ... with or without an extension) gets a leading "_". What is left empty becomes "download". A name is cut,
+// keeping a short extension and never splitting a character, so that it and its part file (see
+// part_files) fit the platform's limit on a file name (255 bytes of UTF-8; 255 UTF-16 units on
+// Windows).
 QString safe(const QString& name);
 
-// The file name a Content-Disposition header gives (filename*=UTF-8''..., quoted or bare
-// filename=...), percent-decoded; none when the header names none. Throws FormatError for a
-// malformed percent escape.
-std::optional<QString> fromContentDisposition(const QByteArray& header);
-
 // The first of folder/name, folder/base (1).ext, folder/base (2).ext, ... for which `taken`
-// answers false.
+// answers false; the base is shortened where the number would not fit beside it.
 QString unique(const QString& folder, const QString& name, const std::function<bool(const QString&)>& taken);
 
 } // namespace brindle::download_names

@@ -86,6 +86,8 @@ void AppContainer::settleStartup()
     if (m_currentWallpaper) {
         m_currentWallpaper->release();
     }
+    // Clears the downloads folder of what a killed run left, off the first frame's path.
+    downloadHistory();
 }
 
 WallpaperCatalogController* AppContainer::wallpaperCatalog()
@@ -111,12 +113,18 @@ DownloadHistoryService* AppContainer::downloadHistory()
 {
     if (!m_downloadHistory) {
         WebProfile* web = webProfile();
-        lazy(m_downloadHistory)->setRequestDecorator([web](QNetworkRequest& request) { web->decorateRequest(request); });
+        lazy(m_downloadHistory, QString())->setRequestDecorator([web](QNetworkRequest& request) { web->decorateRequest(request); });
     }
     return m_downloadHistory;
 }
 
-MediaDownloadQueue* AppContainer::mediaDownloadQueue() { return lazy(m_mediaDownloadQueue); }
+MediaDownloadQueue* AppContainer::mediaDownloadQueue()
+{
+    // The download service first: at its start it clears what a killed run left in the folder
+    // that saved videos share with it, which must happen before any save of this run begins.
+    downloadHistory();
+    return lazy(m_mediaDownloadQueue);
+}
 
 AppUpdateService* AppContainer::appUpdateService() { return lazy(m_appUpdateService, ServiceEndpoint::base()); }
 

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "providers/download_history_service.h"
 #include "providers/download_names.h"
+#include "providers/http_download.h"
 #include "support/held_body.h"
 #include "support/local_http_server.h"
 #include "support/release_gate.h"
@@ -101,7 +102,6 @@ private slots:
         QTest::newRow("console output with extension") << "conout$.txt" << "_conout$.txt";
         QTest::newRow("not a console") << "conout.txt" << "conout.txt";
         QTest::newRow("not a device") << "console.txt" << "console.txt";
-        QTest::newRow("long name keeps its extension") << QString(300, 'n') + ".pdf" << QString(196, 'n') + ".pdf";
     }
 
     void namesAreSafeOnEveryPlatform()
@@ -111,29 +111,104 @@ private slots:
         QCOMPARE(download_names::safe(name), safe);
     }
 
-    void namesFromTheAddressAndTheServer()
+    // Every kind of white space, and names cut to what the file system takes with the longest part
+    // file's suffix (".part.download", 14): 241 bytes of UTF-8 here, 241 UTF-16 units on Windows.
+    void namesFitTheFileSystem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("safe");
+        const auto perPlatform = [](const QString& utf8, const QString& utf16) {
+#ifdef Q_OS_WIN
+            Q_UNUSED(utf8);
+            return utf16;
+#else
+            Q_UNUSED(utf16);
+            return utf8;
+#endif
+        };
+        const auto repeated = [](const QString& piece, int times) { return piece.repeated(times); };
+        QTest::newRow("no-break spaces only") << QString(3, QChar(0xA0)) << "download";
+        QTest::newRow("mixed Unicode spaces only") << QString::fromUtf16(u" 　   ") << "download";
+        QTest::newRow("Unicode spaces around") << QString::fromUtf16(u"　report.pdf  ") << "report.pdf";
+        QTest::newRow("124 Cyrillic letters")
+            << repeated("ж", 124) + ".txt" << perPlatform(repeated("ж", 118) + ".txt", repeated("ж", 124) + ".txt");
+        QTest::newRow("long ASCII keeps its extension") << QString(300, 'n') + ".pdf" << QString(237, 'n') + ".pdf";
+        QTest::newRow("emoji are not split")
+            << repeated("😀", 130) + ".png" << perPlatform(repeated("😀", 59) + ".png", repeated("😀", 118) + ".png");
+        QTest::newRow("accents stay on their letters")
+            << repeated("é", 150) + ".txt"
+            << perPlatform(repeated("é", 79) + ".txt", repeated("é", 118) + ".txt");
+        QTest::newRow("a long extension is cut with the name") << "a." + QString(300, 'x') << "a." + QString(239, 'x');
+        QTest::newRow("the cut leaves no trailing space")
+            << QString(236, 'n') + " x.txt" << QString(236, 'n') + ".txt";
+        QTest::newRow("short enough stays whole") << repeated("ж", 100) + ".txt" << repeated("ж", 100) + ".txt";
+    }
+
+    void namesFitTheFileSystem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, safe);
+        QCOMPARE(download_names::safe(name), safe);
+        // The file system takes it, with the suffix the engine's part file has while it is written.
+        QTemporaryDir folder;
+        QFile part(folder.filePath(safe + ".part.download"));
+        QVERIFY2(part.open(QIODevice::WriteOnly), qPrintable(part.errorString()));
+    }
+
+    void numberedNamesStillFit()
+    {
+        QTemporaryDir folder;
+        const QString name = download_names::safe(QString(300, 'n') + ".pdf");
+        QFile existing(folder.filePath(name));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        const QString numbered =
+            download_names::unique(folder.path(), name, [](const QString& path) { return QFile::exists(path); });
+        QCOMPARE(QFileInfo(numbered).fileName(), QString(233, 'n') + " (1).pdf");
+        QFile part(numbered + ".part.download");
+        QVERIFY2(part.open(QIODevice::WriteOnly), qPrintable(part.errorString()));
+    }
+
+    void partFilesLeftByAKilledRunAreGoneAtStart()
+    {
+        QTemporaryDir folder;
+        const QStringList stale{"report.pdf.part", "video.mp4.part.download"};
+        for (const QString& name : stale + QStringList{"kept.txt"}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("left");
+        }
+        DownloadHistoryService service(folder.path());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.txt"});
+        // One the start did not see does not hold its name either.
+        QFile late(folder.filePath("late.bin.part"));
+        QVERIFY(late.open(QIODevice::WriteOnly));
+        late.close();
+        const DownloadItem first = service.start(new HttpDownload(QString(), m_server->url("/report.pdf"), {}, {}, &service));
+        const DownloadItem second = service.start(new HttpDownload("late.bin", m_server->url("/report.pdf"), {}, {}, &service));
+        QCOMPARE(first.fileName, QString("report.pdf"));
+        QCOMPARE(second.fileName, QString("late.bin"));
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(service.state().cbegin(), service.state().cend(),
+                                             [](const DownloadItem& item) { return item.finished; }),
+                                 kTimeoutMs);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"kept.txt", "late.bin", "report.pdf"}));
+    }
+
+    void namesFromTheAddress()
     {
         QCOMPARE(download_names::fromUrl(QUrl("http://h/files/report.pdf?x=1")), QString("report.pdf"));
         QCOMPARE(download_names::fromUrl(QUrl("http://h/files/")), QString("download"));
-        QCOMPARE(download_names::fromContentDisposition("attachment; filename*=UTF-8''na%C3%AFve.txt"),
-                 std::optional<QString>("naïve.txt"));
-        QCOMPARE(download_names::fromContentDisposition("attachment; filename=\"x.zip\""), std::optional<QString>("x.zip"));
-        QCOMPARE(download_names::fromContentDisposition("attachment; FILENAME=plain.bin"), std::optional<QString>("plain.bin"));
-        QCOMPARE(download_names::fromContentDisposition("inline"), std::nullopt);
-        QCOMPARE(download_names::fromContentDisposition(""), std::nullopt);
-        QVERIFY_THROWS_EXCEPTION(FormatError, download_names::fromContentDisposition("attachment; filename*=UTF-8''bad%zz"));
     }
 
     void savesTheFileAndReportsProgress()
     {
         QTemporaryDir folder;
-        DownloadHistoryService service;
-        service.setFolder(folder.path());
+        DownloadHistoryService service(folder.path());
         QSignalSpy changes(&service, &DownloadHistoryService::stateChanged);
-        const DownloadItem item = service.registerDownload(QString(), m_server->url("/report.pdf"));
+        const DownloadItem item = service.start(new HttpDownload(QString(), m_server->url("/report.pdf"), {}, {}, &service));
         QCOMPARE(item.fileName, QString("report.pdf"));
+        QCOMPARE(item.path, folder.filePath("report.pdf"));
         QCOMPARE(service.state().first().state, DownloadState::inProgress);
-        service.download(item);
         QTRY_VERIFY_WITH_TIMEOUT(itemById(service, item.id)->finished, kTimeoutMs);
         const DownloadItem done = *itemById(service, item.id);
         QCOMPARE(done.state, DownloadState::completed);
@@ -153,8 +228,7 @@ private slots:
         QFile existing(folder.filePath("report.pdf"));
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.close();
-        DownloadHistoryService service;
-        service.setFolder(folder.path());
+        DownloadHistoryService service(folder.path());
         service.start(QString(), m_server->url("/report.pdf"));
         service.start(QString(), m_server->url("/report.pdf"));
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(service.state().cbegin(), service.state().cend(),
@@ -170,37 +244,10 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 3);
     }
 
-    void serverNamesStayInsideTheFolder_data()
-    {
-        QTest::addColumn<QString>("disposition");
-        QTest::addColumn<QString>("saved");
-        QTest::newRow("utf-8") << "attachment; filename*=UTF-8''na%C3%AFve.txt" << "naïve.txt";
-        QTest::newRow("climbing") << "attachment; filename=\"../../x\"" << "_.._x";
-        QTest::newRow("escaped climbing") << "attachment; filename*=UTF-8''..%2F..%2Fx" << "_.._x";
-        QTest::newRow("device") << "attachment; filename=\"nul\"" << "_nul";
-    }
-
-    void serverNamesStayInsideTheFolder()
-    {
-        QFETCH(QString, disposition);
-        QFETCH(QString, saved);
-        QTemporaryDir folder;
-        DownloadHistoryService service;
-        service.setFolder(folder.path());
-        QUrl address = m_server->url("/named");
-        address.setQuery(QStringLiteral("cd=") + QString::fromLatin1(QUrl::toPercentEncoding(disposition)));
-        service.start("fallback.bin", address);
-        QTRY_VERIFY_WITH_TIMEOUT(service.state().first().finished, kTimeoutMs);
-        QCOMPARE(service.state().first().state, DownloadState::completed);
-        QCOMPARE(service.state().first().fileName, saved);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
-    }
-
     void unsizedBodyCompletesWithItsCount()
     {
         QTemporaryDir folder;
-        DownloadHistoryService service;
-        service.setFolder(folder.path());
+        DownloadHistoryService service(folder.path());
         QList<qint64> totals;
         connect(&service, &DownloadHistoryService::stateChanged, this,
                 [&] { totals << service.state().first().totalBytes; });
@@ -215,8 +262,7 @@ private slots:
     void badStatusFailsWithoutAFile()
     {
         QTemporaryDir folder;
-        DownloadHistoryService service;
-        service.setFolder(folder.path());
+        DownloadHistoryService service(folder.path());
         service.start(QString(), m_server->url("/missing"));
         QTRY_VERIFY_WITH_TIMEOUT(service.state().first().finished, kTimeoutMs);
         QCOMPARE(service.state().first().state, DownloadState::failed);
@@ -237,10 +283,8 @@ private slots:
         QFETCH(bool, afterFirstChunk);
         m_release.close();
         QTemporaryDir folder;
-        DownloadHistoryService service;
-        service.setFolder(folder.path());
-        const DownloadItem item = service.registerDownload(QString(), m_server->url("/held"));
-        service.download(item);
+        DownloadHistoryService service(folder.path());
+        const DownloadItem item = service.start(new HttpDownload(QString(), m_server->url("/held"), {}, {}, &service));
         if (afterFirstChunk) {
             QTRY_VERIFY_WITH_TIMEOUT(itemById(service, item.id)->receivedBytes > 0, kTimeoutMs);
             QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1); // the partial file
@@ -256,8 +300,7 @@ private slots:
     {
         m_release.close();
         QTemporaryDir folder;
-        DownloadHistoryService service;
-        service.setFolder(folder.path());
+        DownloadHistoryService service(folder.path());
         service.start(QString(), m_server->url("/missing"));
         service.start(QString(), m_server->url("/held"));
         QTRY_VERIFY_WITH_TIMEOUT(service.hasFinished(), kTimeoutMs);
@@ -270,8 +313,7 @@ private slots:
     void requestsCarryWhatThePageWould()
     {
         QTemporaryDir folder;
-        DownloadHistoryService service;
-        service.setFolder(folder.path());
+        DownloadHistoryService service(folder.path());
         service.setRequestDecorator([](QNetworkRequest& request) {
             request.setRawHeader("User-Agent", "PageAgent/1");
             request.setRawHeader("Cookie", "session=abc");

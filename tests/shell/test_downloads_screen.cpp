@@ -43,7 +43,7 @@ class TestDownloadsScreen : public QObject {
     std::unique_ptr<test::LocalHttpServer> m_server;
     QTemporaryDir m_folder;
     // Before the window, so that the window goes first and never sees the service gone.
-    DownloadHistoryService m_service;
+    DownloadHistoryService m_service{m_folder.path()};
     test::PanelTestWindow m_env;
 
     QList<QQuickItem*> cards() const { return m_env.visualItems(QStringLiteral("downloadCard")); }
@@ -67,7 +67,6 @@ private slots:
     void cancelAndClearWorkOnTheirOwnCards()
     {
         DownloadHistoryService& service = m_service;
-        service.setFolder(m_folder.path());
         m_env.engine().rootContext()->setContextProperty("downloadService", &service);
         QVERIFY(m_env.show(kWindow));
         QVERIFY(m_env.find<QQuickItem>("downloadsEmpty")->isVisible());

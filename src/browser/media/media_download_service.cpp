@@ -4,11 +4,11 @@
 #include "core/errors.h"
 #include "core/paths.h"
 #include "core/platform/known_folders.h"
+#include "providers/download_part_file.h"
 
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
 #include <QDir>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -16,12 +16,6 @@
 #include <QScopeGuard>
 #include <QUrl>
 #include <array>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace brindle {
 namespace {
@@ -88,16 +82,6 @@ QString createdFolder(const QString& path)
         throw FileError(QStringLiteral("Could not create the folder %1").arg(path));
     }
     return path;
-}
-
-// The saved file must survive a power cut once the job says "done".
-bool syncToDisk(const QFile& file)
-{
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
 }
 
 QNetworkRequest mediaRequest(const QUrl& address, const QString& referer)
@@ -207,15 +191,7 @@ QCoro::Task<QString> MediaDownloadService::download(PageMediaItem item, Progress
     const QString folder = item.kind == PageMediaKind::video ? downloadsDir() : imageSaveDir();
     const QString target =
         QDir(folder).filePath(generatedName(item.kind, guessExtension(item.url, item.kind, reply->rawHeader("Content-Type"))));
-    QFile part(target + QStringLiteral(".part"));
-    // Unbuffered: every chunk goes straight to the file, none piles up in this process.
-    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        throw FileError(part.errorString());
-    }
-    auto discardPart = qScopeGuard([&part] {
-        part.close();
-        part.remove();
-    });
+    PartFile part(target);
 
     qint64 received = 0;
     qint64 sincePause = 0;
@@ -228,8 +204,8 @@ QCoro::Task<QString> MediaDownloadService::download(PageMediaItem item, Progress
         if (isCancelled && isCancelled()) {
             throw DownloadCancelled();
         }
-        if (part.write(chunk) != chunk.size()) {
-            throw FileError(part.errorString());
+        if (part.file().write(chunk) != chunk.size()) {
+            throw FileError(part.file().errorString());
         }
         received += chunk.size();
         if (declaredLength > 0 && onProgress) {
@@ -249,16 +225,8 @@ QCoro::Task<QString> MediaDownloadService::download(PageMediaItem item, Progress
         throw HttpError(QStringLiteral("Download incomplete (%1 of %2 bytes)").arg(received).arg(declaredLength));
     }
 
-    if (!syncToDisk(part)) {
-        throw FileError(QStringLiteral("Could not write %1").arg(part.fileName()));
-    }
-    part.close();
     // A file of the same name is replaced, as a second save of the same millisecond would be.
-    QFile::remove(target);
-    if (!part.rename(target)) {
-        throw FileError(part.errorString());
-    }
-    discardPart.dismiss();
+    part.commit();
     co_return target;
 }
 
