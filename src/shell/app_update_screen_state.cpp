@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/clock.h"
 #include "core/errors.h"
+#include "core/js_text.h"
 
 #include <QRegularExpression>
 #include <QVariantMap>
@@ -100,7 +101,8 @@ QString AppUpdateScreenState::remainingText(qint64 seconds)
 
 QString AppUpdateScreenState::friendlyError(const QString& text)
 {
-    static const QRegularExpression typePrefix(QStringLiteral("\\A[^:]+:\\s*"));
+    // White space as JavaScript's \s (any Unicode space), not PCRE2's ASCII one.
+    static const QRegularExpression typePrefix(QStringLiteral("\\A[^:]+:[%1]*").arg(QLatin1String(kJsWhitespaceClass)));
     QString friendly = text;
     friendly.remove(typePrefix);
     return friendly.isEmpty() ? QStringLiteral("The update could not be completed.") : friendly;
@@ -108,11 +110,12 @@ QString AppUpdateScreenState::friendlyError(const QString& text)
 
 QList<AppUpdateScreenState::ChangelogGroup> AppUpdateScreenState::groupChangelog(const QStringList& notes)
 {
-    static const QRegularExpression tagged(QStringLiteral("\\A\\[(feature|improvement|bugfix)\\]\\s*(.+)\\z"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tagged(
+        QStringLiteral("\\A\\[(feature|improvement|bugfix)\\][%1]*(.+)\\z").arg(QLatin1String(kJsWhitespaceClass)),
+        QRegularExpression::CaseInsensitiveOption);
     QList<ChangelogGroup> groups;
     for (const QString& note : notes) {
-        const QString trimmed = note.trimmed();
+        const QString trimmed = jsTrim(note);
         const QRegularExpressionMatch match = tagged.match(trimmed);
         ChangelogCategory category = ChangelogCategory::Other;
         QString text = trimmed;
@@ -121,7 +124,7 @@ QList<AppUpdateScreenState::ChangelogGroup> AppUpdateScreenState::groupChangelog
             category = tag == u"feature"       ? ChangelogCategory::Feature
                        : tag == u"improvement" ? ChangelogCategory::Improvement
                                                : ChangelogCategory::Bugfix;
-            text = match.captured(2).trimmed();
+            text = jsTrim(match.captured(2));
         }
         if (text.isEmpty()) {
             continue;

@@ -109,6 +109,10 @@ private slots:
         QTest::newRow("only the first prefix") << "FormatError:  bad: worse" << "bad: worse";
         QTest::newRow("nothing after the prefix") << "Exception:   " << "The update could not be completed.";
         QTest::newRow("empty") << "" << "The update could not be completed.";
+        QTest::newRow("Unicode space after the prefix")
+            << QString::fromUtf16(u"HttpException:\u3000\u00A0Download failed (404)") << "Download failed (404)";
+        QTest::newRow("only Unicode spaces after the prefix")
+            << QString::fromUtf16(u"Exception:\u00A0\u2003") << "The update could not be completed.";
     }
 
     void friendlyError()
@@ -121,7 +125,8 @@ private slots:
     void changelogGroupsInFirstOccurrenceOrder()
     {
         const QList<AppUpdateScreenState::ChangelogGroup> groups = AppUpdateScreenState::groupChangelog(
-            {"[Feature] Tabs", "fix crash", "  ", "[BUGFIX] x", "[feature]   y  "});
+            {"[Feature] Tabs", "fix crash", "  ", QString::fromUtf16(u"\u00A0\u2003"), "[BUGFIX] x",
+             QString::fromUtf16(u"\uFEFF[feature]\u00A0y\u3000")});
         QStringList headings;
         QList<QStringList> notes;
         for (const AppUpdateScreenState::ChangelogGroup& group : groups) {
