@@ -75,9 +75,12 @@ bool HttpDownload::openFile()
     }
     m_writer = std::make_unique<DownloadChunkWriter>(*m_file);
     // Queued: the news of a batch may end this transfer, which must not happen while the writer
-    // is still telling.
+    // is still telling; news that arrives after the end is old.
     connect(m_writer.get(), &DownloadChunkWriter::wrote, this,
             [this] {
+                if (m_ended) {
+                    return;
+                }
                 m_received = m_writer->written();
                 emit progressed();
                 handleReadyRead();
