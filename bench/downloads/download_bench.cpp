@@ -1,11 +1,16 @@
-// One download through the download service, for download_bench.py: fetches URL into FOLDER and
-// prints "download <bytes> <ms> <idle KiB> <peak KiB>", the process's resident memory before the
-// download and its peak during the whole run (Linux /proc).
+// One page download carried by the web engine into the download service, as the browser makes it,
+// for download_bench.py: a page loads URL, the engine's transfer of it is handed to the service,
+// which saves it into FOLDER. Prints "download <bytes> <ms> <idle KiB> <peak KiB>", the process's
+// resident memory with the engine started, before the download, and its peak during the whole
+// run (Linux /proc).
+#include "browser/web_engine_download.h"
 #include "providers/download_history_service.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <cstdio>
 
 using namespace brindle;
@@ -31,13 +36,23 @@ qint64 statusKiB(const char* field)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: download_bench URL FOLDER\n");
         return 2;
     }
     DownloadHistoryService service(arguments.at(2));
+    QWebEngineProfile profile; // off the record, as a test's
+    QWebEnginePage page(&profile);
+    QObject::connect(&profile, &QWebEngineProfile::downloadRequested, &service,
+                     [&service](QWebEngineDownloadRequest* request) { service.start(new WebEngineDownload(request, &service)); });
+    // The engine's own start is not the download's cost.
+    QEventLoop started;
+    QObject::connect(&page, &QWebEnginePage::loadFinished, &started, &QEventLoop::quit);
+    page.setHtml(QStringLiteral("<p>bench</p>"));
+    started.exec();
     const qint64 idle = statusKiB("VmRSS:");
     QElapsedTimer timer;
     QObject::connect(&service, &DownloadHistoryService::stateChanged, &app, [&] {
@@ -55,6 +70,6 @@ int main(int argc, char* argv[])
         QCoreApplication::exit(0);
     });
     timer.start();
-    service.start(QString(), QUrl(arguments.at(1)));
+    page.load(QUrl(arguments.at(1)));
     return QCoreApplication::exec();
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Download benchmark: one large file from a loopback server through the download service,
-against curl fetching the same file from the same server in the same run, alternating.
+"""Download benchmark: one large file from a loopback server, carried by the web engine into the
+download service as a page download is, against curl fetching the same file from the same
+server in the same run, alternating.
 
 Prints the throughput of each (median of the runs), their ratio (goal: the service at least
 0.8 x curl), and the service's peak resident memory over its memory before the download (goal:
@@ -88,7 +89,7 @@ def main() -> int:
     server.shutdown()
     service, curl = statistics.median(service_mbps), statistics.median(curl_mbps)
     print(f"download of {args.mib} MiB      median MB/s  runs")
-    print(f"download service          {service:10.1f}  {args.runs}")
+    print(f"engine + download service {service:10.1f}  {args.runs}")
     print(f"curl                      {curl:10.1f}  {args.runs}")
     print(f"bench: download-throughput {service:.1f} MB/s {service / curl:.2f}x curl")
     print(f"bench: download-peak-memory-over-idle {max(extra_mb):.1f} MB")
