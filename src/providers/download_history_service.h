@@ -52,8 +52,8 @@ public:
 // The downloads of this run, newest first, kept in memory only. The web engine carries each
 // transfer (DownloadTransfer); the service chooses the folder and a safe, unique name, has the
 // body written to "<name>.part" and renames it once complete, so a failed or cancelled download
-// leaves no file behind. ".part" files that no running download owns (what a killed run left)
-// are removed when the service starts.
+// leaves no file behind. Part files in the folder when the service starts (what a killed run
+// left) are removed, and a part file never holds a name.
 class DownloadHistoryService : public QObject {
     Q_OBJECT
     Q_PROPERTY(brindle::RecordListModelBase* model READ model CONSTANT)
@@ -81,7 +81,8 @@ public:
     // Takes the transfer over (it becomes the transfer's parent): registers it, names its file,
     // accepts it and follows it to its end. Call it while the engine still waits for an answer.
     DownloadItem start(DownloadTransfer* transfer);
-    // A download given only by its address, fetched again with our own GET.
+    // A download given only by its address, fetched again with our own GET (HttpDownload): the
+    // hand-off of a page host that cancels the engine's own transfer.
     Q_INVOKABLE void start(const QString& suggestedName, const QUrl& url, const QUrl& referrer = {});
 
     Q_INVOKABLE void cancel(const QString& id);
