@@ -11,11 +11,11 @@ QString fromUrl(const QUrl& url);
 
 // A name that is safe as a file name on every platform: characters that separate paths or that
 // Windows refuses become "_", control characters go, leading and trailing white space (any
-// Unicode white space) and dots go, and a Windows device name (isWindowsReservedName: CON, NUL, COM1,
-// LPT¹, CONIN$, ... with or without an extension) gets a leading "_". What is left empty becomes "download". A name is cut,
-// keeping a short extension and never splitting a character, so that it and its part file (see
-// part_files) fit the platform's limit on a file name (255 bytes of UTF-8; 255 UTF-16 units on
-// Windows).
+// Unicode white space) and dots go, and a Windows device name (isWindowsReservedName: CON, NUL,
+// COM1, LPT¹, CONIN$, ... with or without an extension) gets a leading "_". What is left empty
+// becomes "download". A name is cut, keeping a short extension and never splitting a character,
+// so that it and its part file (see part_files) fit the platform's limit on a file name (255
+// bytes of UTF-8; 255 UTF-16 units on Windows).
 QString safe(const QString& name);
 
 // The first of folder/name, folder/base (1).ext, folder/base (2).ext, ... for which `taken`
