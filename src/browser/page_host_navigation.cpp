@@ -325,13 +325,6 @@ void PageNavigation::handleTitle(const QString& title)
     }
 }
 
-void PageNavigation::handleDownloadRequest(const QUrl& address, const QString& suggestedName)
-{
-    if (!address.isEmpty()) {
-        emit downloadOffered(address, suggestedName);
-    }
-}
-
 bool PageNavigation::endStuckRenderer()
 {
     // A script that runs for ever holds the renderer's only thread: nothing else the page or

@@ -60,7 +60,6 @@ public:
     void handleHistoryUpdate(const QUrl& address, bool canGoBack, bool canGoForward);
     void handleTitle(const QString& title);
     // The engine offers a file: the page stays, the file goes to the shell.
-    void handleDownloadRequest(const QUrl& address, const QString& suggestedName);
     // The web view's renderer ended: by our own hand (the page loads again) or by a crash (the
     // error panel offers to try again).
     void handleRenderProcessTerminated();
@@ -94,7 +93,6 @@ signals:
     void progressReported(double progress, bool loading);
     void popupQuestion(const QUrl& address, const QString& host);
     void externalAppQuestion(const QUrl& appUri);
-    void downloadOffered(const QUrl& address, const QString& suggestedName);
     // A write of history, tabs or the block list failed; the text says why.
     void errorReported(const QString& message);
     // To the other parts of the page host: a load began; a page finished loading (the shell

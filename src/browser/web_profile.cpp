@@ -75,10 +75,10 @@ void WebProfile::handleDownload(QObject* request)
     if (!download) {
         return;
     }
-    const QUrl address = download->url();
-    const QString suggestedName = download->suggestedFileName();
-    download->cancel();
-    emit downloadRequested(address, suggestedName);
+    emit downloadRequested(download);
+    if (download->state() == QWebEngineDownloadRequest::DownloadRequested) {
+        download->cancel();
+    }
 }
 
 WebProfile::~WebProfile() { m_profile->setUrlRequestInterceptor(nullptr); }

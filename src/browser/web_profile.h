@@ -10,6 +10,8 @@
 
 class QNetworkRequest;
 
+class QWebEngineDownloadRequest;
+
 namespace brindle {
 
 class AdBlockInterceptor;
@@ -36,9 +38,10 @@ public:
     CookieSet cookies() const;
 
 signals:
-    // A page asked to download a file. The engine's own download is cancelled at once: the
-    // download service fetches the file instead.
-    void downloadRequested(const QUrl& address, const QString& suggestedName);
+    // A page asked to download a file. A receiver takes the engine's own transfer over while the
+    // signal runs (it carries what the page sent: a form's POST, a blob: address, the cookies);
+    // one that nobody took is cancelled, as the engine would drop it anyway.
+    void downloadRequested(QWebEngineDownloadRequest* request);
 
 private slots:
     void handleDownload(QObject* request);

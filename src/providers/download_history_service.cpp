@@ -5,7 +5,6 @@
 #include "core/paths.h"
 #include "download_names.h"
 #include "download_part_file.h"
-#include "http_download.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,11 +52,6 @@ DownloadItem DownloadHistoryService::registerDownload(const QString& suggestedNa
     items.append(m_state);
     publish(std::move(items));
     return item;
-}
-
-void DownloadHistoryService::start(const QString& suggestedName, const QUrl& url, const QUrl& referrer)
-{
-    start(new HttpDownload(suggestedName, url, referrer, m_decorate));
 }
 
 DownloadItem DownloadHistoryService::start(DownloadTransfer* transfer)

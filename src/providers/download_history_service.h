@@ -60,10 +60,6 @@ class DownloadHistoryService : public QObject {
     Q_PROPERTY(bool hasFinished READ hasFinished NOTIFY stateChanged)
 
 public:
-    // Adds what the page's own request would carry (user agent, cookies) to a download that is
-    // fetched again by address.
-    using RequestDecorator = std::function<void(QNetworkRequest&)>;
-
     // `folder`: where files are saved (created when missing); the downloads folder's
     // "BrindleBrowser" subfolder when empty.
     explicit DownloadHistoryService(const QString& folder = {}, QObject* parent = nullptr);
@@ -74,16 +70,11 @@ public:
     bool hasFinished() const;
     QString folder() const { return m_folder; }
 
-    void setRequestDecorator(RequestDecorator decorator) { m_decorate = std::move(decorator); }
-
     // Publishes a new item at the head of the list, in progress.
     DownloadItem registerDownload(const QString& suggestedName, const QUrl& url);
     // Takes the transfer over (it becomes the transfer's parent): registers it, names its file,
     // accepts it and follows it to its end. Call it while the engine still waits for an answer.
     DownloadItem start(DownloadTransfer* transfer);
-    // A download given only by its address, fetched again with our own GET (HttpDownload): the
-    // hand-off of a page host that cancels the engine's own transfer.
-    Q_INVOKABLE void start(const QString& suggestedName, const QUrl& url, const QUrl& referrer = {});
 
     Q_INVOKABLE void cancel(const QString& id);
     Q_INVOKABLE void clearFinished();
@@ -107,7 +98,6 @@ private:
     bool isTaken(const QString& path) const;
 
     QString m_folder;
-    RequestDecorator m_decorate;
     QList<DownloadItem> m_state;
     RecordListModel<DownloadItem> m_model;
     std::unordered_map<QString, Running> m_running;

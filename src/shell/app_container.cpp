@@ -109,14 +109,7 @@ BlacklistController* AppContainer::blacklist() { return lazy(m_blacklist); }
 
 DevPanelSessionsController* AppContainer::devPanelSessions() { return lazy(m_devPanelSessions); }
 
-DownloadHistoryService* AppContainer::downloadHistory()
-{
-    if (!m_downloadHistory) {
-        WebProfile* web = webProfile();
-        lazy(m_downloadHistory, QString())->setRequestDecorator([web](QNetworkRequest& request) { web->decorateRequest(request); });
-    }
-    return m_downloadHistory;
-}
+DownloadHistoryService* AppContainer::downloadHistory() { return lazy(m_downloadHistory, QString()); }
 
 MediaDownloadQueue* AppContainer::mediaDownloadQueue()
 {

@@ -1,6 +1,7 @@
 #include "shell_controller.h"
 
 #include "app_container.h"
+#include "browser/web_engine_download.h"
 #include "window_title.h"
 #include "core/errors.h"
 #include "core/navigation_input.h"
@@ -56,12 +57,10 @@ void ShellController::createPageHost()
     connect(navigation, &PageNavigation::titleReported, this, &ShellController::handlePageTitle);
     connect(navigation, &PageNavigation::navigationState, this, &ShellController::handleNavigationState);
     connect(navigation, &PageNavigation::progressReported, this, &ShellController::handleLoadProgress);
-    connect(navigation, &PageNavigation::downloadOffered, this, &ShellController::handleDownloadOffered);
     connect(navigation, &PageNavigation::errorReported, this, &ShellController::errorReported);
     connect(m_pageHost->chrome(), &PageChrome::chromeVisibilityChanged, this, &ShellController::handleChromeVisibility);
     connect(m_pageHost->chrome(), &PageChrome::topEdgeColor, this, &ShellController::handleTopEdgeColor);
-    connect(m_container->webProfile(), &WebProfile::downloadRequested, navigation,
-            &PageNavigation::handleDownloadRequest);
+    connect(m_container->webProfile(), &WebProfile::downloadRequested, this, &ShellController::handleDownloadRequest);
     // The page's console lines and tab pictures belong to the active tab.
     connect(this, &ShellController::stateChanged, m_pageHost, [this] { m_pageHost->setTabId(activeTabId()); });
     emit pageHostChanged();
@@ -402,10 +401,14 @@ void ShellController::handlePageUrl(const QString& url)
     reportFailures([&] { m_container->tabs()->navigateActive(url); });
 }
 
-void ShellController::handleDownloadOffered(const QUrl& address, const QString& suggestedName)
+void ShellController::handleDownloadRequest(QWebEngineDownloadRequest* request)
 {
+    if (request->url().isEmpty()) {
+        return;
+    }
     reportFailures([&] {
-        m_container->downloadHistory()->start(suggestedName, address, QUrl(m_pageUrl));
+        DownloadHistoryService* downloads = m_container->downloadHistory();
+        downloads->start(new WebEngineDownload(request, downloads));
         if (!m_pageUrl.isEmpty()) {
             if (!m_addressFocused) {
                 setAddressText(m_pageUrl);

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+class QWebEngineDownloadRequest;
+
 namespace brindle {
 
 // The browser shell's state and actions: which of home panel and page is shown, the address
@@ -134,9 +136,9 @@ signals:
 private:
     // Reports of the page host.
     void handlePageUrl(const QString& url);
-    // The page handed a file over: it is fetched by the download service with the page as its
-    // referrer, and the address field goes back to the page, which stays as it was.
-    void handleDownloadOffered(const QUrl& address, const QString& suggestedName);
+    // The page handed a file over: the download service takes the engine's transfer, and the
+    // address field goes back to the page, which stays as it was.
+    void handleDownloadRequest(QWebEngineDownloadRequest* request);
     void handlePageTitle(const QString& title);
     void handleNavigationState(bool canGoBack, bool canGoForward);
     void handleLoadProgress(double progress, bool loading);

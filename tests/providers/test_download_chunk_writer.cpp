@@ -1,6 +1,6 @@
 // The writer of a download's body against real files: a body larger than what may wait for the
 // disk arrives whole and in order, and a disk that refuses the bytes ends the writing.
-#include "providers/download_chunk_writer.h"
+#include "http_transfer/download_chunk_writer.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

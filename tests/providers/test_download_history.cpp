@@ -3,7 +3,7 @@
 #include "core/errors.h"
 #include "providers/download_history_service.h"
 #include "providers/download_names.h"
-#include "providers/http_download.h"
+#include "http_transfer/http_download.h"
 #include "support/held_body.h"
 #include "support/local_http_server.h"
 #include "support/release_gate.h"
@@ -229,8 +229,8 @@ private slots:
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.close();
         DownloadHistoryService service(folder.path());
-        service.start(QString(), m_server->url("/report.pdf"));
-        service.start(QString(), m_server->url("/report.pdf"));
+        service.start(new HttpDownload(QString(), m_server->url("/report.pdf"), {}, {}, &service));
+        service.start(new HttpDownload(QString(), m_server->url("/report.pdf"), {}, {}, &service));
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(service.state().cbegin(), service.state().cend(),
                                              [](const DownloadItem& item) { return item.finished; }),
                                  kTimeoutMs);
@@ -251,7 +251,7 @@ private slots:
         QList<qint64> totals;
         connect(&service, &DownloadHistoryService::stateChanged, this,
                 [&] { totals << service.state().first().totalBytes; });
-        service.start(QString(), m_server->url("/unsized"));
+        service.start(new HttpDownload(QString(), m_server->url("/unsized"), {}, {}, &service));
         QTRY_VERIFY_WITH_TIMEOUT(service.state().first().finished, kTimeoutMs);
         QCOMPARE(service.state().first().state, DownloadState::completed);
         QCOMPARE(service.state().first().totalBytes, 3000);
@@ -263,7 +263,7 @@ private slots:
     {
         QTemporaryDir folder;
         DownloadHistoryService service(folder.path());
-        service.start(QString(), m_server->url("/missing"));
+        service.start(new HttpDownload(QString(), m_server->url("/missing"), {}, {}, &service));
         QTRY_VERIFY_WITH_TIMEOUT(service.state().first().finished, kTimeoutMs);
         QCOMPARE(service.state().first().state, DownloadState::failed);
         QCOMPARE(service.state().first().error, QString("Download failed (404)"));
@@ -301,32 +301,13 @@ private slots:
         m_release.close();
         QTemporaryDir folder;
         DownloadHistoryService service(folder.path());
-        service.start(QString(), m_server->url("/missing"));
-        service.start(QString(), m_server->url("/held"));
+        service.start(new HttpDownload(QString(), m_server->url("/missing"), {}, {}, &service));
+        service.start(new HttpDownload(QString(), m_server->url("/held"), {}, {}, &service));
         QTRY_VERIFY_WITH_TIMEOUT(service.hasFinished(), kTimeoutMs);
         service.clearFinished();
         QCOMPARE(service.state().size(), 1);
         QCOMPARE(service.state().first().fileName, QString("held"));
         QVERIFY(!service.state().first().finished);
-    }
-
-    void requestsCarryWhatThePageWould()
-    {
-        QTemporaryDir folder;
-        DownloadHistoryService service(folder.path());
-        service.setRequestDecorator([](QNetworkRequest& request) {
-            request.setRawHeader("User-Agent", "PageAgent/1");
-            request.setRawHeader("Cookie", "session=abc");
-        });
-        service.start(QString(), m_server->url("/echo"), QUrl("http://127.0.0.1/page#part"));
-        QTRY_VERIFY_WITH_TIMEOUT(service.state().first().finished, kTimeoutMs);
-        const auto requests = m_server->requests();
-        const auto echo = std::find_if(requests.crbegin(), requests.crend(),
-                                       [](const LocalHttpServer::Request& r) { return r.path == "/echo"; });
-        QVERIFY(echo != requests.crend());
-        QCOMPARE(echo->headers.value("user-agent"), QString("PageAgent/1"));
-        QCOMPARE(echo->headers.value("cookie"), QString("session=abc"));
-        QCOMPARE(echo->headers.value("referer"), QString("http://127.0.0.1/page"));
     }
 };
 

@@ -1,6 +1,7 @@
 // The downloads screen over a real download service fed by a loopback server: the empty view,
 // a card per download, cancel on the running one, and clearing the finished ones.
 #include "panel_test_window.h"
+#include "http_transfer/http_download.h"
 #include "providers/download_history_service.h"
 #include "support/held_body.h"
 #include "support/local_http_server.h"
@@ -71,8 +72,8 @@ private slots:
         QVERIFY(m_env.show(kWindow));
         QVERIFY(m_env.find<QQuickItem>("downloadsEmpty")->isVisible());
 
-        service.start(QString(), m_server->url("/done.bin"));
-        service.start(QString(), m_server->url("/held.bin"));
+        service.start(new HttpDownload(QString(), m_server->url("/done.bin"), {}, {}, &service));
+        service.start(new HttpDownload(QString(), m_server->url("/held.bin"), {}, {}, &service));
         QTRY_VERIFY_WITH_TIMEOUT(service.state().last().finished && service.state().first().receivedBytes > 0,
                                  kTimeoutMs);
         QTRY_COMPARE(cards().size(), 2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "download_transfer.h"
+#include "providers/download_transfer.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -15,9 +15,9 @@ namespace brindle {
 
 class DownloadChunkWriter;
 
-// A download fetched again with our own GET, for a hand-off that gives only the address (the
-// engine's own transfer is the one that carries what the page sent). The body goes to the target
-// through a DownloadChunkWriter.
+// A plain GET as the download service's transfer, so the service's own rules (names, states,
+// clearing, cancelling) are tried on a real loopback transfer without a web engine. The body goes
+// to the target through a DownloadChunkWriter.
 class HttpDownload : public DownloadTransfer {
     Q_OBJECT
 
