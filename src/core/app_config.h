@@ -2,8 +2,6 @@
 
 // Configuration values: addresses and names that are product decisions rather than logic.
 
-#include "core/build_version.h"
-
 #include <QtGlobal>
 #include <string_view>
 
@@ -12,9 +10,10 @@ namespace brindle::config {
 inline constexpr const char* kAppTitle = "Brindle";
 
 // The installed release, in dotted numbers, and its label as the settings and the update
-// screen show it. Both come from the build (the project's version in CMakeLists.txt).
-inline constexpr const char* kVersion = BRINDLE_BUILD_VERSION;
-inline constexpr const char* kVersionLabel = BRINDLE_BUILD_VERSION_LABEL;
+// screen show it. Both come from the build (the project's version in CMakeLists.txt) and are
+// compiled into build_version.cpp alone, so that a build of another version recompiles one file.
+extern const char* const kVersion;
+extern const char* const kVersionLabel;
 
 // Part `index` (from 0) of a dotted version as an integer: an optional sign and up to 18 digits.
 // A missing or unreadable part reads as 0, so "2.1" is 2.1.0 and "2.0.x" is 2.0.0.
@@ -51,7 +50,7 @@ constexpr long long buildNumberOf(std::string_view version)
     return versionPart(version, 0) * 10000 + versionPart(version, 1) * 100 + versionPart(version, 2);
 }
 
-inline constexpr long long kInstalledBuildNumber = buildNumberOf(kVersion);
+extern const long long kInstalledBuildNumber;
 
 // Favourites a new database starts with, in this order.
 struct SeedFavorite {
