@@ -52,11 +52,6 @@ void InstallationSwap::rollBack() const
     removeTree(failed);
 }
 
-void InstallationSwap::dropPrevious() const
-{
-    removeTree(m_previous);
-}
-
 QString InstallationSwap::oldVersion() const
 {
     return isTaken(m_previous) ? m_previous : m_target;

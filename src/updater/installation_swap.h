@@ -12,9 +12,10 @@ public:
 };
 
 // The installation folder and the siblings named after it while it is being replaced:
-// <target>.previous holds the version before the swap until the new one has proven itself.
-// Removing a folder that is no longer needed is best effort: a leftover costs only space, while
-// giving up halfway would cost the user the browser.
+// <target>.previous holds the version before the swap, to roll back to when the new one does not
+// start, and stays after a good start as the way back by hand should the new version fail the
+// user later; the next update replaces it. Removing a folder that is no longer needed is best
+// effort: a leftover costs only space, while giving up halfway would cost the user the browser.
 class InstallationSwap {
 public:
     explicit InstallationSwap(const QString& target);
@@ -27,9 +28,6 @@ public:
     // Moves the new version out of the way and .previous back into the target, then removes the
     // new version. Throws only when a rename fails; oldVersion() then says where the old one is.
     void rollBack() const;
-
-    // The new version works: the old one is no longer needed.
-    void dropPrevious() const;
 
     // Where the version from before the swap is now: in .previous until it has been put back.
     QString oldVersion() const;

@@ -130,8 +130,7 @@ void runUpdate(const UpdaterArguments& arguments)
     announce(QStringLiteral("starting the new version"));
     const std::optional<QString> failure = newBrowserFailure(arguments);
     if (!failure) {
-        swap.dropPrevious();
-        announce(QStringLiteral("updated"));
+        announce(QStringLiteral("updated; the previous version stays in ") + swap.oldVersion());
         return;
     }
     try {

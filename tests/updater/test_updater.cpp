@@ -33,7 +33,10 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(contentOf(QDir(site.target()).filePath("version.txt")), QStringLiteral("new"));
         QVERIFY(QFileInfo(QDir(site.target()).filePath(browserName())).isExecutable());
-        QCOMPARE(site.strayEntries(), QStringList());
+        // The way back by hand: the version from before, whole, beside the new one.
+        QCOMPARE(site.strayEntries(), QStringList({"Brindle.previous"}));
+        QCOMPARE(contentOf(site.path("Brindle.previous/version.txt")), QStringLiteral("old"));
+        QVERIFY(QFileInfo(site.path("Brindle.previous/" + browserName())).isExecutable());
         const QStringList starts = site.starts();
         QCOMPARE(starts.size(), 1);
         const QStringList start = starts.constFirst().split(' ');

@@ -127,12 +127,16 @@ private slots:
     {
         const QList<Entry> locked = {folderEntry("locked", 0555), fileEntry("locked/data", "kept read-only")};
         const UpdateSite site({}, locked);
+        // The second update replaces the .previous the first one kept, read-only folder and all.
+        QString before = QStringLiteral("old");
         for (const QString& version : {QStringLiteral("new"), QStringLiteral("newer")}) {
             writeArchive(site.archive(), installation(version, "ready") + locked);
             const Run run = site.update();
             QVERIFY2(run.exitCode == 0, qPrintable(version + ": " + run.err));
             QCOMPARE(contentOf(QDir(site.target()).filePath("version.txt")), version);
-            QCOMPARE(site.strayEntries(), QStringList());
+            QCOMPARE(site.strayEntries(), QStringList({"Brindle.previous"}));
+            QCOMPARE(contentOf(site.path("Brindle.previous/version.txt")), before);
+            before = version;
         }
     }
 
@@ -160,7 +164,7 @@ private slots:
         const QString linkInTarget = QDir(site.target()).filePath(link.name.mid(prefix.size()));
         QCOMPARE(contentOf(linkInTarget), QStringLiteral("new"));
         QCOMPARE(contentOf(QDir(site.target()).filePath("version.txt")), QStringLiteral("new"));
-        QCOMPARE(site.strayEntries(), QStringList());
+        QCOMPARE(site.strayEntries(), QStringList({"Brindle.previous"}));
     }
 
     void modesDoNotDependOnTheUmask_data()
