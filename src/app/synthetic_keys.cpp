@@ -1,11 +1,14 @@
 #include "synthetic_keys.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeySequence>
 #include <QTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QWindow>
+
+#include <cstdio>
 
 // Qt Gui's entry for key events "from the window system", exported for Qt's own test library.
 // Events sent to the window directly skip the shortcut map, so scripted presses go through here.
@@ -51,10 +54,40 @@ void scrollIntoView(QQuickItem* item)
     }
 }
 
-void clickItem(QWindow* window, const QString& name)
+QQuickItem* visibleItemNamed(QWindow* window, const QString& name)
 {
     auto* quickWindow = qobject_cast<QQuickWindow*>(window);
-    QQuickItem* item = quickWindow ? visibleItemNamed(quickWindow->contentItem(), name) : nullptr;
+    return quickWindow ? visibleItemNamed(quickWindow->contentItem(), name) : nullptr;
+}
+
+// Long enough for an update to download over a slow line, short enough that a script whose
+// item never comes still ends.
+constexpr int kUntilLimitMs = 60000;
+constexpr int kUntilPollMs = 50;
+
+void waitUntilVisible(QWindow* window, const QString& name)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop pause;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &pause, [&] {
+        if (visibleItemNamed(window, name) || elapsed.elapsed() >= kUntilLimitMs) {
+            pause.quit();
+        }
+    });
+    if (!visibleItemNamed(window, name)) {
+        poll.start(kUntilPollMs);
+        pause.exec();
+    }
+    if (!visibleItemNamed(window, name)) {
+        std::fprintf(stderr, "brindle: no visible item %s within %d ms\n", qPrintable(name), kUntilLimitMs);
+    }
+}
+
+void clickItem(QWindow* window, const QString& name)
+{
+    QQuickItem* item = visibleItemNamed(window, name);
     if (!item) {
         return;
     }
@@ -75,6 +108,10 @@ void pressSyntheticKeys(QWindow* window, const QStringList& keys)
     for (const QString& key : keys) {
         if (key.startsWith(QLatin1String("click:"))) {
             clickItem(window, key.mid(6));
+            continue;
+        }
+        if (key.startsWith(QLatin1String("until:"))) {
+            waitUntilVisible(window, key.mid(6));
             continue;
         }
         if (key.startsWith(QLatin1String("wait:"))) {
