@@ -16,6 +16,12 @@ else()
 endif()
 
 install(TARGETS brindle brindle_updater RUNTIME DESTINATION ${BRINDLE_INSTALL_PROGRAMDIR} COMPONENT program)
+# The update check's next release (tests/app), laid out the same way; only on request, so neither
+# a plain install nor the package holds it.
+if(TARGET brindle_next_release)
+  install(TARGETS brindle_next_release brindle_updater RUNTIME DESTINATION ${BRINDLE_INSTALL_PROGRAMDIR}
+          COMPONENT next_release EXCLUDE_FROM_ALL)
+endif()
 
 if(WIN32)
   # Untried: windeployqt copies Qt's libraries, plugins, QML modules and the web engine's
