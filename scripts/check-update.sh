@@ -130,7 +130,8 @@ keys="Ctrl+, until:updatesRow click:updatesRow until:downloadButton click:downlo
 keys+=" until:installButton click:installButton"
 
 # update_through_the_browser NAME PREFIX: starts the installed browser on a fresh profile and
-# lets it update itself; returns once the browser has ended and the updater has said how it went.
+# lets it update itself; returns once the browser (its process id stays in $browser) has ended and
+# the updater has said how it went.
 update_through_the_browser() {
   local name=$1 prefix=$2
   local profile="$work/$name-profile"
