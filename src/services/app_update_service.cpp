@@ -497,9 +497,13 @@ QCoro::Task<> AppUpdateService::install(QString archive)
     if (!QFileInfo(updater).isFile()) {
         throw FileError(QStringLiteral("%1 was not found").arg(QString::fromLatin1(config::kUpdaterFileName)));
     }
-    const QStringList arguments{QStringLiteral("--pid"),    QString::number(QCoreApplication::applicationPid()),
-                                QStringLiteral("--zip"),    QFileInfo(archive).absoluteFilePath(),
-                                QStringLiteral("--target"), QDir(folder).absolutePath()};
+    QStringList arguments{QStringLiteral("--pid"),    QString::number(QCoreApplication::applicationPid()),
+                          QStringLiteral("--zip"),    QFileInfo(archive).absoluteFilePath(),
+                          QStringLiteral("--target"), QDir(folder).absolutePath()};
+    // The browsers the updater starts come back on this one's profile, not the default one.
+    if (!Paths::profile().isEmpty()) {
+        arguments << QStringLiteral("--profile") << Paths::profile();
+    }
     if (!QProcess::startDetached(updater, arguments, folder)) {
         throw FileError(QStringLiteral("%1 could not be started").arg(QString::fromLatin1(config::kUpdaterFileName)));
     }

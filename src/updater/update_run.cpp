@@ -76,7 +76,8 @@ void installNewVersion(const UpdaterArguments& arguments, const InstallationSwap
 std::optional<QString> newBrowserFailure(const UpdaterArguments& arguments)
 {
     const QString readyFile = freshReadyFilePath();
-    const qint64 pid = startBrowser(arguments.targetFolder, {QStringLiteral("--ready-file"), readyFile});
+    const qint64 pid = startBrowser(arguments.targetFolder,
+                                    browserProfileArguments(arguments) + QStringList{QStringLiteral("--ready-file"), readyFile});
     if (pid == 0) {
         return QStringLiteral("the new version could not be started");
     }
@@ -101,9 +102,9 @@ void announce(const QString& line)
 }
 
 // The browser that started the update has quit; whatever happened, the user gets one back.
-void restartBrowser(const QString& installation)
+void restartBrowser(const QString& installation, const UpdaterArguments& arguments)
 {
-    if (startBrowser(installation) == 0) {
+    if (startBrowser(installation, browserProfileArguments(arguments)) == 0) {
         announce(QStringLiteral("could not start the browser in ") + installation);
     }
 }
@@ -123,7 +124,7 @@ void runUpdate(const UpdaterArguments& arguments)
         announce(QStringLiteral("unpacking ") + arguments.archivePath);
         installNewVersion(arguments, swap);
     } catch (const std::exception& error) {
-        restartBrowser(arguments.targetFolder);
+        restartBrowser(arguments.targetFolder, arguments);
         throw UpdateError(std::string(error.what()) + "; the installed version was kept");
     }
 
@@ -136,10 +137,10 @@ void runUpdate(const UpdaterArguments& arguments)
     try {
         swap.rollBack();
     } catch (const SwapError& error) {
-        restartBrowser(swap.oldVersion());
+        restartBrowser(swap.oldVersion(), arguments);
         throw UpdateError(failure->toStdString() + "; " + error.what());
     }
-    restartBrowser(arguments.targetFolder);
+    restartBrowser(arguments.targetFolder, arguments);
     throw UpdateError(failure->toStdString() + "; the previous version was restored");
 }
 

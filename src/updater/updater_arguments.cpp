@@ -41,7 +41,9 @@ UpdaterArguments parseUpdaterArguments(const QStringList& arguments)
     const QCommandLineOption readyTimeout(QStringLiteral("ready-timeout"),
                                           QStringLiteral("How long the new browser may take to become ready."),
                                           QStringLiteral("MS"));
-    parser.addOptions({pid, zip, target, readyTimeout});
+    const QCommandLineOption profile(QStringLiteral("profile"), QStringLiteral("The browser's profile folder."),
+                                     QStringLiteral("DIR"));
+    parser.addOptions({pid, zip, target, profile, readyTimeout});
     if (!parser.parse(arguments)) {
         throw ArgumentError(parser.errorText().toStdString());
     }
@@ -65,10 +67,25 @@ UpdaterArguments parseUpdaterArguments(const QStringList& arguments)
     // The staging and backup folders are named after the target, so a trailing slash must go.
     result.targetFolder = QDir::cleanPath(folder.absoluteFilePath());
 
+    if (parser.isSet(profile)) {
+        const QFileInfo profileFolder(parser.value(profile));
+        if (!profileFolder.isDir()) {
+            throw ArgumentError("profile is not a folder: " + profileFolder.filePath().toStdString());
+        }
+        result.profileFolder = QDir::cleanPath(profileFolder.absoluteFilePath());
+    }
     if (parser.isSet(readyTimeout)) {
         result.readyTimeout = std::chrono::milliseconds(positiveNumber(parser.value(readyTimeout), "--ready-timeout"));
     }
     return result;
+}
+
+QStringList browserProfileArguments(const UpdaterArguments& arguments)
+{
+    if (arguments.profileFolder.isEmpty()) {
+        return {};
+    }
+    return {QStringLiteral("--profile"), arguments.profileFolder};
 }
 
 } // namespace brindle::updater

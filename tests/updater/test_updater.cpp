@@ -72,7 +72,7 @@ private slots:
         QVERIFY2(brindle::updater::waitForProcessEnd(newStart.at(1).toLongLong(), std::chrono::milliseconds(0)),
                  "the new browser was stopped");
         QCOMPARE(site.starts().at(1).section(' ', 0, 0), QStringLiteral("old"));
-        QCOMPARE(site.starts().at(1).section(' ', 2), QStringLiteral("-"));
+        QCOMPARE(site.starts().at(1).section(' ', 2, 2), QStringLiteral("-"));
     }
 
     void unsafeArchiveIsRefused_data()
@@ -131,6 +131,33 @@ private slots:
         QCOMPARE(contentOf(QDir(site.target()).filePath("version.txt")), QStringLiteral("new"));
     }
 
+    // A browser started on a profile of its own comes back on it, new or restored.
+    void browsersComeBackOnTheirProfile_data()
+    {
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("new version ready") << QStringLiteral("ready") << 1;
+        QTest::newRow("new version rolled back") << QStringLiteral("crash") << 2;
+    }
+
+    void browsersComeBackOnTheirProfile()
+    {
+        QFETCH(QString, behaviour);
+        QFETCH(int, starts);
+        UpdateSite site;
+        writeArchive(site.archive(), installation(QStringLiteral("new"), behaviour));
+        const QString profile = site.path(QStringLiteral("profile"));
+        QVERIFY(QDir().mkpath(profile));
+
+        RunConditions conditions;
+        conditions.profile = profile;
+        site.update(conditions);
+        QTRY_COMPARE_WITH_TIMEOUT(site.starts().size(), starts, 30000);
+        for (const QString& start : site.starts()) {
+            QCOMPARE(start.section(' ', 3, 3), profile);
+        }
+    }
+
     void badArgumentsAreRefused_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -142,6 +169,9 @@ private slots:
                                          << "archive not found";
         QTest::newRow("target not a folder") << QStringList({"--pid", "1", "--zip", "ARCHIVE", "--target", "ARCHIVE"})
                                              << "target is not a folder";
+        QTest::newRow("profile not a folder")
+            << QStringList({"--pid", "1", "--zip", "ARCHIVE", "--target", "TARGET", "--profile", "ARCHIVE"})
+            << "profile is not a folder";
     }
 
     void badArgumentsAreRefused()

@@ -41,7 +41,7 @@ void verifyOldBrowserRestarted(const UpdateSite& site, int startsBefore)
     // Started detached on the updater's way out: it logs its start a moment later.
     QTRY_COMPARE_WITH_TIMEOUT(site.starts().size(), startsBefore + 1, 30000);
     QCOMPARE(site.starts().constLast().section(' ', 0, 0), QStringLiteral("old"));
-    QCOMPARE(site.starts().constLast().section(' ', 2), QStringLiteral("-"));
+    QCOMPARE(site.starts().constLast().section(' ', 2, 2), QStringLiteral("-"));
 }
 
 #ifdef Q_OS_LINUX
@@ -99,7 +99,7 @@ private slots:
         writeArchive(site.archive(), release);
         const QMap<QString, QString> before = treeSnapshot(site.target());
 
-        const Run run = site.update({fileSizeLimit, {}});
+        const Run run = site.update({fileSizeLimit, {}, {}});
         QVERIFY(run.exitCode > 0);
         QVERIFY2(run.err.contains(reason) && run.err.contains("installed version was kept"), qPrintable(run.err));
         QCOMPARE(treeSnapshot(site.target()), before);
@@ -187,7 +187,7 @@ private slots:
                                          << fileEntry("data/notes.txt", "group may write", 0664)
                                          << fileEntry("implicit/deep/tool", "an executable", 0775));
 
-        const Run run = site.update({0, umask});
+        const Run run = site.update({0, umask, {}});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         const QMap<QString, int> expected = {
             {".", 0755},

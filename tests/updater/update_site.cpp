@@ -217,8 +217,12 @@ void UpdateSite::startUpdater(QProcess& updater, qint64 pid, const RunConditions
 #else
     Q_UNUSED(conditions);
 #endif
-    updater.start(QStringLiteral(UPDATER_PROGRAM), {"--pid", QString::number(pid), "--zip", archive(), "--target",
-                                                    target(), "--ready-timeout", kReadyTimeoutMs});
+    QStringList arguments{"--pid",    QString::number(pid), "--zip", archive(), "--target", target(),
+                          "--ready-timeout", kReadyTimeoutMs};
+    if (!conditions.profile.isEmpty()) {
+        arguments << "--profile" << conditions.profile;
+    }
+    updater.start(QStringLiteral(UPDATER_PROGRAM), arguments);
 }
 
 Run UpdateSite::update(const RunConditions& conditions) const

@@ -56,6 +56,7 @@ QMap<QString, QString> treeSnapshot(const QString& folder);
 struct RunConditions {
     qint64 fileSizeLimit = 0; // bytes any one file may grow to, as a full disk would cut it; 0: none
     std::optional<unsigned> umask;
+    QString profile; // the browser's --profile, handed on by the updater; empty: none
 };
 
 struct Run {
@@ -81,7 +82,7 @@ public:
     // or escaped files.
     QStringList strayEntries() const;
 
-    // The stand-in's starts, one "<version> <pid> <ready file or ->" each.
+    // The stand-in's starts, one "<version> <pid> <ready file or -> <profile or ->" each.
     QStringList starts() const;
 
     void startUpdater(QProcess& updater, qint64 pid, const RunConditions& conditions = {}) const;

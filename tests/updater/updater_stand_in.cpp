@@ -23,14 +23,21 @@ QString contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
-void logStart(const QString& version, const QString& readyFile)
+QString argumentAfter(const QStringList& arguments, const QString& option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+void logStart(const QString& version, const QString& readyFile, const QString& profile)
 {
     QFile log(qEnvironmentVariable("STAND_IN_LOG"));
     if (log.open(QIODevice::Append)) {
-        log.write(QStringLiteral("%1 %2 %3\n")
+        log.write(QStringLiteral("%1 %2 %3 %4\n")
                       .arg(version)
                       .arg(QCoreApplication::applicationPid())
                       .arg(readyFile.isEmpty() ? QStringLiteral("-") : readyFile)
+                      .arg(profile.isEmpty() ? QStringLiteral("-") : profile)
                       .toUtf8());
     }
 }
@@ -49,9 +56,9 @@ int main(int argc, char* argv[])
     }
 
     const QDir here(QCoreApplication::applicationDirPath());
-    const qsizetype readyAt = arguments.indexOf(QStringLiteral("--ready-file"));
-    const QString readyFile = readyAt > 0 && readyAt + 1 < arguments.size() ? arguments.at(readyAt + 1) : QString();
-    logStart(contentOf(here.filePath(QStringLiteral("version.txt"))), readyFile);
+    const QString readyFile = argumentAfter(arguments, QStringLiteral("--ready-file"));
+    logStart(contentOf(here.filePath(QStringLiteral("version.txt"))), readyFile,
+             argumentAfter(arguments, QStringLiteral("--profile")));
 
     const QString behaviour = contentOf(here.filePath(QStringLiteral("behaviour.txt")));
     if (behaviour == QStringLiteral("crash")) {
