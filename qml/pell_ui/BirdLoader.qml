@@ -1,5 +1,5 @@
 import QtQuick
-import Brindle.Core
+import Brindle
 
 // The browser's loading indicator: a small bird that bobs and flaps. With reduced motion only
 // the still body is shown.

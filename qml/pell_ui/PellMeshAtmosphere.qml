@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The kit's soft mesh backdrop; never takes input.
 PellMeshSurface {

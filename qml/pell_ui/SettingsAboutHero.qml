@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The about-box header: the bird as the product mark over a title and a subtitle.
 Column {

@@ -1,6 +1,6 @@
 import QtQuick
 import Brindle
-import Brindle.Core
+import Brindle.Boot
 
 // The first screen: the bird while the database and the language load, or the boot error.
 // It reads no preference (the database may not be open) and so keeps its own fixed colours.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The root application after a successful boot: follows the theme mode (light, dark or the
 // system's) and hosts the home screen.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The desktop browser menu: the menu card at the top right over a click-away layer.
 Item {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Brindle
-import Brindle.Core
 
 // The home screen of the browser: the page area (home panel or the page host of the active
 // tab) with, from 640 logical pixels up, the desktop chrome and the vertical tab rail, and below

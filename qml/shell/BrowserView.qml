@@ -1,7 +1,6 @@
 import QtQuick
 import QtWebEngine
 import Brindle
-import Brindle.Core
 
 // The page view: the one web view of the active tab, attached to the shell's page host, which
 // follows its events and asks it for loads and scripts in C++. This file only builds the view

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Brindle
-import Brindle.Core
+import Brindle.Boot
 
 // The one window. It shows the boot gate until the boot has finished, then the root
 // application; after a failed boot the gate stays with its error text.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Brindle
-import Brindle.Core
 
 // What opens over the browser: the menu, the screens, the settings, the sheets and the dialogs.
 // The browser shell loads this once its first page has loaded, or at once the first time one of

@@ -4,10 +4,15 @@
 #include "core/l10n_bootstrap.h"
 #include "core/local_db.h"
 #include "shell/app_container.h"
+#include "shell/cpp_owned_singleton.h"
 #include "ut_remote_debug.h"
+
+#include <QPointer>
 
 namespace brindle {
 namespace {
+
+QPointer<BootGate> exposedGate;
 
 void reportPhase(const QString& phase, const QString& message = {})
 {
@@ -21,6 +26,10 @@ void reportPhase(const QString& phase, const QString& message = {})
 } // namespace
 
 BootGate::BootGate(AppContainer* container, QObject* parent) : QObject(parent), m_container(container) {}
+
+void BootGate::setQmlInstance(BootGate* gate) { exposedGate = gate; }
+
+BootGate* BootGate::create(QQmlEngine*, QJSEngine*) { return cppOwnedSingleton(exposedGate.data()); }
 
 void BootGate::begin()
 {

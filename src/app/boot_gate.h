@@ -4,7 +4,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <future>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace brindle {
 
@@ -14,6 +18,8 @@ class AppContainer;
 // A failure is terminal: its text stays on screen and nothing else starts; there is no retry.
 class BootGate : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Boot)
+    QML_SINGLETON
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY phaseChanged)
 
@@ -22,6 +28,10 @@ public:
     Q_ENUM(Phase)
 
     explicit BootGate(AppContainer* container, QObject* parent = nullptr);
+
+    // The gate every QML engine created from now on sees as Boot; it stays owned by C++.
+    static void setQmlInstance(BootGate* gate);
+    static BootGate* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     Phase phase() const { return m_phase; }
     QString errorText() const { return m_errorText; }

@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
     BootGate gate(&container);
     // The database opens while this thread sets up the QML modules below.
     gate.begin();
-    registerQmlSingletons(&container, &gate);
+    exposeQmlSingletons(&container, &gate);
     // Compiling the window's QML (the shell and every screen it may open) is the longest single
     // step of a start. Begun here, most of it runs on the QML engine's loader thread while the boot
     // and the web engine start on this one; the load below waits for what is left.

@@ -7,9 +7,9 @@ namespace brindle {
 class AppContainer;
 class BootGate;
 
-// Makes the container ("Providers") and the boot gate ("Boot") reachable from QML as the
-// Brindle.Core singletons. Both stay owned by C++.
-void registerQmlSingletons(AppContainer* container, BootGate* gate);
+// Makes the container and the boot gate the instances QML sees as the Providers (module Brindle)
+// and Boot (module Brindle.Boot) singletons. Both stay owned by C++.
+void exposeQmlSingletons(AppContainer* container, BootGate* gate);
 
 // Readies an engine that shows the chrome: the embedded module's import path, and no network
 // access of its own.

@@ -17,7 +17,7 @@ import QtQuick.Window
 import QtWebEngine
 import QtWebChannel
 import Brindle
-import Brindle.Core
+import Brindle.Boot
 QtObject {}
 )";
 

@@ -27,7 +27,7 @@ private:
 
 // The pop-up block list, newest first, for the screens that show and edit it, and the lookup
 // that navigations and pop-ups are decided by.
-class BlacklistController : public ListController, public RecordListHolder<BlacklistEntry> {
+class BlacklistController : public brindle::ListController, public RecordListHolder<BlacklistEntry> {
     Q_OBJECT
 
 public:

@@ -22,7 +22,7 @@ protected:
 };
 
 // The quick image panel's pin, stored under quick_image_pinned.
-class QuickImagePinController : public BoolSettingController {
+class QuickImagePinController : public brindle::BoolSettingController {
     Q_OBJECT
 
 public:

@@ -20,7 +20,7 @@ public:
 };
 
 // The user's bookmarks in their stored order. No rename, reorder or duplicate check.
-class FavoritesController : public ListController, public RecordListHolder<FavoriteItem> {
+class FavoritesController : public brindle::ListController, public RecordListHolder<FavoriteItem> {
     Q_OBJECT
 
 public:

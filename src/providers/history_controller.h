@@ -25,7 +25,7 @@ public:
 };
 
 // The visited pages, newest first, at most 500, one per address.
-class HistoryController : public ListController, public RecordListHolder<HistoryItem> {
+class HistoryController : public brindle::ListController, public RecordListHolder<HistoryItem> {
     Q_OBJECT
 
 public:

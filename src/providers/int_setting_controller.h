@@ -25,7 +25,7 @@ protected:
 };
 
 // The smallest picture side the quick image panel lists: 0 (all), 480, 720 or 1080.
-class QuickImageResolutionController : public IntSettingController {
+class QuickImageResolutionController : public brindle::IntSettingController {
     Q_OBJECT
 
 public:
@@ -40,7 +40,7 @@ protected:
 };
 
 // Columns of the media picker's picture grid, 1 to 3.
-class PageImagesGridColumnsController : public IntSettingController {
+class PageImagesGridColumnsController : public brindle::IntSettingController {
     Q_OBJECT
 
 public:

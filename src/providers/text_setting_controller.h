@@ -29,7 +29,7 @@ private:
 };
 
 // Where the desktop shows its tabs: "vertical" (the rail) or "horizontal" (the chrome row).
-class TabLayoutController : public TextSettingController {
+class TabLayoutController : public brindle::TextSettingController {
     Q_OBJECT
 
 public:
@@ -39,7 +39,7 @@ public:
 };
 
 // "auto" or a wallpaper id; the wallpaper service decides what it means.
-class WallpaperSelectionController : public TextSettingController {
+class WallpaperSelectionController : public brindle::TextSettingController {
     Q_OBJECT
 
 public:
@@ -49,7 +49,7 @@ public:
 
 // The search address template ("{query}" marks the place of the typed words). It has no setter:
 // only a restored backup changes it, effective at the next start.
-class SearchEngineController : public TextSettingController {
+class SearchEngineController : public brindle::TextSettingController {
     Q_OBJECT
 
 public:

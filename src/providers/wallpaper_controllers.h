@@ -61,7 +61,7 @@ private:
 // The wallpaper to show now (currentWallpaperProvider): computed again when the selection
 // changes, and looked at again at every full and half hour of UTC, when the automatic choice
 // moves on.
-class CurrentWallpaperController : public WallpaperValue {
+class CurrentWallpaperController : public brindle::WallpaperValue {
     Q_OBJECT
     // Empty while there is none (an empty catalogue, or not known yet).
     Q_PROPERTY(QVariantMap entry READ entryMap NOTIFY changed)
@@ -85,7 +85,7 @@ private:
 };
 
 // Every wallpaper to choose from (wallpaperCatalogProvider), in catalogue order.
-class WallpaperCatalogController : public WallpaperValue {
+class WallpaperCatalogController : public brindle::WallpaperValue {
     Q_OBJECT
     Q_PROPERTY(QVariantList entries READ entriesList NOTIFY changed)
     // The wallpaper endpoint's host, named where the catalogue is still empty.

@@ -1,17 +1,31 @@
 #include "app_container.h"
 
 #include "core/errors.h"
+#include "cpp_owned_singleton.h"
 #include "core/layout_rules.h"
 #include "core/service_endpoint.h"
 #include "core/setting_keys.h"
 #include "services/os_key_store.h"
 
+#include <QPointer>
+#include <QQmlEngine>
 #include <QTimer>
 #include <utility>
 
 namespace brindle {
+namespace {
+
+QPointer<AppContainer> exposedContainer;
+
+} // namespace
 
 AppContainer::AppContainer(Options options, QObject* parent) : QObject(parent), m_options(std::move(options)) {}
+
+void AppContainer::setQmlInstance(AppContainer* container) { exposedContainer = container; }
+
+AppContainer* AppContainer::qmlInstance() { return exposedContainer.data(); }
+
+AppContainer* AppContainer::create(QQmlEngine*, QJSEngine*) { return cppOwnedSingleton(exposedContainer.data()); }
 
 ThemeModeController* AppContainer::themeMode() { return lazy(m_themeMode); }
 

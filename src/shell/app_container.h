@@ -23,7 +23,11 @@
 #include "providers/wallpaper_controllers.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <chrono>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace brindle {
 
@@ -31,6 +35,8 @@ namespace brindle {
 // QML sees the container as the Providers singleton and reads the entries as properties.
 class AppContainer : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Providers)
+    QML_SINGLETON
     Q_PROPERTY(brindle::ThemeModeController* themeModeProvider READ themeMode CONSTANT)
     Q_PROPERTY(brindle::ThemeController* themeProvider READ theme CONSTANT)
     Q_PROPERTY(brindle::TabLayoutController* tabLayoutProvider READ tabLayout CONSTANT)
@@ -75,6 +81,13 @@ public:
     };
 
     explicit AppContainer(Options options, QObject* parent = nullptr);
+
+    // The container every QML engine created from now on sees as Providers (the program's own, or
+    // a test's). Each engine asks afresh, so a test can start the application again with a new
+    // container; the container stays owned by C++.
+    static void setQmlInstance(AppContainer* container);
+    static AppContainer* qmlInstance();
+    static AppContainer* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     ThemeModeController* themeMode();
     ThemeController* theme();

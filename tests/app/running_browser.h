@@ -43,7 +43,7 @@ struct RunningBrowser {
     RunningBrowser()
     {
         container.setOsIntegration(&os);
-        registerQmlSingletons(&container, &gate);
+        exposeQmlSingletons(&container, &gate);
         engine = std::make_unique<QQmlApplicationEngine>();
         prepareChromeEngine(engine.get());
         engine->load(QUrl("qrc:/qt/qml/Brindle/qml/shell/Main.qml"));

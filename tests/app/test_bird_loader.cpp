@@ -34,7 +34,7 @@ class TestBirdLoader : public QObject {
     BootGate m_gate{&m_container};
 
 private slots:
-    void initTestCase() { registerQmlSingletons(&m_container, &m_gate); }
+    void initTestCase() { exposeQmlSingletons(&m_container, &m_gate); }
 
     void flapsUnlessMotionIsReduced_data()
     {

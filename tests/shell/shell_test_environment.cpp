@@ -27,7 +27,7 @@ ShellTestEnvironment::ShellTestEnvironment()
 {
     profile.openDb();
     registerEmbeddedFonts();
-    registerQmlSingletons(&container, &gate);
+    exposeQmlSingletons(&container, &gate);
     prepareChromeEngine(&engine);
 }
 

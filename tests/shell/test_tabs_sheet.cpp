@@ -24,7 +24,6 @@ const QByteArray kWindow = R"(
 import QtQuick
 import QtQuick.Window
 import Brindle
-import Brindle.Core
 Window {
     width: 420; height: 760
     property var requests: []
@@ -47,7 +46,6 @@ const QByteArray kPopupWindow = R"(
 import QtQuick
 import QtQuick.Window
 import Brindle
-import Brindle.Core
 Window {
     width: 420; height: 800
     TabsSheetPopup {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // The context menu of the chrome's text fields: cut, copy, paste and select all, each enabled
 // as the field's selection and the clipboard allow. Works on TextInput, TextField and TextEdit.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A full page over the browser (downloads, block list, languages): the soft page background
 // with its circle of colour, an app bar with back and the bold title, room at the bar's end for

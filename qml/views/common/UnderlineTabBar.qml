@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A row of tabs (developer panel, media picker): the labels in a row that scrolls sideways when
 // the window is narrow, the current one underlined. Left and Right move between tabs while it has the focus.

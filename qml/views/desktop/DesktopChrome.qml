@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The strip at the top of the desktop layout: the tab row (optional), the toolbar with back,
 // forward, reload-or-stop, the omnibox, quick images, downloads and the menu, and the gold

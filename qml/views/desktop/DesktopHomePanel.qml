@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // What the desktop layout shows in place of the page on the home tab: the app's mark with a
 // search prompt, the favourite tiles (the first 12) and the recent sites, in a centred

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The card in which the desktop menu lists its entries: 264 wide, the groups in order with a
 // hairline between them; it scrolls when taller than maxHeight.

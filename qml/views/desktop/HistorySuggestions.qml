@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The drop-down card under the omnibox with the history entries matching what is typed: one
 // dense row per entry (title, host) with a button that removes the entry. It is at most 224

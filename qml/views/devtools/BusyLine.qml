@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A thin indeterminate progress line: a segment that sweeps across while `running`.
 Item {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // The Elements and Storage tabs: the header row, then the loaded text as selectable monospace
 // text, or the "Load" button until there is some.

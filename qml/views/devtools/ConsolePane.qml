@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // The Console tab: the messages the tab's page has written since the panel was opened, oldest
 // first; the list follows new messages while it is scrolled to its end.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The developer panel for one tab, over the whole window: the page's markup as a highlighted
 // listing, its element tree, the console messages captured for the tab, network (not captured),
@@ -11,7 +10,7 @@ import Brindle.Core
 FullPage {
     id: screen
 
-    required property var host
+    required property PageHost host
     required property double tabId
     property int initialTab: 0
     readonly property alias currentTab: tabBar.currentIndex

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A centred column of a large icon, a bold title and a centred text, for a tab with nothing to
 // show.

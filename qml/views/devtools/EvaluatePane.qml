@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // The Evaluate tab: an expression field, "Run" (asks first, every time), and the last result.
 // Ctrl+Enter in the field runs as well.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The tonal "Load" button that stands in for a tab's content until it has been loaded.
 //   signal clicked()

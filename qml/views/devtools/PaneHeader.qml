@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The header row of a developer panel tab: its hint, "Copy" (enabled when there is something to
 // copy) and "Refresh", over a thin divider.

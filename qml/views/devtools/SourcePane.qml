@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // The Source tab: the page's markup, indented and coloured, one row per line with its number.
 // Only the rows in view exist, so an 8 MB page scrolls like a short one. Dragging selects across

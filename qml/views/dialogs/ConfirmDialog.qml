@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Asks to confirm something that cannot be undone.
 //   ask(): opens.   title, text, cancelLabel, confirmLabel: the texts (plain).

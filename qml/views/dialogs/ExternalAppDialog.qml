@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Asks before a link is handed to another application.
 //   ask(address): opens for the address the other app would receive.

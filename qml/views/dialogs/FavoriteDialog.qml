@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Adds a favourite: a title and an address, Cancel or Save.
 //   ask(presetUrl): opens with an empty title and the address preset (or empty).

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Asks what to do with a pop-up that a page wants to open.
 //   ask(address): opens for the pop-up's address.

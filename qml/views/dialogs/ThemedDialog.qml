@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Brindle
-import Brindle.Core
 
 // The frame and answer mechanics of the shell's dialogs: a rounded card centred over the
 // window with a title, its content and a row of buttons on the right. Every opening ends in

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A dialog button: a quiet text button, or the emphasised one as a filled pill.
 //   text: label; emphasised: filled in the primary colour; icon: a Material icon before the label.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // A labelled text field in the theme's pill style: filled, outlined, with a stronger border in
 // the primary colour while focused.

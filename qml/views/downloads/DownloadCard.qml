@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One download on the downloads screen: the state's tile, the file name and status line, the
 // progress bar while it runs, and its trailing action (cancel or open folder).

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The downloads of this run, newest first: a card per file with its progress, cancel for a
 // running one, open folder for a finished one, and "Clear finished" once one has ended. Opens

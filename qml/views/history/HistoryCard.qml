@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One entry of the history screen: the history tile, the title over the host and visit time,
 // and a compact button that deletes the entry. A tap anywhere else on the card opens it.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The header above the history entries of one day: "Today" or the long date, bold and muted.
 //   text: the header (plain).

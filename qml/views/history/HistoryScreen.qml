@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // The visited pages, newest first and grouped by day: a tap opens an entry, its close button
 // deletes it, and "Clear history" empties the whole history after a confirmation. Opens over
@@ -12,7 +11,7 @@ import Brindle.Core
 FullPage {
     id: screen
 
-    readonly property var history: Providers.historyProvider
+    readonly property HistoryController history: Providers.historyProvider
     readonly property bool empty: screen.history.model.count === 0
 
     signal openRequested(string url)

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
 import Brindle
-import Brindle.Core
 
 // The media download badge: while the download queue works, a small round badge at the right
 // edge of the window shows which file of the batch is saving out of how many, a progress ring

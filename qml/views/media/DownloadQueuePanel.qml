@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // The open download badge: "Downloads", how many are waiting or saving, "Cancel all" with more
 // than one, and a row per active file with its picture, status, progress and a cancel button.

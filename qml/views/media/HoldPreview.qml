@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Brindle
-import Brindle.Core
 
 // The large preview of a held tile: a black veil over everything and the picture in the middle,
 // fitted to the item's proportions; the thumb shows underneath while the full picture loads,

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // The media picker over the whole window: the page's images (with a second tab for the larger
 // pictures behind same-host links) or videos, a minimum-size filter, one selection per tab, and
@@ -13,7 +12,7 @@ import Brindle.Core
 FocusScope {
     id: screen
 
-    required property var host
+    required property PageHost host
     required property bool images
     required property string pageUrl
 

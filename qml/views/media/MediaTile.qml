@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One image or video of the media picker: the picture cropped to fill (a broken-picture icon when
 // it cannot be loaded, a camera for a video without a poster), a play mark on videos, a check and

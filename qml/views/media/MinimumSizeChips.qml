@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The minimum-size filter shared by the media picker and the quick image panel: a caption and
 // four chips (all sizes, 480p+, 720p+, 1080p+); the chip of the current minimum is highlighted.

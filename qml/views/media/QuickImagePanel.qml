@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // The quick image panel: a card at the side of the window with the page's images as a grid of
 // two columns; one click saves one image through the download queue and closes the card. It
@@ -12,7 +11,7 @@ import Brindle.Core
 FocusScope {
     id: panel
 
-    required property var host
+    required property PageHost host
     required property string pageUrl
     property int reloadToken: 0
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Covers the page after its main-frame load failed.
 //   description: the error's description, as the web engine gives it.

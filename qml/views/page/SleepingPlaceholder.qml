@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // What the page host shows instead of a web view while the active tab is asleep: a moon on
 // the backdrop, nothing else. No properties, no signals.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Lets the user pick which saved login fills the page, when its site has several: a modal sheet
 // from the bottom with one row per user name. Every opening ends in exactly one answered().

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The saved logins, as a full page: while the vault is locked a panel to unlock it (or to
 // create the master password); while open a summary with the master key, encrypted export and
@@ -10,7 +9,7 @@ import Brindle.Core
 FullPage {
     id: screen
 
-    required property var vault
+    required property CredentialVaultController vault
 
     readonly property var vaultState: vault.state
     readonly property bool busy: vault.busy

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Offers to keep a login the page just submitted: the site's host, the user name and a note on
 // what saving means. Nothing is kept unless the user presses Save.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Asks for one secret (a master password or an export passphrase): an obscured field, focused
 // at once, with a hint line under it; Cancel, and the main button or Enter to answer.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A modal sheet that slides up from the bottom edge over a dimmed window: a click on the dim
 // area or Esc closes it. Its content sits below a drag handle; dragging the handle down closes it.

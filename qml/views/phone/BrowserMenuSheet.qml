@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The phone menu: a header with a sparkle and the menu's name, eight tiles in two columns and
 // the wide settings tile. The page's own tiles are dimmed on the home board. Every tile first

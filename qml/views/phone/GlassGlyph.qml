@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A 48 × 48 round touch target with an icon (or custom content) and a soft purple splash.
 //   icon: a Material icon name (ignored when content is given).   iconSize: its size.

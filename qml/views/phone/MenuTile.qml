@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One tile of the phone menu sheet: a tinted rounded card with its icon in a rounded square
 // and its label in up to two lines; a wide tile lays icon, label and a chevron in a row. A

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The page's jewel at the start of the phone bar: a small gem that opens the page's images.
 //   label: its tooltip and accessible name (listImages).   size: its diameter.

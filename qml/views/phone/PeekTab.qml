@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The small tab that brings the hidden phone bar back: an upward arrow and a rainbow dot.
 //   label: its accessible name.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A rounded translucent glass panel over the home board's mesh backdrop; its content sits on top.
 //   fixedHeight: the card's height; 0 lets the content decide (a Column's implicit height).

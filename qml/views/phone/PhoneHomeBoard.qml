@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // What the phone layout shows on the home tab: a header card with the app's name and the
 // settings glyph, a card of the first 8 favourites with the add row, and a card of the 5

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One row of a home board card: a tinted icon, one line of text cut with an ellipsis and a
 // chevron at the end. The text is outside text (titles, addresses) and stays plain.

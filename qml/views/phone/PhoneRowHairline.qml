@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The thin line between two rows of a home board card, indented past the row's icon.
 Rectangle {

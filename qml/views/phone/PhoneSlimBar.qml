@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The phone layout's bar: page jewel, the address pill, new tab, the tab count and the menu,
 // with the slim load line along its bottom edge. It holds no state; the shell gives it all.

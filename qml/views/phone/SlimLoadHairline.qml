@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The phone bar's load line: 2 px, left-aligned, as wide as the load's progress, in the
 // browser's rainbow. An empty strip while hidden or idle.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Stacked squares with the number of open tabs in a small badge over them.
 //   badgeText: the count as the badge shows it ("∞" from 100 on).   color: the squares' colour.

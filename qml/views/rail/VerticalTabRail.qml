@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The tabs in a rail along the left edge of the desktop layout: pinned open at 260 px, or a
 // 48 px strip of tab icons that opens over the page on a lingering hover or a click of its

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The sites whose pop-ups and navigations are refused: a summary, one card per site with
 // Unblock, and "Clear all" after a confirmation. A full page over the browser; the back button

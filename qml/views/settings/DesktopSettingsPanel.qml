@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The desktop settings: a 400-wide floating panel at the top right, as tall as the space below
 // the chrome, listing every setting in five sections. Switches and choices act at once through

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One language on the languages page: its code on a soft badge, its name, and at the end a check
 // when it is the active one (a download mark otherwise). Tab reaches it; Enter or Space taps it.

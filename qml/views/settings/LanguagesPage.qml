@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Switches the interface language: the active language in a header, the languages that ship
 // with the program (the active one checked), those the locale endpoint offers, and a row to

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A caption above a segmented control: a 36-pixel track split into one segment per option, with
 // a highlight that slides under the selected one. The selected segment is the first option whose

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One 52-pixel row of the settings panel: the icon in a small tile, the title over the subtitle,
 // and at the end a switch (when `hasSwitch`) or the trailing text and a chevron. It highlights

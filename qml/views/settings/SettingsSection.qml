@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A titled group of the settings panel: the title in spaced capitals above a rounded, bordered
 // box holding the rows, with an inset hairline between rows.

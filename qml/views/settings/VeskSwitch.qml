@@ -1,5 +1,5 @@
 import QtQuick
-import Brindle.Core
+import Brindle
 
 // The settings' on/off switch: a 36 × 20 track, accent-filled when on, with a white knob that
 // slides to the right (on) or left (off). It only shows the value; its row takes the taps.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Three chips that choose how the tabs sheet lays out its cards: a list, two columns or three
 // columns. The current layout's chip is tinted with the accent blue; the others are quiet.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
 import Brindle
-import Brindle.Core
 
 // A tab's last picture from disk, or a placeholder (a diagonal gradient with a house for the
 // home tab, a globe for a page) while there is none or it cannot be decoded.

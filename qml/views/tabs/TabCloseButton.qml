@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The close button of a tab card: compact and flat on a list card, or a round dark disc that
 // stays readable over a page picture on a grid card. Its tooltip says what it does.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One tab as a card of the tabs sheet's grid: its picture filling the top, with a round close
 // button at the top right and, for a sleeping tab, a moon at the bottom left; its title below

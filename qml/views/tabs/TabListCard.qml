@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One tab as a row of the tabs sheet's list: its thumbnail, its title (with a check for the
 // active tab) above its host, or the sleeping mark for a tab that sleeps, and a close button.

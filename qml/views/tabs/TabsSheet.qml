@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The overview of every open tab, newest first: a header with the number of tabs and the
 // layout chips, buttons to close all tabs or open a new one, and the tabs as a list of rows or

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Brindle
-import Brindle.Core
 
 // The tabs sheet as a modal bottom sheet over the window: the lower 76 % of it, rounded at the
 // top, closed by Escape, a click above it or the sheet's drag handle. Every opening looks the

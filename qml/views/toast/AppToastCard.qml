@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // One toast card, created and placed by AppToast in the overlay layer of a window: bottom
 // centre, 30 px in from every edge, sliding in from the bottom. Pointer input outside the card

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The browser's own updates, as a full page: the installed version, one card for where the
 // update stands (checking, up to date, a release to download, resume or install), the download's
@@ -10,7 +9,7 @@ import Brindle.Core
 FullPage {
     id: screen
 
-    required property var service
+    required property AppUpdateService service
 
     readonly property var app: Providers.themeProvider.app
     readonly property int phase: update.phase

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The current wallpaper behind a screen, with a soft gradient wherever there is no picture; the
 // content goes on top. At full strength (the desktop) the picture is shown as it is; otherwise

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The strip from which the user picks automatic mode or one wallpaper: "Auto" first, then one
 // choice per wallpaper of the catalogue, and under it a muted line when the catalogue could not

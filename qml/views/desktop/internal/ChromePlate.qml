@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Brindle.Core
+import Brindle
 
 // The backdrop of the desktop chrome: the plate gradient, a faint violet wash, two faint gold
 // ornaments at the top corners and a bright line along the top edge. Draws only; no input.

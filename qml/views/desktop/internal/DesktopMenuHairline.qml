@@ -1,5 +1,5 @@
 import QtQuick
-import Brindle.Core
+import Brindle
 
 // The thin line between the groups of the desktop menu card.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One entry of the desktop menu card: an icon and a one-line label. A disabled row is drawn
 // faint and ignores the pointer altogether (no hover, no tap). From the keyboard, Up and Down

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One tab in the desktop tab row.
 //   tabId: the tab's id, passed back with the signals.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One favourite tile of the desktop home panel: a square tile over a one-line label that
 // shrinks (down to 9 px) to fit. An ordinary tile shows the monogram on a gradient of the

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The round icon button of the desktop chrome.
 //   icon: a Material icon name.        size: the diameter (34 in the toolbar, 30 for new tab).

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The app's mark at the top of the desktop home panel: the app icon beside the app name, a
 // short accent bar that fades out, and a search prompt that focuses the address field.

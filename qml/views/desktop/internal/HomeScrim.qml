@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The fade at the bottom of the desktop home panel, from transparent into the background, over
 // 66 % of the window's height but at most 520 px. Draws only; no input.

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The recent sites of the desktop home panel. Collapsed: a text button that expands it.
 // Expanded: a card with a header that collapses it and one row per site.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The address field, in two styles: the desktop omnibox (desktopStyle, the default) and the
 // rounded pill of the phone layout, with a status gem and, while not focused, the page's host

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A settings row's icon in a 40-pixel rounded square filled with its tint: a pale wash of the
 // tint in a light theme, a deep one in a dark theme, so the icon in the tint itself stands out.

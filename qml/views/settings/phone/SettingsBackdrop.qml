@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Two large pastel glows behind the settings content, one off the top right corner and one off
 // the left edge; it may spill past its own bounds. Decoration only: it takes no pointer input.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A card of the phone settings: the glass card of the phone layout holding its rows, with a
 // small bold caption above them when it has a title.

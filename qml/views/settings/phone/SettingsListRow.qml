@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One row of a phone settings card: the tinted icon, a semi-bold title over a muted subtitle of
 // up to two lines, and a chevron, or the switch of a toggle row. A tap anywhere on the row, or

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The settings on the phone layout, a full page: the product mark and version, then cards that
 // switch the preferences in place, open the pages for passwords, blocked sites, languages and

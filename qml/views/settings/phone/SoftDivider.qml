@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The line between two rows of a settings card: indented past the row's icon, in the theme's
 // divider colour, softened.

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One 50-pixel choice button of the settings: its label on one line; when selected the button
 // takes its tint and a check mark fades in before the label.

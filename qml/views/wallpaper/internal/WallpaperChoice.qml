@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // One choice of the wallpaper picker, 72 wide: a 56-pixel rounded square holding its preview,
 // framed in the accent colour when selected (a faint hairline otherwise), over its label on one

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // A wallpaper's picture in a choice's square, scaled to cover it with the square's rounded
 // corners; an icon in its place when there is no picture or it cannot be decoded.
