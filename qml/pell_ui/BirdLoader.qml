@@ -11,8 +11,8 @@ Item {
 
     property bool reduceMotion: Providers.reduceMotion
     readonly property bool animating: visible && !reduceMotion
-    property real bob: 0
-    property real flap: 0
+    property real bob
+    property real flap
     readonly property real wingAngle: (2 * flap - 1) * 12
 
     implicitWidth: size
@@ -56,7 +56,8 @@ Item {
     component BirdLayer: Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(Math.ceil(loader.size), Math.ceil(loader.size))
+        sourceSize.width: Math.ceil(loader.size)
+        sourceSize.height: Math.ceil(loader.size)
         smooth: loader.size > 48
         mipmap: loader.size > 48
     }

@@ -20,7 +20,7 @@ FocusScope {
     readonly property real chromeHeight: desktop ? ChromeLogic.chromeHeight(!vertical) : PhoneChromeLogic.statusStripHeight()
     readonly property var pageView: pageLoader.item
     // Room the page leaves on the right for the open menu or settings panel.
-    readonly property real overlayWidth: overlays.item ? overlays.item.overlayWidth : 0
+    readonly property real overlayWidth: overlays.item ? overlays.item.overlayWidth : 0 // qmllint disable type
 
     focus: true
 
@@ -58,7 +58,7 @@ FocusScope {
 
     function finishAddressHandOver() {
         root.retainAddressFocus()
-        Qt.callLater(function () {
+        Qt.callLater(function () { // qmllint disable type
             root.retainAddressFocus()
             root.addressHandOverPending = false
         })
@@ -68,7 +68,7 @@ FocusScope {
     function leaveAddressField() {
         root.addressHandOverPending = false
         if (chrome.item)
-            chrome.item.clearAddressFocus()
+            chrome.item.clearAddressFocus() // qmllint disable type
         if (phoneBar.item)
             phoneBar.item.clearAddressFocus()
         if (root.pageView)
@@ -89,7 +89,7 @@ FocusScope {
                 root.leaveAddressField()
         }
         onAddressTextChanged: {
-            if (chrome.item && chrome.item.addressText !== addressText)
+            if (chrome.item && chrome.item.addressText !== addressText) // qmllint disable type
                 chrome.item.addressText = addressText
             if (phoneBar.item && phoneBar.item.addressText !== addressText)
                 phoneBar.item.addressText = addressText
@@ -106,11 +106,11 @@ FocusScope {
     // shows it half built.
     property bool chromeBuilt: false
     // A part that failed to build does not keep the window hidden for ever; its error is logged.
-    readonly property bool chromeComplete: [backdrop, chrome, rail].every(
+    readonly property bool chromeComplete: [backdrop, chrome, rail].every( // qmllint disable type
                                                part => part.status === Loader.Ready || part.status === Loader.Error)
     Component.onCompleted: {
         shell.start()
-        Qt.callLater(function () { root.chromeBuilt = true })
+        Qt.callLater(function () { root.chromeBuilt = true }) // qmllint disable type
     }
 
     // The whole layout sits on the wallpaper: at full strength on the desktop, dimmed under a
@@ -127,7 +127,7 @@ FocusScope {
     }
 
     // Address focus moves with the layout: the field that was hidden gives it to the one shown.
-    onDesktopChanged: if (shell.addressFocused) Qt.callLater(root.focusAddress)
+    onDesktopChanged: if (shell.addressFocused) Qt.callLater(root.focusAddress) // qmllint disable type
 
     function handleAddressFocusChange(focused, fieldShown) {
         if (!focused && !fieldShown && shell.addressFocused)
@@ -233,7 +233,7 @@ FocusScope {
         Item {
             id: pageInset
             anchors.fill: parent
-            anchors.leftMargin: root.desktop && root.vertical && !root.pinned && rail.item && rail.item.hoverExpanded ? ChromeLogic.railWidth(true) - ChromeLogic.railWidth(false) : 0
+            anchors.leftMargin: root.desktop && root.vertical && !root.pinned && rail.item && rail.item.hoverExpanded ? ChromeLogic.railWidth(true) - ChromeLogic.railWidth(false) : 0 // qmllint disable type
             anchors.rightMargin: root.desktop ? root.overlayWidth : 0
             visible: !shell.showHome && shell.hasActiveTab
             Behavior on anchors.leftMargin { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
@@ -433,7 +433,7 @@ FocusScope {
     }
     Connections {
         target: Providers.credentialVaultProvider
-        function onErrorReported(message) { if (!overlays.item || !overlays.item.passwordsOpen) AppToast.error(root, message) }
+        function onErrorReported(message) { if (!overlays.item || !overlays.item.passwordsOpen) AppToast.error(root, message) } // qmllint disable type
     }
 
     // The menu, the screens and the dialogs (see ShellOverlays), loaded asynchronously once the
@@ -450,7 +450,7 @@ FocusScope {
     Loader {
         id: overlays
         function load() {
-            if (source.toString() === "")
+            if (source.toString() === "") // qmllint disable type
                 setSource(Qt.resolvedUrl("ShellOverlays.qml"), {browser: root, shell: shell})
         }
         anchors.fill: parent
@@ -480,9 +480,9 @@ FocusScope {
     // the page that has the keyboard.
     Shortcut {
         sequence: "Esc"
-        enabled: shell.pageLoading || (overlays.item !== null && overlays.item.anythingOpen)
+        enabled: shell.pageLoading || (overlays.item !== null && overlays.item.anythingOpen) // qmllint disable type
         onActivated: {
-            if (overlays.item && overlays.item.closeTopmost())
+            if (overlays.item && overlays.item.closeTopmost()) // qmllint disable type
                 return
             if (shell.pageLoading)
                 shell.reloadOrStop()

@@ -53,7 +53,11 @@ FocusScope {
         id: previewDeadline
         property var onExpired: null
         interval: 400
-        onTriggered: if (onExpired) onExpired()
+        onTriggered: {
+            const expire = previewDeadline.onExpired
+            if (expire)
+                expire()
+        }
     }
 
     Loader {
@@ -64,9 +68,9 @@ FocusScope {
         sourceComponent: WebEngineView {
             id: web
             focus: true
-            profile: Providers.webProfileProvider.profile
+            profile: Providers.webProfileProvider.profile // qmllint disable type
             webChannel: view.host.channel
-            webChannelWorld: WebEngineScript.ApplicationWorld
+            webChannelWorld: WebEngineScript.ApplicationWorld // qmllint disable type
             // An address asked for before the view existed arrives now (see PageNavigation.loadUrl).
             Component.onCompleted: view.host.attachView(web)
             Component.onDestruction: view.host.detachView()

@@ -15,7 +15,7 @@ Window {
     // Shown once what it holds is complete, and from then on: the browser's chrome is built after
     // the scene (see BrowserShell), and a first frame without it would flash a broken layout.
     readonly property bool contentComplete: content.item !== null
-                                            && (Boot.phase !== Boot.Ready || content.item.complete === true)
+                                            && (Boot.phase !== Boot.Ready || content.item.complete === true) // qmllint disable type
     onContentCompleteChanged: if (contentComplete) visible = true
     Component.onCompleted: if (contentComplete) visible = true
     title: "Brindle"

@@ -9,7 +9,7 @@ import Brindle
 Item {
     id: root
 
-    required property Item browser
+    required property BrowserShell browser
     required property ShellController shell
 
     // How Esc closes what lies on top, topmost first; null when nothing is open. Read in a binding,
@@ -66,17 +66,17 @@ Item {
 
     // Each is built on first use. The desktop has the menu card at the top right, the phone a sheet
     // from the bottom.
-    readonly property bool menuOpen: (menuLoader.item && menuLoader.item.isOpen) || (menuSheet.item && menuSheet.item.isOpen)
+    readonly property bool menuOpen: (menuLoader.item && menuLoader.item.isOpen) || (menuSheet.item && menuSheet.item.isOpen) // qmllint disable type
 
     function toggleMenu() {
         if (root.menuOpen) {
             if (menuLoader.item)
-                menuLoader.item.close()
+                menuLoader.item.close() // qmllint disable type
             if (menuSheet.item)
                 menuSheet.item.close()
             return
         }
-        const menu = browser.desktop ? menuLoader : menuSheet
+        const menu = root.browser.desktop ? menuLoader : menuSheet
         menu.active = true
         menu.item.open()
     }
@@ -85,7 +85,7 @@ Item {
     function openTabsSheet() {
         if (root.menuOpen)
             root.toggleMenu()
-        browser.captureActiveTabPreview(function () { root.dialog(tabsSheet).open() })
+        root.browser.captureActiveTabPreview(function () { root.dialog(tabsSheet).open() })
     }
 
     function openHistory() {
@@ -110,7 +110,7 @@ Item {
             vault: Providers.credentialVaultProvider
             onCloseRequested: {
                 passwordsScreen.active = false
-                browser.forceActiveFocus()
+                root.browser.forceActiveFocus()
             }
         }
     }
@@ -156,12 +156,12 @@ Item {
             objectName: "historyScreen"
             onCloseRequested: {
                 historyScreen.active = false
-                browser.forceActiveFocus()
+                root.browser.forceActiveFocus()
             }
             onOpenRequested: function (url) {
-                shell.go(url)
+                root.shell.go(url)
                 historyScreen.active = false
-                browser.forceActiveFocus()
+                root.browser.forceActiveFocus()
             }
         }
     }
@@ -174,26 +174,26 @@ Item {
         sourceComponent: TabsSheetPopup {
             objectName: "tabsSheetPopup"
             tabs: Providers.tabsProvider.model
-            activeId: shell.activeTabId
+            activeId: root.shell.activeTabId
             onChooseTab: function (id) {
                 const choose = function () {
-                    shell.selectTab(id)
+                    root.shell.selectTab(id)
                     tabsSheet.item.close()
                 }
-                if (id === shell.activeTabId)
+                if (id === root.shell.activeTabId)
                     choose()
                 else
-                    browser.captureActiveTabPreview(choose)
+                    root.browser.captureActiveTabPreview(choose)
             }
-            onCloseTab: function (id) { shell.closeTab(id) }
+            onCloseTab: function (id) { root.shell.closeTab(id) }
             onNewTab: {
-                browser.openNewTab()
+                root.browser.openNewTab()
                 tabsSheet.item.close()
             }
             onCloseAllConfirmed: {
                 if (!tabsSheet.item.visible)
                     return
-                shell.closeAllTabs()
+                root.shell.closeAllTabs()
                 tabsSheet.item.close()
             }
         }
@@ -201,9 +201,9 @@ Item {
 
     function runMenuAction(action) {
         switch (action) {
-        case "home": shell.goHome(); break
-        case "reload": shell.reloadOrStop(); break
-        case "addFavorite": root.askFavorite(shell.addressText); break
+        case "home": root.shell.goHome(); break
+        case "reload": root.shell.reloadOrStop(); break
+        case "addFavorite": root.askFavorite(root.shell.addressText); break
         case "downloads": root.openDownloads(); break
         case "images": root.openMediaPicker(true); break
         case "videos": root.openMediaPicker(false); break
@@ -232,12 +232,12 @@ Item {
     function openDeveloperPanel(initialTab) {
         if (root.menuOpen)
             root.toggleMenu()
-        if (shell.showHome || !shell.hasActiveTab || !browser.pageView) {
-            AppToast.info(root, browser.l10n.t("openPageFirst"))
+        if (root.shell.showHome || !root.shell.hasActiveTab || !root.browser.pageView) {
+            AppToast.info(root, root.browser.l10n.t("openPageFirst"))
             return
         }
         developerPanel.initialTab = initialTab
-        developerPanel.tabId = shell.activeTabId
+        developerPanel.tabId = root.shell.activeTabId // qmllint disable type
         developerPanel.active = false
         root.openPage(developerPanel)
     }
@@ -246,8 +246,8 @@ Item {
     function openMediaPicker(images) {
         if (root.menuOpen)
             root.toggleMenu()
-        if (shell.showHome || !shell.hasActiveTab || !browser.pageView) {
-            AppToast.info(root, browser.l10n.t("openPageFirst"))
+        if (root.shell.showHome || !root.shell.hasActiveTab || !root.browser.pageView) {
+            AppToast.info(root, root.browser.l10n.t("openPageFirst"))
             return
         }
         root.mediaScreensUsed = true
@@ -261,8 +261,8 @@ Item {
             quickImages.active = false
             return
         }
-        if (shell.showHome || !shell.hasActiveTab || !browser.pageView) {
-            AppToast.info(root, browser.l10n.t("openPageFirst"))
+        if (root.shell.showHome || !root.shell.hasActiveTab || !root.browser.pageView) {
+            AppToast.info(root, root.browser.l10n.t("openPageFirst"))
             return
         }
         root.mediaScreensUsed = true
@@ -270,12 +270,12 @@ Item {
     }
 
     function openInspector() {
-        if (!browser.pageView || !browser.pageView.webView) {
-            AppToast.info(root, browser.l10n.t("openPageFirst"))
+        if (!root.browser.pageView || !root.browser.pageView.webView) {
+            AppToast.info(root, root.browser.l10n.t("openPageFirst"))
             return
         }
         inspector.active = true
-        inspector.item.inspected = browser.pageView.webView
+        inspector.item.inspected = root.browser.pageView.webView
         inspector.item.raise()
         inspector.item.requestActivate()
     }
@@ -296,12 +296,12 @@ Item {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.topMargin: browser.chromeHeight + 6
+        anchors.topMargin: root.browser.chromeHeight + 6
         anchors.rightMargin: 10
         anchors.bottomMargin: 10
         width: 400
         z: 40
-        active: root.settingsOpen && browser.desktop
+        active: root.settingsOpen && root.browser.desktop
         sourceComponent: DesktopSettingsPanel {
             objectName: "settingsPanel"
             onCloseRequested: root.toggleSettings()
@@ -317,13 +317,13 @@ Item {
         id: phoneSettings
         anchors.fill: parent
         z: 50
-        active: root.settingsOpen && !browser.desktop
-        onLoaded: item.forceActiveFocus()
+        active: root.settingsOpen && !root.browser.desktop
+        onLoaded: item.forceActiveFocus() // qmllint disable type
         sourceComponent: SettingsScreen {
             objectName: "settingsScreen"
             onCloseRequested: {
                 root.toggleSettings()
-                browser.forceActiveFocus()
+                root.browser.forceActiveFocus()
             }
             onBlockListRequested: root.openPage(blockListPage)
             onLanguagesRequested: root.openPage(languagesPage)
@@ -346,7 +346,7 @@ Item {
             objectName: "languagesPage"
             onCloseRequested: {
                 languagesPage.active = false
-                browser.forceActiveFocus()
+                root.browser.forceActiveFocus()
             }
         }
     }
@@ -361,7 +361,7 @@ Item {
             service: Providers.appUpdateServiceProvider
             onCloseRequested: {
                 updatePage.active = false
-                browser.forceActiveFocus()
+                root.browser.forceActiveFocus()
             }
         }
     }
@@ -376,7 +376,7 @@ Item {
             objectName: "blockListPage"
             onCloseRequested: {
                 blockListPage.active = false
-                browser.forceActiveFocus()
+                root.browser.forceActiveFocus()
             }
         }
     }
@@ -391,7 +391,7 @@ Item {
             downloads: Providers.downloadHistoryProvider
             onCloseRequested: {
                 downloadsScreen.active = false
-                browser.forceActiveFocus()
+                root.browser.forceActiveFocus()
             }
         }
     }
@@ -405,13 +405,13 @@ Item {
         active: false
         sourceComponent: DeveloperPanelScreen {
             objectName: "developerPanel"
-            host: browser.pageView ? browser.pageView.host : null
+            host: root.browser.pageView ? root.browser.pageView.host : null
             tabId: developerPanel.tabId
             initialTab: developerPanel.initialTab
             onInspectRequested: root.openInspector()
             onCloseRequested: {
                 developerPanel.active = false
-                browser.forceActiveFocus()
+                root.browser.forceActiveFocus()
             }
         }
     }
@@ -424,12 +424,12 @@ Item {
         active: false
         sourceComponent: MediaPickerScreen {
             objectName: "mediaPicker"
-            host: browser.pageView ? browser.pageView.host : null
+            host: root.browser.pageView ? root.browser.pageView.host : null
             images: mediaPicker.images
-            pageUrl: shell.addressText
+            pageUrl: root.shell.addressText
             onCloseRequested: {
                 mediaPicker.active = false
-                browser.forceActiveFocus()
+                root.browser.forceActiveFocus()
             }
         }
     }
@@ -440,24 +440,24 @@ Item {
         id: quickImages
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: browser.chromeHeight + 6
+        anchors.topMargin: root.browser.chromeHeight + 6
         anchors.rightMargin: 10
         width: 340
-        height: Providers.quickImagePinnedProvider.state ? parent.height - browser.chromeHeight - 16
-                                                         : Math.min(520, parent.height - browser.chromeHeight - 16)
+        height: Providers.quickImagePinnedProvider.state ? parent.height - root.browser.chromeHeight - 16
+                                                         : Math.min(520, parent.height - root.browser.chromeHeight - 16)
         z: 45
         active: false
         sourceComponent: QuickImagePanel {
             objectName: "quickImagePanel"
-            host: browser.pageView ? browser.pageView.host : null
-            pageUrl: shell.addressText
+            host: root.browser.pageView ? root.browser.pageView.host : null
+            pageUrl: root.shell.addressText
             onCloseRequested: quickImages.active = false
         }
     }
     Connections {
-        target: shell
+        target: root.shell
         enabled: quickImages.active
-        function onStateChanged() { if (shell.showHome || !shell.hasActiveTab) quickImages.active = false }
+        function onStateChanged() { if (root.shell.showHome || !root.shell.hasActiveTab) quickImages.active = false }
     }
 
     // Only the media screens fill the download queue, so the badge (and the queue behind it) is
@@ -469,16 +469,16 @@ Item {
         active: root.mediaScreensUsed
         sourceComponent: DownloadFlyingBadge {
             objectName: "downloadFlyingBadge"
-            topInset: browser.chromeHeight
+            topInset: root.browser.chromeHeight
         }
     }
 
     // The panel belongs to the tab it was opened for.
     Connections {
-        target: shell
+        target: root.shell
         enabled: developerPanel.active
         function onStateChanged() {
-            if (shell.showHome || shell.activeTabId !== developerPanel.tabId)
+            if (root.shell.showHome || root.shell.activeTabId !== developerPanel.tabId) // qmllint disable type
                 developerPanel.item.closeRequested()
         }
     }
@@ -491,13 +491,13 @@ Item {
             onClosing: {
                 inspector.active = false
                 // The keyboard returns to the browser, also where no window manager hands it back.
-                browser.Window.window.requestActivate()
+                root.browser.Window.window.requestActivate()
             }
         }
     }
     Connections {
         target: root.browser
-        function onPageViewChanged() { if (!browser.pageView) inspector.active = false }
+        function onPageViewChanged() { if (!root.browser.pageView) inspector.active = false }
     }
 
     Loader {
@@ -506,10 +506,10 @@ Item {
         active: false
         sourceComponent: BrowserMenu {
             objectName: "browserMenu"
-            topOffset: browser.chromeHeight + 6
+            topOffset: root.browser.chromeHeight + 6
             // The keyboard comes back to the window when the menu closes without opening anything.
-            onVisibleChanged: if (!visible && activeFocus) browser.forceActiveFocus()
-            hasPage: !shell.showHome
+            onVisibleChanged: if (!visible && activeFocus) root.browser.forceActiveFocus()
+            hasPage: !root.shell.showHome
             onActionTriggered: function (action) { root.runMenuAction(action) }
         }
     }
@@ -522,10 +522,10 @@ Item {
         sourceComponent: BottomSheet {
             id: sheet
             objectName: "menuSheet"
-            onVisibleChanged: if (!visible && activeFocus) browser.forceActiveFocus()
+            onVisibleChanged: if (!visible && activeFocus) root.browser.forceActiveFocus()
             BrowserMenuSheet {
                 width: parent.width
-                hasPage: !shell.showHome
+                hasPage: !root.shell.showHome
                 onActionTriggered: function (action) {
                     sheet.close()
                     root.runMenuAction(action)
@@ -539,7 +539,7 @@ Item {
         active: false
         sourceComponent: FavoriteDialog {
             objectName: "favoriteDialog"
-            onFavoriteReady: function (title, url) { shell.addFavorite(title, url) }
+            onFavoriteReady: function (title, url) { root.shell.addFavorite(title, url) }
         }
     }
 
@@ -552,11 +552,11 @@ Item {
             // ask() first: it answers a question still open as dismissed, against its own pending.
             function askFor(address, host) {
                 ask(address.toString())
-                pending = {address: address, host: host, page: browser.pageView ? browser.pageView.host.navigation : null}
+                pending = {address: address, host: host, page: root.browser.pageView ? root.browser.pageView.host.navigation : null}
             }
             // A page view that went meanwhile takes its questions with it.
             onAnswered: function (answer) {
-                if (pending && pending.page && browser.pageView)
+                if (pending && pending.page && root.browser.pageView)
                     pending.page.answerPopup(pending.address, pending.host, answer)
                 pending = null
             }
@@ -571,10 +571,10 @@ Item {
             property var pending: null
             function askFor(appUri) {
                 ask(appUri.toString())
-                pending = {uri: appUri, page: browser.pageView ? browser.pageView.host.navigation : null}
+                pending = {uri: appUri, page: root.browser.pageView ? root.browser.pageView.host.navigation : null}
             }
             onAnswered: function (consent) {
-                if (pending && pending.page && browser.pageView)
+                if (pending && pending.page && root.browser.pageView)
                     pending.page.answerExternalApp(pending.uri, consent)
                 pending = null
             }

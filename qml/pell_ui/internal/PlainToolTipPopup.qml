@@ -7,7 +7,7 @@ import Brindle
 ToolTip {
     id: tip
 
-    required property Item owner
+    required property PlainToolTip owner
     property bool dismissed: false
 
     // Placed by the owner's item, as a tip declared in it would be.

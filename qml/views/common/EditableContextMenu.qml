@@ -9,7 +9,8 @@ import Brindle
 Menu {
     id: menu
 
-    property Item target
+    // A TextInput or a TextEdit: they share these members but no base type.
+    property var target
     readonly property var l10n: Providers.l10nProvider.state
     readonly property bool masked: target && target.echoMode !== undefined && target.echoMode !== TextInput.Normal
     readonly property bool readOnly: target ? target.readOnly : true

@@ -7,14 +7,14 @@ import Brindle
 MouseArea {
     id: trigger
 
-    readonly property Item field: parent
+    readonly property var field: parent
 
     // Loaded the first time it is asked for: few fields ever show it, and the controls it is made
     // of are set up only then.
     function open(x, y) {
         if (!menuLoader.item)
             menuLoader.setSource(Qt.resolvedUrl("EditableContextMenu.qml"), {objectName: "editableContextMenu", target: trigger.field})
-        menuLoader.item.openAt(x, y)
+        menuLoader.item.openAt(x, y) // qmllint disable type
     }
 
     function openAtCursor() {

@@ -13,7 +13,7 @@ Item {
     property string title
     property var nameFilters: []
     property url folder
-    readonly property bool opened: dialog.item !== null && dialog.item.visible
+    readonly property bool opened: dialog.item !== null && dialog.item.visible // qmllint disable type
     // The file dialog once built (null before the first open()).
     readonly property alias dialog: dialog.item
 
@@ -22,7 +22,7 @@ Item {
     function open() {
         dialog.active = true
         if (dialog.item)
-            dialog.item.open()
+            dialog.item.open() // qmllint disable type
     }
 
     Loader {

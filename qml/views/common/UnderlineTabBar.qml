@@ -31,6 +31,7 @@ Item {
             Repeater {
                 model: bar.labels
                 delegate: Item {
+                    id: tab
                     required property int index
                     required property string modelData
                     readonly property bool current: index === bar.currentIndex
@@ -42,14 +43,14 @@ Item {
                         anchors.fill: parent
                         anchors.margins: 4
                         radius: 10
-                        color: hover.hovered && !current ? bar.colors.controlHover : "transparent"
+                        color: hover.hovered && !tab.current ? bar.colors.controlHover : "transparent"
                     }
                     PlainText {
                         id: label
                         anchors.centerIn: parent
-                        text: modelData
-                        color: current ? bar.colors.accent : bar.colors.muted
-                        font: Providers.themeProvider.ui(14, current ? Font.Bold : Font.Medium)
+                        text: tab.modelData
+                        color: tab.current ? bar.colors.accent : bar.colors.muted
+                        font: Providers.themeProvider.ui(14, tab.current ? Font.Bold : Font.Medium)
                     }
                     Rectangle {
                         anchors.bottom: parent.bottom
@@ -57,11 +58,11 @@ Item {
                         width: parent.width - 16
                         height: 3
                         radius: 1.5
-                        visible: current
+                        visible: tab.current
                         color: bar.colors.accent
                     }
                     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: bar.currentIndex = index }
+                    TapHandler { onTapped: bar.currentIndex = tab.index }
                 }
             }
         }

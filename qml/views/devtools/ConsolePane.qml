@@ -30,9 +30,10 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         property bool following: true
         onMovementEnded: following = atYEnd
-        onCountChanged: if (following) Qt.callLater(positionViewAtEnd)
+        onCountChanged: if (following) Qt.callLater(positionViewAtEnd) // qmllint disable type
 
         delegate: Item {
+            id: entry
             required property var model
             width: list.width
             implicitHeight: column.implicitHeight + 12
@@ -42,7 +43,7 @@ Item {
                 y: 8
                 name: "code"
                 size: 18
-                color: model.level === "ERROR" ? "#D14343" : model.level === "WARNING" ? "#C98A10" : pane.colors.muted
+                color: entry.model.level === "ERROR" ? "#D14343" : entry.model.level === "WARNING" ? "#C98A10" : pane.colors.muted
             }
             Column {
                 id: column
@@ -54,14 +55,14 @@ Item {
                     width: parent.width
                     readOnly: true
                     wrapMode: TextEdit.WrapAnywhere
-                    text: model.message
+                    text: entry.model.message
                     color: pane.colors.ink
                     selectionColor: pane.colors.accent
                     font.family: "monospace"
                     font.pointSize: 12
                 }
                 PlainText {
-                    text: model.level
+                    text: entry.model.level
                     color: pane.colors.muted
                     font: Providers.themeProvider.ui(11, Font.Medium)
                 }

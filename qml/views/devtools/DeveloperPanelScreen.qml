@@ -41,7 +41,7 @@ FullPage {
         id: devPanel
         host: screen.host
         sessions: Providers.devPanelSessionsProvider
-        tabId: screen.tabId
+        tabId: screen.tabId // qmllint disable type
         onErrorReported: function (message) { AppToast.error(screen, message) }
     }
 

@@ -89,7 +89,7 @@ Popup {
         }
     }
 
-    contentItem: Column {
+    contentItem: Column { // qmllint disable deferred-property-id
         spacing: 0
 
         Accessible.role: Accessible.Dialog

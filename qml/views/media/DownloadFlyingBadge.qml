@@ -141,7 +141,7 @@ Item {
                         name: "arrow_downward"
                         size: 14
                         color: "#1F5F46"
-                        property real cycle: 0
+                        property real cycle
                         transform: Translate { y: Math.sin(2 * Math.PI * arrow.cycle) * 1.75 }
                         rotation: Math.sin(2 * Math.PI * arrow.cycle * 1.35) * 0.09 * 180 / Math.PI
                         NumberAnimation on cycle {

@@ -54,6 +54,7 @@ Item {
         model: panel.queue.activeJobs
         boundsBehavior: Flickable.StopAtBounds
         delegate: Rectangle {
+            id: job
             required property var model
             objectName: "queueRow"
             width: list.width
@@ -73,7 +74,7 @@ Item {
                 Image {
                     id: thumb
                     anchors.fill: parent
-                    source: MediaPictures.source(model.thumb !== "" ? model.thumb : model.video ? "" : model.url, model.referer)
+                    source: MediaPictures.source(job.model.thumb !== "" ? job.model.thumb : job.model.video ? "" : job.model.url, job.model.referer)
                     sourceSize.width: 88
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
@@ -95,17 +96,17 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
                 PlainText {
-                    text: model.phase === 1 ? "Saving " + Math.round(model.progress * 100) + "%" : "Waiting"
+                    text: job.model.phase === 1 ? "Saving " + Math.round(job.model.progress * 100) + "%" : "Waiting"
                     color: "#173F30"
                     font: Providers.themeProvider.ui(13, Font.Medium)
                 }
                 Rectangle {
-                    visible: model.phase === 1
+                    visible: job.model.phase === 1
                     width: parent.width
                     height: 4
                     radius: 2
                     color: "#3327A36B"
-                    Rectangle { width: parent.width * model.progress; height: parent.height; radius: 2; color: "#27A36B" }
+                    Rectangle { width: parent.width * job.model.progress; height: parent.height; radius: 2; color: "#27A36B" }
                 }
             }
             GlassIconButton {
@@ -118,7 +119,7 @@ Item {
                 flat: true
                 icon: "close"
                 tooltip: "Cancel"
-                onClicked: panel.queue.cancel(model.id)
+                onClicked: panel.queue.cancel(job.model.id)
             }
         }
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }

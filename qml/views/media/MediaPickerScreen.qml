@@ -192,6 +192,7 @@ FocusScope {
             cellWidth: width / screen.columns
             cellHeight: (cellWidth - 8) / aspect + 8
             delegate: Item {
+                id: cell
                 required property var model
                 width: grid.cellWidth
                 height: grid.cellHeight
@@ -201,17 +202,17 @@ FocusScope {
                     anchors.rightMargin: 8
                     anchors.bottomMargin: 8
                     enabled: !pickerState.busy
-                    url: model.url
-                    thumb: MediaPictures.source(model.thumb, screen.pageUrl)
-                    caption: model.caption
-                    isVideo: model.isVideo
-                    selected: model.selected
-                    canPreview: model.canPreview
-                    onToggled: pickerState.toggle(model.url)
+                    url: cell.model.url
+                    thumb: MediaPictures.source(cell.model.thumb, screen.pageUrl)
+                    caption: cell.model.caption
+                    isVideo: cell.model.isVideo
+                    selected: cell.model.selected
+                    canPreview: cell.model.canPreview
+                    onToggled: pickerState.toggle(cell.model.url)
                     onPreviewShown: screen.heldItem = {
-                        url: MediaPictures.source(model.url, screen.pageUrl),
-                        thumb: MediaPictures.source(model.thumb, screen.pageUrl),
-                        w: model.w, h: model.h, isVideo: model.isVideo
+                        url: MediaPictures.source(cell.model.url, screen.pageUrl),
+                        thumb: MediaPictures.source(cell.model.thumb, screen.pageUrl),
+                        w: cell.model.w, h: cell.model.h, isVideo: cell.model.isVideo
                     }
                     onPreviewHidden: screen.heldItem = null
                 }

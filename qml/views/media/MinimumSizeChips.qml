@@ -31,27 +31,28 @@ Column {
         Repeater {
             model: [0, 480, 720, 1080]
             delegate: Rectangle {
+                id: choice
                 required property int modelData
-                readonly property bool current: modelData === chips.minimum
-                objectName: "minimumChip_" + modelData
+                readonly property bool current: choice.modelData === chips.minimum
+                objectName: "minimumChip_" + choice.modelData
                 width: chips.equalWidths ? (row.width - 3 * row.spacing) / 4 : chipLabel.implicitWidth + 28
                 height: 32
                 radius: 16
-                color: current ? chips.colors.accent : hover.hovered ? chips.colors.controlHover : chips.colors.controlFill
+                color: choice.current ? chips.colors.accent : hover.hovered ? chips.colors.controlHover : chips.colors.controlFill
                 opacity: chips.enabled ? 1 : 0.5
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: chipLabel.text
-                Accessible.checked: current
+                Accessible.checked: choice.current
 
                 PlainText {
                     id: chipLabel
                     anchors.centerIn: parent
-                    text: modelData === 0 ? chips.l10n.t("allSizes", "All") : modelData + "p+"
-                    color: current ? "white" : chips.colors.ink
-                    font: Providers.themeProvider.ui(13, current ? Font.Bold : Font.Medium)
+                    text: choice.modelData === 0 ? chips.l10n.t("allSizes", "All") : choice.modelData + "p+"
+                    color: choice.current ? "white" : chips.colors.ink
+                    font: Providers.themeProvider.ui(13, choice.current ? Font.Bold : Font.Medium)
                 }
                 HoverHandler { id: hover; enabled: chips.enabled; cursorShape: Qt.PointingHandCursor }
-                TapHandler { enabled: chips.enabled; onTapped: chips.chosen(modelData) }
+                TapHandler { enabled: chips.enabled; onTapped: chips.chosen(choice.modelData) }
             }
         }
     }

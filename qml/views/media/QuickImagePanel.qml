@@ -152,8 +152,9 @@ FocusScope {
             cellWidth: width / 2
             cellHeight: (cellWidth - 8) / 0.86 + 8
             delegate: Item {
+                id: cell
                 required property var model
-                readonly property bool saving: mediaState.saving === model.url
+                readonly property bool saving: mediaState.saving === cell.model.url
                 objectName: "quickImage"
                 width: grid.cellWidth
                 height: grid.cellHeight
@@ -172,7 +173,7 @@ FocusScope {
                         Image {
                             id: thumb
                             anchors.fill: parent
-                            source: MediaPictures.source(model.thumb, panel.pageUrl)
+                            source: MediaPictures.source(cell.model.thumb, panel.pageUrl)
                             sourceSize.width: Math.round(120 * Screen.devicePixelRatio)
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
@@ -192,13 +193,13 @@ FocusScope {
                             width: 26
                             height: 26
                             radius: 13
-                            visible: !saving
+                            visible: !cell.saving
                             color: panel.colors.accent
                             MaterialIcon { anchors.centerIn: parent; name: "download"; size: 16; color: "white" }
                         }
                         Rectangle {
                             anchors.fill: parent
-                            visible: saving
+                            visible: cell.saving
                             color: "#99000000"
                             BirdLoader { anchors.centerIn: parent; size: 24 }
                         }
@@ -209,12 +210,12 @@ FocusScope {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
-                        text: model.sizeLabel !== "" ? model.sizeLabel : model.label
+                        text: cell.model.sizeLabel !== "" ? cell.model.sizeLabel : cell.model.label
                         color: panel.colors.muted
                         font: Providers.themeProvider.ui(11)
                     }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: if (!saving) mediaState.saveOne(model.url) }
+                    TapHandler { onTapped: if (!cell.saving) mediaState.saveOne(cell.model.url) }
                 }
             }
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }

@@ -13,7 +13,7 @@ Item {
 
     // Opacity of the bar, driven towards the state's fade direction.
     property real fade: 0
-    property real shimmer: 0
+    property real shimmer
 
     readonly property color trackGold: "#A8891A"
     readonly property color bandGold: "#C9A227"

@@ -41,7 +41,7 @@ FullPage {
         onClicked: screen.vault.lock()
     }
 
-    Component.onCompleted: Qt.callLater(function () {
+    Component.onCompleted: Qt.callLater(function () { // qmllint disable type
         screen.vault.initialize();
         screen.vault.refresh();
     })

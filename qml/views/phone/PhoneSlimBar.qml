@@ -112,13 +112,14 @@ Item {
                 onClicked: bar.newTab()
             }
             GlassGlyph {
+                id: tabsButton
                 objectName: "phoneTabsButton"
                 tooltip: bar.tabsLabel
                 onClicked: bar.tabsSheet()
                 TabsGlyph {
                     anchors.centerIn: parent
                     badgeText: bar.badgeText
-                    color: parent.parent.iconColor
+                    color: tabsButton.iconColor
                 }
             }
             GlassGlyph {

@@ -8,7 +8,7 @@ ScrollBar {
     id: scrollBar
 
     required property Flickable view
-    required property Item rail
+    required property VerticalTabRail rail
 
     // Placed in the list itself, as a bar declared in it would be; the loader had taken it in.
     Component.onCompleted: {

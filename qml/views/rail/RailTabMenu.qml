@@ -9,7 +9,7 @@ import Brindle
 Menu {
     id: menu
 
-    required property Item rail
+    required property VerticalTabRail rail
     required property RailHoverState hover
 
     property var tabId: null
@@ -18,12 +18,12 @@ Menu {
     function openFor(id, item, point) {
         tabId = id;
         chosen = null;
-        hover.menuOpened();
+        menu.hover.menuOpened();
         popup(item, point.x, point.y);
     }
 
     onClosed: {
-        hover.menuClosed();
+        menu.hover.menuClosed();
         const run = chosen;
         chosen = null;
         if (run)
@@ -39,14 +39,14 @@ Menu {
             radius: 12
             reach: 14
             offset: 4
-            color: rail.colors.shadow
+            color: menu.rail.colors.shadow
         }
         Rectangle {
             anchors.fill: parent
             radius: 12
-            color: rail.colors.cardSurface
+            color: menu.rail.colors.cardSurface
             border.width: 1
-            border.color: rail.colors.hairline
+            border.color: menu.rail.colors.hairline
         }
     }
     delegate: MenuItem {
@@ -55,23 +55,23 @@ Menu {
         contentItem: PlainText {
             leftPadding: 8
             text: menuItem.text
-            color: rail.theme.ink
-            font: rail.theme.ui(13)
+            color: menu.rail.theme.ink
+            font: menu.rail.theme.ui(13)
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
             radius: 8
-            color: menuItem.highlighted ? rail.colors.controlActive : "transparent"
+            color: menuItem.highlighted ? menu.rail.colors.controlActive : "transparent"
         }
     }
 
     // Both items only remember their choice: it runs once the menu has closed.
     Action {
-        text: rail.closeTabLabel
-        onTriggered: menu.chosen = id => rail.closeTab(id)
+        text: menu.rail.closeTabLabel
+        onTriggered: menu.chosen = id => menu.rail.closeTab(id)
     }
     Action {
-        text: rail.newTabLabel
-        onTriggered: menu.chosen = () => rail.newTab()
+        text: menu.rail.newTabLabel
+        onTriggered: menu.chosen = () => menu.rail.newTab()
     }
 }

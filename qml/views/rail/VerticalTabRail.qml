@@ -204,7 +204,7 @@ Item {
         function openFor(id, item, point) {
             if (!tabMenu.item)
                 tabMenu.setSource(Qt.resolvedUrl("RailTabMenu.qml"), {rail: rail, hover: hover});
-            tabMenu.item.openFor(id, item, point);
+            tabMenu.item.openFor(id, item, point); // qmllint disable type
         }
     }
 

@@ -61,7 +61,7 @@ Popup {
         }
     }
 
-    contentItem: TabsSheet {
+    contentItem: TabsSheet { // qmllint disable deferred-property-id
         id: sheet
         objectName: "tabsSheet"
         tabs: popup.tabs

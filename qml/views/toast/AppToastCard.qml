@@ -51,7 +51,7 @@ Popup {
         }
     }
 
-    background: Item {
+    background: Item { // qmllint disable deferred-property-id
         PanelShadow {
             anchors.fill: parent
             radius: face.radius
@@ -80,7 +80,7 @@ Popup {
         }
     }
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: row.implicitWidth + 36
         implicitHeight: Math.max(label.implicitHeight, 20) + 28
 

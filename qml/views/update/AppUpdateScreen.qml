@@ -25,7 +25,7 @@ FullPage {
         service: screen.service
     }
 
-    Component.onCompleted: Qt.callLater(update.check)
+    Component.onCompleted: Qt.callLater(update.check) // qmllint disable type
 
     function phaseTitle() {
         switch (screen.phase) {
@@ -113,7 +113,7 @@ FullPage {
                     width: parent.width
                     emphasised: true
                     icon: "download"
-                    text: screen.l10n.t(update.received < 1 ? "downloadUpdate" : "resumeDownload")
+                    text: screen.l10n.t(update.received < 1 ? "downloadUpdate" : "resumeDownload") // qmllint disable type
                     onClicked: update.download()
                 }
             }
@@ -306,22 +306,24 @@ FullPage {
                 model: notesCard.groups
 
                 Column {
+                    id: group
                     required property var modelData
                     objectName: "changelogGroup"
                     width: notes.width
                     spacing: 4
 
                     PlainText {
-                        text: modelData.heading
+                        text: group.modelData.heading
                         font.family: notesCard.face
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
                         color: notesCard.colors.muted
                     }
                     Repeater {
-                        model: modelData.notes
+                        model: group.modelData.notes
 
                         Row {
+                            id: note
                             required property string modelData
                             width: notes.width
                             spacing: 8
@@ -334,7 +336,7 @@ FullPage {
                             }
                             PlainText {
                                 width: parent.width - bullet.width - 8
-                                text: modelData
+                                text: note.modelData
                                 wrapMode: Text.Wrap
                                 font.family: notesCard.face
                                 font.pixelSize: 14

@@ -28,7 +28,8 @@ Column {
             height: 56
             source: lockup.colors.isDark ? "qrc:/assets/branding/app_icon_dark.png"
                                          : "qrc:/assets/branding/app_icon_light.png"
-            sourceSize: Qt.size(112, 112)
+            sourceSize.width: 112
+            sourceSize.height: 112
             smooth: true
             mipmap: true
         }
