@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # Extra cmake options for the main build; .ci/run turns warnings into errors with them.
 CMAKE_ARGS ?=
 
-.PHONY: deps configure build run test sanitize bench fuzz clean
+.PHONY: deps configure build run test lint sanitize bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +29,11 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# qmllint over every QML file against the build's module files (its type descriptions of the C++
+# types); any warning fails. .qmllint.ini says which category is off and why.
+lint: build
+	@cmake --build $(BUILD_DIR) --target all_qmllint
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder, and
 # every test run under them. Leak checking is off: Qt, fontconfig and the web engine keep
