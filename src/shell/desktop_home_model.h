@@ -10,7 +10,7 @@ namespace brindle {
 //   favoriteTiles: the first 12 favourites, each {id, url, title, label, monogram}.
 //   recent: the first 5 distinct non-empty addresses of the history, each
 //           {id, url, title, displayTitle}.
-class DesktopHomeModel : public HomeModel {
+class DesktopHomeModel : public brindle::HomeModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList favoriteTiles READ favoriteTiles NOTIFY favoriteTilesChanged)

@@ -12,7 +12,7 @@ namespace brindle {
 //                when the title is empty.
 //   addRowHairline: a hairline separates the favourites from the add row (there is a favourite).
 //   historyShown: the history card is drawn (there is history).
-class PhoneHomeModel : public HomeModel {
+class PhoneHomeModel : public brindle::HomeModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList favoriteRows READ favoriteRows NOTIFY favoriteRowsChanged)
