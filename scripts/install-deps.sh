@@ -35,6 +35,8 @@ PACKAGES=(
   # storage, formats, crypto, async, keychain
   libsqlitecpp-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev openssl
   qcoro-qt6-dev qtkeychain-qt6-dev
+  # plural rules of the interface languages
+  libicu-dev
   # the updater program unpacks release archives with libarchive
   libarchive-dev
   # the install check validates the desktop file and the AppStream metadata; cpack's Debian

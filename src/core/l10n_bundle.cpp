@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "js_text.h"
 #include "json_document.h"
+#include "plural_rules.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -29,6 +30,8 @@ bool isUnsafeValue(const QString& text)
         QStringLiteral("\\A[%1]*javascript:|\\A[%1]*data:text/html|on[A-Za-z0-9_]+[%1]*=").arg(space));
     return pattern.match(asciiLower(text)).hasMatch();
 }
+
+QString withCount(QString form, qint64 count) { return form.replace(QLatin1String("%1"), QString::number(count)); }
 
 QString fromJson(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -64,6 +67,29 @@ L10nBundle::L10nBundle(QString locale, QString name, QHash<QString, QString> str
 QString L10nBundle::t(const QString& key) const { return m_strings.value(key, key); }
 
 QString L10nBundle::t(const QString& key, const QString& fallback) const { return m_strings.value(key, fallback); }
+
+std::optional<QString> L10nBundle::pluralForm(const QString& key, qint64 count) const
+{
+    const QString prefix = key + u'.';
+    for (const QString& category : {pluralCategory(m_locale, count), QStringLiteral("other")}) {
+        if (const auto form = m_strings.constFind(prefix + category); form != m_strings.cend()) {
+            return withCount(*form, count);
+        }
+    }
+    return std::nullopt;
+}
+
+QString L10nBundle::plural(const QString& key, qint64 count) const { return pluralForm(key, count).value_or(key); }
+
+QString L10nBundle::plural(const QString& key, qint64 count, const QString& englishOne,
+                           const QString& englishOther) const
+{
+    if (std::optional<QString> form = pluralForm(key, count)) {
+        return *form;
+    }
+    return withCount(pluralCategory(QStringLiteral("en"), count) == QLatin1String("one") ? englishOne : englishOther,
+                     count);
+}
 
 QString L10nBundle::tooLargeMessage(const QString& source)
 {

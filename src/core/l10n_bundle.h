@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 namespace brindle {
 
@@ -41,9 +42,19 @@ public:
     // The text for the key, or the screen's own English text when the bundle lacks the key.
     Q_INVOKABLE QString t(const QString& key, const QString& fallback) const;
 
+    // A count with its words, in the form the bundle's language uses for it: the entry
+    // "key.<category>" (the count's plural category: "one", "few", "many", ...), else
+    // "key.other", with "%1" replaced by the count. The key itself when the bundle has neither.
+    Q_INVOKABLE QString plural(const QString& key, qint64 count) const;
+    // The same, with the screen's own English forms when the bundle has neither.
+    Q_INVOKABLE QString plural(const QString& key, qint64 count, const QString& englishOne,
+                               const QString& englishOther) const;
+
     bool operator==(const L10nBundle&) const = default;
 
 private:
+    std::optional<QString> pluralForm(const QString& key, qint64 count) const;
+
     QString m_locale;
     QString m_name;
     QHash<QString, QString> m_strings;

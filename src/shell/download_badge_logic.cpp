@@ -34,12 +34,16 @@ double DownloadBadgeLogic::panelHeight(int jobs, double room, double keyboardCov
     return std::min(height, space);
 }
 
-QString DownloadBadgeLogic::queueSummary(int downloading, int active)
+QString DownloadBadgeLogic::queueSummary(const L10nBundle& l10n, int downloading, int active)
 {
+    const QString queued = QStringLiteral("%1 in queue");
     if (downloading <= 0) {
-        return QStringLiteral("%1 in queue").arg(active);
+        return l10n.plural(QStringLiteral("queueWaiting"), active, queued, queued);
     }
-    return QStringLiteral("%1 saving · %2 total").arg(downloading).arg(active);
+    const QString saving = QStringLiteral("%1 saving");
+    const QString total = QStringLiteral("%1 total");
+    return l10n.plural(QStringLiteral("queueSaving"), downloading, saving, saving) + QStringLiteral(" · ") +
+           l10n.plural(QStringLiteral("queueTotal"), active, total, total);
 }
 
 } // namespace brindle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/l10n_bundle.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -26,8 +28,8 @@ public:
     // most 232.
     Q_INVOKABLE static double panelHeight(int jobs, double room, double keyboardCover, double availableHeight,
                                           double screenHeight);
-    // "3 in queue", or "1 saving · 3 total" while one downloads.
-    Q_INVOKABLE static QString queueSummary(int downloading, int active);
+    // "3 in queue", or "1 saving · 3 total" while one downloads, in the bundle's language.
+    Q_INVOKABLE static QString queueSummary(const brindle::L10nBundle& l10n, int downloading, int active);
 };
 
 } // namespace brindle

@@ -236,7 +236,8 @@ private slots:
         QTest::addColumn<int>("sites");
         QTest::addColumn<QString>("shown");
         QTest::newRow("none") << 0 << "No blocked sites";
-        QTest::newRow("two") << 2 << "2 blocked";
+        QTest::newRow("one") << 1 << "1 blocked site";
+        QTest::newRow("two") << 2 << "2 blocked sites";
     }
 
     void blockListRowCountsTheSites()

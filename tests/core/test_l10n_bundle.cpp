@@ -159,6 +159,61 @@ private slots:
         QCOMPARE(bundle.strings().size(), 2);
     }
 
+    void countsTakeTheLanguagesForm_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("text");
+        const QByteArray french = R"({"locale": "fr", "strings": {"sites.one": "%1 site", "sites.other": "%1 sites"}})";
+        const QByteArray english =
+            R"({"locale": "en", "strings": {"sites.one": "%1 site", "sites.other": "%1 sites", "sites": "sites"}})";
+        QTest::newRow("en one") << english << qint64(1) << "1 site";
+        QTest::newRow("en zero") << english << qint64(0) << "0 sites";
+        QTest::newRow("en many") << english << qint64(12) << "12 sites";
+        QTest::newRow("fr zero is one") << french << qint64(0) << "0 site";
+        QTest::newRow("fr one") << french << qint64(1) << "1 site";
+        QTest::newRow("fr two") << french << qint64(2) << "2 sites";
+        // French has a form of its own for round millions; a file without it says "other".
+        QTest::newRow("fr missing many") << french << qint64(1000000) << "1000000 sites";
+        QTest::newRow("fr many") << QByteArray(R"({"locale": "fr", "strings": {"sites.many": "%1 de sites",
+                                     "sites.other": "%1 sites"}})")
+                                 << qint64(1000000) << "1000000 de sites";
+        QTest::newRow("only other") << QByteArray(R"({"locale": "de", "strings": {"sites.other": "%1 Seiten"}})")
+                                    << qint64(1) << "1 Seiten";
+        QTest::newRow("count twice") << QByteArray(R"({"locale": "en", "strings": {"sites.other": "%1 of %1"}})")
+                                     << qint64(3) << "3 of 3";
+        QTest::newRow("no forms") << QByteArray(R"({"locale": "en", "strings": {"sites": "x"}})") << qint64(2) << "sites";
+    }
+
+    void countsTakeTheLanguagesForm()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(qint64, count);
+        QFETCH(QString, text);
+        const L10nBundle bundle = L10nBundle::parseBytes(file, "src");
+        QCOMPARE(bundle.plural("sites", count), text);
+    }
+
+    void countsFallBackToTheScreensEnglish_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << "en" << qint64(1) << "1 site";
+        QTest::newRow("other") << "en" << qint64(2) << "2 sites";
+        // The English fallback counts the English way, whatever the bundle's language.
+        QTest::newRow("fr zero") << "fr" << qint64(0) << "0 sites";
+    }
+
+    void countsFallBackToTheScreensEnglish()
+    {
+        QFETCH(QString, locale);
+        QFETCH(qint64, count);
+        QFETCH(QString, text);
+        const L10nBundle bundle(locale, locale, {{"other", "x"}});
+        QCOMPARE(bundle.plural("sites", count, "%1 site", "%1 sites"), text);
+    }
+
     void nameFallsBackToTheCode()
     {
         const L10nBundle bundle = L10nBundle::parseBytes(R"({"locale": "fr", "name": 5, "strings": {}})", "src");

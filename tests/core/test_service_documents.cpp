@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 #include <nlohmann/json.hpp>
@@ -47,6 +48,19 @@ QString servedFile(const QString& url)
     return {};
 }
 
+// A bundle's keys, with the forms of each count as one ("blockedCount.*"): languages differ in
+// how many forms a count takes.
+QSet<QString> textKeys(const L10nBundle& bundle)
+{
+    static const QRegularExpression pluralForm(QStringLiteral(R"(\.(zero|one|two|few|many|other)\z)"));
+    QSet<QString> keys;
+    for (auto key = bundle.strings().keyBegin(); key != bundle.strings().keyEnd(); ++key) {
+        QString text = *key;
+        keys.insert(text.replace(pluralForm, QStringLiteral(".*")));
+    }
+    return keys;
+}
+
 QList<RemoteLocaleInfo> serviceIndex() { return parseRemoteCatalog(contents(kServiceDir + "/l10n/index.json")); }
 
 } // namespace
@@ -81,9 +95,7 @@ private slots:
         const L10nBundle english = L10nBundle::loadAsset(QStringLiteral("assets/l10n/en.brl10n"));
         const L10nBundle bundle = L10nBundle::parseBytes(contents(path), path);
         QCOMPARE(bundle.locale(), QFileInfo(path).completeBaseName());
-        const QStringList englishKeys = english.strings().keys();
-        QCOMPARE(QSet<QString>(englishKeys.cbegin(), englishKeys.cend()),
-                 QSet<QString>(bundle.strings().keyBegin(), bundle.strings().keyEnd()));
+        QCOMPARE(textKeys(bundle), textKeys(english));
         for (auto text = bundle.strings().cbegin(); text != bundle.strings().cend(); ++text) {
             QVERIFY2(!text.value().trimmed().isEmpty(), qPrintable(text.key()));
         }

@@ -68,10 +68,28 @@ private slots:
         QCOMPARE(DownloadBadgeLogic::panelHeight(jobs, room, keyboard, available, screen), height);
     }
 
+    void queueSummary_data()
+    {
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<int>("downloading");
+        QTest::addColumn<int>("active");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("waiting") << "assets/l10n/en.brl10n" << 0 << 3 << "3 in queue";
+        QTest::newRow("saving") << "assets/l10n/en.brl10n" << 1 << 3 << "1 saving · 3 total";
+        QTest::newRow("German waiting") << "assets/l10n/de.brl10n" << 0 << 1 << "1 in der Warteschlange";
+        QTest::newRow("German saving one") << "assets/l10n/de.brl10n" << 1 << 2 << "1 wird gespeichert · 2 insgesamt";
+        // A bundle without the texts (an older locale file) still counts in English.
+        QTest::newRow("bundle without the forms") << "" << 1 << 1 << "1 saving · 1 total";
+    }
+
     void queueSummary()
     {
-        QCOMPARE(DownloadBadgeLogic::queueSummary(0, 3), QStringLiteral("3 in queue"));
-        QCOMPARE(DownloadBadgeLogic::queueSummary(1, 3), QStringLiteral("1 saving · 3 total"));
+        QFETCH(QString, asset);
+        QFETCH(int, downloading);
+        QFETCH(int, active);
+        QFETCH(QString, summary);
+        const L10nBundle l10n = asset.isEmpty() ? L10nBundle("xx", "xx", {}) : L10nBundle::loadAsset(asset);
+        QCOMPARE(DownloadBadgeLogic::queueSummary(l10n, downloading, active), summary);
     }
 };
 

@@ -25,7 +25,7 @@ Item {
         }
         PlainText {
             objectName: "queueSummary"
-            text: DownloadBadgeLogic.queueSummary(panel.downloading, panel.queue.activeCount)
+            text: DownloadBadgeLogic.queueSummary(Providers.l10nProvider.state, panel.downloading, panel.queue.activeCount)
             color: "#2C6B52"
             font: Providers.themeProvider.ui(12)
         }

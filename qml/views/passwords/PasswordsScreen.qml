@@ -296,8 +296,8 @@ FullPage {
                 objectName: "passwordsSummary"
                 width: parent.width
                 elide: Text.ElideRight
-                text: screen.vaultState.entries.length + " saved "
-                      + (screen.vaultState.entries.length === 1 ? "login" : "logins")
+                text: Providers.l10nProvider.state.plural("savedLogins", screen.vaultState.entries.length,
+                                                          "%1 saved login", "%1 saved logins")
                 font.family: screen.face
                 font.pixelSize: 22
                 font.bold: true

@@ -79,7 +79,7 @@ FullPage {
                     spacing: 4
                     PlainText {
                         objectName: "blockListCount"
-                        text: page.sites.count + " " + page.l10n.t("blockedCount")
+                        text: page.l10n.plural("blockedCount", page.sites.count)
                         font.family: page.face
                         font.pixelSize: 22
                         font.bold: true

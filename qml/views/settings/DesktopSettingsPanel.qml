@@ -199,7 +199,7 @@ Item {
                         icon: "block"
                         title: panel.t("blacklist", "Blocked sites")
                         subtitle: panel.blockedSites === 0 ? panel.t("noBlacklist", "No blocked sites")
-                                                           : panel.blockedSites + " " + panel.t("blockedCount", "blocked sites")
+                                                           : panel.l10n.plural("blockedCount", panel.blockedSites, "%1 blocked site", "%1 blocked sites")
                         onTapped: panel.blockListRequested()
                     }
                     SettingsRow {

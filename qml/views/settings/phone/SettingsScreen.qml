@@ -198,7 +198,7 @@ FullPage {
                     icon: "block"
                     iconTint: "#D2618E"
                     title: page.l10n.t("blacklist")
-                    subtitle: page.blockedSites === 0 ? page.l10n.t("noBlacklist") : page.blockedSites + " blocked"
+                    subtitle: page.blockedSites === 0 ? page.l10n.t("noBlacklist") : page.l10n.plural("blockedCount", page.blockedSites)
                     onTapped: page.blockListRequested()
                 }
                 SoftDivider {}
