@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/l10n_catalog.h"
 #include "core/paths.h"
+#include "language_choices.h"
 #include "services/backup_actions.h"
 #include "services/locale_install.h"
 
@@ -146,13 +147,30 @@ QVariantList SettingsActions::builtInLanguages()
     return languages;
 }
 
+QVariantList SettingsActions::downloadableLanguages(const QVariantList& remoteEntries)
+{
+    QList<RemoteLocaleInfo> remote;
+    for (const QVariant& entry : remoteEntries) {
+        const QVariantMap fields = entry.toMap();
+        remote.append({fields.value(QStringLiteral("locale")).toString(), fields.value(QStringLiteral("name")).toString(),
+                       fields.value(QStringLiteral("url")).toString()});
+    }
+    QVariantList languages;
+    for (const RemoteLocaleInfo& locale : downloadableLocales(remote, loadBuiltInLocales())) {
+        languages.append(QVariantMap{{QStringLiteral("locale"), locale.locale},
+                                     {QStringLiteral("name"), locale.name},
+                                     {QStringLiteral("url"), locale.url}});
+    }
+    return languages;
+}
+
 void SettingsActions::useLanguage(const QString& asset)
 {
     QString applied;
     if (reportFailures([&] {
             const L10nBundle bundle = L10nBundle::loadAsset(asset);
-            applied = m_container->l10n()->state().t(QStringLiteral("languageApplied"));
             m_container->l10n()->use(bundle);
+            applied = bundle.t(QStringLiteral("languageApplied"));
         })) {
         emit languageApplied(applied);
     }

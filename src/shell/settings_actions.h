@@ -56,8 +56,12 @@ public:
     Q_INVOKABLE void clearBlockList();
     // The languages that ship with the program: [{code, name, asset}, ...].
     Q_INVOKABLE static QVariantList builtInLanguages();
+    // Of the endpoint's entries ([{locale, name, url}, ...]), those the page offers to download:
+    // each language once, and none that ships with the program.
+    Q_INVOKABLE static QVariantList downloadableLanguages(const QVariantList& remoteEntries);
     // Makes the language of that asset active and remembers it; languageApplied(text) carries
-    // the confirmation worded in the language active before, or errorReported(message).
+    // the confirmation worded in the new language, as the screen around it already is, or
+    // errorReported(message).
     Q_INVOKABLE void useLanguage(const QString& asset);
     // Installs a locale file from disk and makes it active; languageApplied(text) in the new
     // language, or errorReported(message) with the validation's reason and nothing changed.

@@ -56,6 +56,18 @@ Window {
 }
 )";
 
+// The media queue's panel: its summary counts in the active language.
+const QByteArray kQueueWindow = R"(
+import QtQuick
+import QtQuick.Window
+import Brindle
+import Brindle.Core
+Window {
+    width: 400; height: 400
+    DownloadQueuePanel { anchors.fill: parent; queue: Providers.mediaDownloadQueueProvider }
+}
+)";
+
 } // namespace
 
 class TestSettingsPanel : public QObject {
@@ -259,7 +271,9 @@ private slots:
         QCOMPARE(item("languageTile_en")->property("selected").toBool(), false);
         QVERIFY(shownTexts().contains("Deutsch"));
         QVERIFY(shownTexts().contains("DE"));
-        QTRY_VERIFY(shownTexts().contains("Language applied")); // worded in the language before
+        // Worded in the language chosen, as everything around it now is.
+        QTRY_VERIFY(shownTexts().contains(QString::fromUtf8("Sprache übernommen")));
+        QVERIFY(!shownTexts().contains("Language applied"));
 
         m_env.click(item("languageTile_en"));
         QTRY_COMPARE(m_env.container().l10n()->state().locale(), QString("en"));
@@ -285,6 +299,17 @@ private slots:
         actions.importLanguage(QUrl::fromLocalFile(broken.fileName()));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(m_env.container().l10n()->state().locale(), QString("de")); // unchanged
+        actions.useLanguage("assets/l10n/en.brl10n");
+    }
+
+    void queueSummaryCountsInTheActiveLanguage()
+    {
+        QVERIFY(m_env.show(kQueueWindow));
+        QTRY_COMPARE(item("queueSummary")->property("text").toString(), QString("0 in queue"));
+        SettingsActions actions;
+        actions.setContainer(&m_env.container());
+        actions.useLanguage("assets/l10n/de.brl10n");
+        QTRY_COMPARE(item("queueSummary")->property("text").toString(), QString("0 in der Warteschlange"));
         actions.useLanguage("assets/l10n/en.brl10n");
     }
 

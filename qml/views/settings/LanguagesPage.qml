@@ -145,7 +145,7 @@ FullPage {
                 }
                 PlainText {
                     objectName: "noRemoteLanguages"
-                    visible: !page.remote.loading && page.remote.entries.length === 0
+                    visible: !page.remote.loading && remoteTiles.count === 0
                     width: parent.width
                     padding: 14
                     horizontalAlignment: Text.AlignHCenter
@@ -155,7 +155,8 @@ FullPage {
                     color: page.colors.muted
                 }
                 Repeater {
-                    model: page.remote.loading ? [] : page.remote.entries
+                    id: remoteTiles
+                    model: page.remote.loading ? [] : actions.downloadableLanguages(page.remote.entries)
 
                     LanguageTile {
                         required property var modelData
@@ -166,6 +167,7 @@ FullPage {
                         title: modelData.name
                         badge: modelData.locale
                         badgeColor: "#DDF1E4"
+                        selected: modelData.locale === page.l10n.locale
                         onTapped: actions.installRemoteLanguage(modelData.url)
                     }
                 }
