@@ -62,14 +62,32 @@ QString finishedLoadAddress(const QString& reported, const QString& shown, const
 
 bool isAddressStandInTitle(const QString& title, const QString& address)
 {
-    if (title.isEmpty()) {
+    if (title.isEmpty() || address.isEmpty()) {
         return false;
     }
-    if (title == address) {
+    const auto decoded = [](const QString& text) { return QUrl::fromPercentEncoding(text.toUtf8()); };
+    const QString shown = decoded(title);
+    if (shown == decoded(address)) {
         return true;
     }
-    const qsizetype schemeEnd = address.indexOf(QLatin1String("://"));
-    return schemeEnd > 0 && QStringView(address).mid(schemeEnd + 3) == title;
+    const QUrl url(address);
+    if (!url.isValid() || url.host().isEmpty()) {
+        return false;
+    }
+    QString printed = url.toString(QUrl::RemoveScheme | QUrl::RemoveUserInfo | QUrl::FullyDecoded);
+    if (printed.startsWith(QLatin1String("//"))) {
+        printed.remove(0, 2);
+    }
+    if (url.path() == QLatin1String("/") && !url.hasQuery() && !url.hasFragment()) {
+        printed.chop(1);
+    }
+    return shown == printed;
+}
+
+QString pageTitle(const QString& engineTitle, const QString& address)
+{
+    const QString title = engineTitle.trimmed();
+    return isAddressStandInTitle(title, address) ? QString() : title;
 }
 
 } // namespace brindle

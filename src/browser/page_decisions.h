@@ -38,10 +38,16 @@ struct PopupVerdict {
 PopupVerdict decidePopup(const QString& addressText, bool adBlock, bool popupBlock,
                          const BlacklistLookup& isBlacklisted);
 
-// Until a page's own title is known, the engine reports its address as the title, without the
-// scheme ("127.0.0.1:8080/one"). That stand-in is no title of the page; a page without a title
-// keeps it, and the finished load reports it then.
+// A page without a title of its own (none, or a blank one) gets its address as the engine's
+// title, printed the engine's way: "http://", a user name and password and the slash after a
+// bare host left out, escapes decoded ("127.0.0.1:8080", "127.0.0.1:8080/one?q=1"). The engine
+// reports that stand-in while the page loads too.
 bool isAddressStandInTitle(const QString& title, const QString& address);
+
+// The title to keep for the page at `address` (for its tab, its history entry and the window)
+// when the engine reports `engineTitle`: that text trimmed, or empty when it is blank or only the
+// engine's stand-in, so that each place shows its own fall-back (the host, the address).
+QString pageTitle(const QString& engineTitle, const QString& address);
 
 // The address a finished load belongs to. When an address is set while another load is still
 // starting, the engine reports the finish under the older address although the view already

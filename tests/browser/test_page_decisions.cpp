@@ -120,6 +120,35 @@ private slots:
         QTest::newRow("only a part of the address") << "8080/one" << "http://127.0.0.1:8080/one" << false;
         QTest::newRow("no address yet") << "Page One" << "" << false;
         QTest::newRow("empty title") << "" << "" << false;
+        QTest::newRow("bare host: no slash") << "127.0.0.1:8080" << "http://127.0.0.1:8080/" << true;
+        QTest::newRow("bare host with a query") << "127.0.0.1:8080/?q=1" << "http://127.0.0.1:8080/?q=1" << true;
+        QTest::newRow("escapes decoded") << "127.0.0.1/a b" << "http://127.0.0.1/a%20b" << true;
+        QTest::newRow("user name left out") << "example.org/x" << "http://ann:pw@example.org/x" << true;
+        QTest::newRow("another host") << "127.0.0.2:8080" << "http://127.0.0.1:8080/" << false;
+    }
+
+    void pageTitle_data()
+    {
+        QTest::addColumn<QString>("engineTitle");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("own title") << "Page One" << "http://127.0.0.1:8080/one" << "Page One";
+        QTest::newRow("own title, trimmed") << "  Page One \n" << "http://127.0.0.1:8080/one" << "Page One";
+        QTest::newRow("blank") << "   " << "http://127.0.0.1:8080/one" << "";
+        QTest::newRow("none") << "" << "http://127.0.0.1:8080/one" << "";
+        QTest::newRow("stand-in") << "127.0.0.1:8080/one" << "http://127.0.0.1:8080/one" << "";
+        QTest::newRow("stand-in of a bare host") << "news.example" << "http://news.example/" << "";
+        QTest::newRow("stand-in of https") << "https://news.example/a" << "https://news.example/a" << "";
+        // A page may well be titled with a host name; only its own address is a stand-in.
+        QTest::newRow("another host as title") << "news.example" << "http://127.0.0.1:8080/" << "news.example";
+    }
+
+    void pageTitle()
+    {
+        QFETCH(QString, engineTitle);
+        QFETCH(QString, address);
+        QFETCH(QString, kept);
+        QCOMPARE(brindle::pageTitle(engineTitle, address), kept);
     }
 
     void addressStandInTitle()

@@ -58,6 +58,19 @@ private slots:
         QCOMPARE(m_env.window()->property("pageClicks").toInt(), 0);
     }
 
+    void errorPanelShowsTheEnginesDescriptionAsText()
+    {
+        auto* panel = m_env.find<QQuickItem>(QStringLiteral("errorPanel"));
+        auto* description = m_env.find<QQuickItem>(QStringLiteral("errorDescription"));
+        QCOMPARE(description->property("text").toString(), QString("net::ERR_NAME_NOT_RESOLVED"));
+        // What the engine gives for a page that is not there: its error page's template.
+        panel->setProperty("description",
+                           QStringLiteral("No webpage was found for the web address: <strong jscontent=\"failedUrl\"></strong>"));
+        panel->setProperty("address", QStringLiteral("http://127.0.0.1:8080/missing"));
+        QCOMPARE(description->property("text").toString(),
+                 QString("No webpage was found for the web address: http://127.0.0.1:8080/missing"));
+    }
+
     void loadBarAppearsForALoadAndFadesAfterIt()
     {
         auto* bar = m_env.find<QQuickItem>(QStringLiteral("loadBar"));

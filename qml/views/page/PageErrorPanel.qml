@@ -3,11 +3,13 @@ import Brindle
 
 // Covers the page after its main-frame load failed.
 //   description: the error's description, as the web engine gives it.
+//   address: the address that failed, which the description names.
 //   signal retry(): "Try again" was pressed; the page host loads its address again.
 Rectangle {
     id: panel
 
     property string description
+    property string address
 
     signal retry()
 
@@ -51,7 +53,8 @@ Rectangle {
         PlainText {
             width: parent.width
             visible: text.length > 0
-            text: panel.description
+            objectName: "errorDescription"
+            text: PageErrorLogic.description(panel.description, panel.address)
             color: panel.theme.muted
             font: panel.theme.ui(13)
             horizontalAlignment: Text.AlignHCenter
