@@ -1,6 +1,7 @@
 #include "desktop_native_side.h"
 
 #include <QWindow>
+#include <utility>
 
 namespace brindle {
 
@@ -9,16 +10,25 @@ DesktopNativeSide::DesktopNativeSide(QString startupAddress, ProcessStarter star
 {
 }
 
+void DesktopNativeSide::setWindow(QWindow* window)
+{
+    m_window = window;
+    if (m_window && !m_pendingTitle.isNull()) {
+        m_window->setTitle(std::exchange(m_pendingTitle, QString()));
+    }
+}
+
 QVariant DesktopNativeSide::invoke(const QString& method, const QVariant& argument)
 {
     if (method == QLatin1String("getInitialUri")) {
         return m_startupAddress.isEmpty() ? QVariant() : QVariant(m_startupAddress);
     }
     if (method == QLatin1String("setWindowTitle")) {
-        if (!m_window) {
-            throw PlatformFailure("no window");
+        if (m_window) {
+            m_window->setTitle(argument.toString());
+        } else {
+            m_pendingTitle = argument.toString();
         }
-        m_window->setTitle(argument.toString());
         return {};
     }
 #ifndef Q_OS_WIN

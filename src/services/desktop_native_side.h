@@ -21,7 +21,10 @@ public:
 
     DesktopNativeSide(QString startupAddress, ProcessStarter startProcess);
 
-    void setWindow(QWindow* window) { m_window = window; }
+    // The window the title goes to. A title asked for before there was a window (the shell sends
+    // its first one while the scene is still being built) is given to it now, before its first
+    // frame.
+    void setWindow(QWindow* window);
     QVariant invoke(const QString& method, const QVariant& argument) override;
 
     // The desktop entry name under which Brindle registers as a web browser.
@@ -34,6 +37,7 @@ private:
     QString m_startupAddress;
     ProcessStarter m_startProcess;
     QPointer<QWindow> m_window;
+    QString m_pendingTitle;
 };
 
 } // namespace brindle

@@ -84,6 +84,25 @@ private slots:
         QCOMPARE(OsBrowserIntegration(&mailStart).getInitialUri(), std::nullopt);
     }
 
+    // The shell sends its first title while the scene that makes the window is still being
+    // built; the window shows it from its first frame.
+    void titleSentBeforeTheWindowReachesIt()
+    {
+        DesktopNativeSide native({}, {});
+        OsBrowserIntegration integration(&native);
+        integration.setWindowTitle("Vesk Browser - Early");
+        integration.setWindowTitle("Vesk Browser");
+        QWindow window;
+        window.setTitle("Brindle");
+        native.setWindow(&window);
+        QCOMPARE(window.title(), QString("Vesk Browser"));
+        window.setTitle("Changed elsewhere");
+        native.setWindow(&window); // nothing pending any more
+        QCOMPARE(window.title(), QString("Changed elsewhere"));
+        integration.setWindowTitle("Vesk Browser - News");
+        QCOMPARE(window.title(), QString("Vesk Browser - News"));
+    }
+
     void missingNativeMethodsFallBackToTheSettingsPage()
     {
         UnavailableChannel channel(true);
