@@ -4,7 +4,9 @@
 #include "core/paths.h"
 #include "providers/blacklist_controller.h"
 #include "panel_test_window.h"
+#include "core/service_endpoint.h"
 #include "shell/settings_actions.h"
+#include "support/local_http_server.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
+#include <httplib.h>
 
 Q_IMPORT_QML_PLUGIN(BrindlePlugin)
 
@@ -74,6 +77,15 @@ class TestSettingsPanel : public QObject {
     Q_OBJECT
 
     test::PanelTestWindow m_env;
+    // The locale endpoint: its index offers a shipped language and one language twice.
+    test::LocalHttpServer m_service{[](httplib::Server& routes) {
+        routes.Get("/l10n/index.json", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"locales": [{"locale": "de", "name": "Deutsch", "url": "/l10n/de.brl10n"},
+                {"locale": "fr", "name": "Français", "url": "/l10n/fr.brl10n"},
+                {"locale": "FR", "name": "French", "url": "/l10n/fr2.brl10n"}]})",
+                                 "application/json");
+        });
+    }};
 
     // Found in the visual tree: the choice segments are a repeater's items.
     QQuickItem* item(const char* name) const { return m_env.visualItems(QString::fromLatin1(name)).value(0); }
@@ -95,6 +107,9 @@ class TestSettingsPanel : public QObject {
     }
 
 private slots:
+    // Before any languages page asks for the index, which is fetched once per run.
+    void initTestCase() { ServiceEndpoint::setBase(m_service.url("/")); }
+
     void init() { QVERIFY(m_env.show(kWindow)); }
 
     void switchesActOnTheirSettings_data()
@@ -277,6 +292,16 @@ private slots:
 
         m_env.click(item("languageTile_en"));
         QTRY_COMPARE(m_env.container().l10n()->state().locale(), QString("en"));
+    }
+
+    void remoteCardListsEachLanguageOnceAndNoShippedOne()
+    {
+        QVERIFY(m_env.show(kLanguagesWindow));
+        QTRY_COMPARE(m_env.visualItems(QStringLiteral("remoteLanguageTile_fr")).size(), 1);
+        QVERIFY(m_env.visualItems(QStringLiteral("remoteLanguageTile_FR")).isEmpty());
+        QVERIFY(m_env.visualItems(QStringLiteral("remoteLanguageTile_de")).isEmpty());
+        QCOMPARE(m_env.visualItems(QStringLiteral("languageTile_de")).size(), 1);
+        QVERIFY(!item("noRemoteLanguages")->isVisible());
     }
 
     void importedLanguageFileBecomesActiveOrIsRefused()
