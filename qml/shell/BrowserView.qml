@@ -111,6 +111,7 @@ FocusScope {
         active: view.host.navigation.errorText !== ""
         sourceComponent: PageErrorPanel {
             description: view.host.navigation.errorText
+            address: view.host.navigation.errorAddress
             onRetry: view.host.navigation.retry()
         }
     }

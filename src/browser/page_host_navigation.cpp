@@ -243,10 +243,11 @@ void PageNavigation::handleLoadStopped()
     loadEnded();
 }
 
-void PageNavigation::handleLoadFailed(const QString& description)
+void PageNavigation::handleLoadFailed(const QString& description, const QUrl& address)
 {
     m_awaitingRequested = false;
     if (m_context.shown) {
+        m_errorAddress = address.toString();
         setError(description);
         m_loading = false;
         m_progress = 0;
@@ -270,7 +271,7 @@ void PageNavigation::handleLoadFinished(const QUrl& address, const QUrl& shownAd
     if (m_loadAfterStop) {
         // The user has asked for another address already: this page only counts as a visit, and
         // the tab stays with the address asked for.
-        recordVisit(text, title);
+        recordVisit(text, pageTitle(title, text));
         loadEnded();
         return;
     }
@@ -283,10 +284,11 @@ void PageNavigation::handleLoadFinished(const QUrl& address, const QUrl& shownAd
         emit progressReported(1.0, false);
     }
     emit urlChanged(text);
-    if (!title.isEmpty()) {
-        emit titleReported(title);
+    const QString kept = pageTitle(title, text);
+    if (!kept.isEmpty()) {
+        emit titleReported(kept);
     }
-    recordVisit(text, title);
+    recordVisit(text, kept);
     emit navigationState(canGoBack, canGoForward);
     if (setting(m_adBlock)) {
         m_scripts.runSource(AdBlock::pageScriptSource(), QWebEngineScript::MainWorld);
@@ -320,8 +322,9 @@ void PageNavigation::handleHistoryUpdate(const QUrl& address, bool canGoBack, bo
 
 void PageNavigation::handleTitle(const QString& title)
 {
-    if (!title.isEmpty() && !isAddressStandInTitle(title, m_address)) {
-        emit titleReported(title);
+    const QString kept = pageTitle(title, m_address);
+    if (!kept.isEmpty()) {
+        emit titleReported(kept);
     }
 }
 

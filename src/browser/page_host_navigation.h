@@ -35,6 +35,8 @@ struct PageServices {
 class PageNavigation : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
+    // The address whose load failed, which the error text names.
+    Q_PROPERTY(QString errorAddress READ errorAddress NOTIFY errorChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
 
@@ -43,6 +45,7 @@ public:
                    QObject* parent = nullptr);
 
     QString errorText() const { return m_error; }
+    QString errorAddress() const { return m_errorAddress; }
     double progress() const { return m_progress; }
     bool loading() const { return m_loading; }
     int loadsStarted() const { return m_loadsStarted; }
@@ -52,7 +55,8 @@ public:
     Q_INVOKABLE void handlePopup(const QUrl& address);
     void handleLoadStarted();
     void handleLoadProgress(int percent);
-    void handleLoadFailed(const QString& description);
+    // Only for loads that got no page: a server's own error page (404, 500) loads as any other.
+    void handleLoadFailed(const QString& description, const QUrl& address);
     void handleLoadStopped();
     // `address` as the load reports it, `shownAddress` the view's own.
     void handleLoadFinished(const QUrl& address, const QUrl& shownAddress, const QString& title, bool canGoBack,
@@ -132,6 +136,7 @@ private:
     // profile's document-creation scripts.
     bool m_rendererReplaced = false;
     QString m_error;
+    QString m_errorAddress;
     // The page's address as the engine last reported it.
     QString m_address;
     QString m_requestedAddress;

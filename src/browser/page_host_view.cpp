@@ -133,13 +133,18 @@ void PageViewLink::handleLoadingChanged(const QWebEngineLoadingInfo& info)
     case QWebEngineLoadingInfo::LoadStartedStatus:
         m_navigation.handleLoadStarted();
         return;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        // The engine calls a page that came with an error status a failed load, yet shows the
+        // server's own page; that page is the answer, as in every browser.
+        if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain) {
+            m_navigation.handleLoadFailed(info.errorString(), info.url());
+            return;
+        }
+        [[fallthrough]];
     case QWebEngineLoadingInfo::LoadSucceededStatus:
         m_navigation.handleLoadFinished(info.url(), m_view->property("url").toUrl(),
                                         m_view->property("title").toString(), m_view->property("canGoBack").toBool(),
                                         m_view->property("canGoForward").toBool());
-        return;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-        m_navigation.handleLoadFailed(info.errorString());
         return;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         m_navigation.handleLoadStopped();

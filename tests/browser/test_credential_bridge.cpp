@@ -133,7 +133,7 @@ private slots:
                 m_lastLoaded = page.url();
                 host->navigation()->handleLoadFinished(page.url(), page.url(), page.title(), false, false);
             } else {
-                host->navigation()->handleLoadFailed(QStringLiteral("failed"));
+                host->navigation()->handleLoadFailed(QStringLiteral("failed"), QUrl());
             }
         });
         m_web.profile().scripts()->insert(hostChannelScript());

@@ -34,6 +34,10 @@ class TestShellController : public QObject {
                 response.set_content(page(QString::fromLatin1(name).toUpper()).toStdString(), "text/html");
             });
         }
+        routes.Get("/gone", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content(page(QStringLiteral("Nothing here")).toStdString(), "text/html");
+        });
     }};
     std::unique_ptr<test::ShellTestEnvironment> m_shell;
     std::unique_ptr<ShellController> m_controller;
@@ -150,6 +154,25 @@ private slots:
         waitForLoaded(at("/two"));
         QTRY_VERIFY(!shell().canGoForward());
         QVERIFY(shell().canGoBack());
+    }
+
+    // A server's own error page is the answer, as in every browser; the error panel is for loads
+    // that got no page at all, and names the address that failed.
+    void serversErrorPageLoadsAsAPage()
+    {
+        shell().go(at("/gone"));
+        waitForLoaded(at("/gone"));
+        QTRY_COMPARE_WITH_TIMEOUT(activeTab()->title, QStringLiteral("Nothing here"), kTimeoutMs);
+        QCOMPARE(shell().pageHost()->navigation()->errorText(), QString());
+
+        QUrl unreachable;
+        {
+            LocalHttpServer closed([](httplib::Server&) {});
+            unreachable = closed.url(QStringLiteral("/none"));
+        }
+        shell().go(unreachable.toString());
+        QTRY_VERIFY_WITH_TIMEOUT(!shell().pageHost()->navigation()->errorText().isEmpty(), kTimeoutMs);
+        QCOMPARE(shell().pageHost()->navigation()->errorAddress(), unreachable.toString());
     }
 
     // On the first page there is nothing to go back to in the page: back shows the home panel.
