@@ -23,7 +23,7 @@ private slots:
         DesktopNativeSide native{QString(), [](const QString&, const QStringList&) { return true; }};
         OsBrowserIntegration os{&native};
         container.setOsIntegration(&os);
-        registerQmlSingletons(&container, &gate);
+        exposeQmlSingletons(&container, &gate);
         gate.boot();
         QCOMPARE(gate.phase(), BootGate::Phase::Ready);
         QQmlApplicationEngine engine;

@@ -64,7 +64,6 @@ const QByteArray kQueueWindow = R"(
 import QtQuick
 import QtQuick.Window
 import Brindle
-import Brindle.Core
 Window {
     width: 400; height: 400
     DownloadQueuePanel { anchors.fill: parent; queue: Providers.mediaDownloadQueueProvider }
