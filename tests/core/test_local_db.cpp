@@ -65,8 +65,8 @@ private slots:
         profile.openDb();
         auto& db = LocalDb::db();
         QCOMPARE(userVersion(db), 2);
-        QCOMPARE(tableNames(db), QStringList({"credentials", "favorites", "history", "locales", "popup_blacklist",
-                                              "settings", "tabs", "wallpapers"}));
+        QCOMPARE(tableNames(db), QStringList({"ad_allowed_sites", "credentials", "favorites", "filter_lists", "history",
+                                              "locales", "popup_blacklist", "settings", "tabs", "wallpapers"}));
         QVERIFY(db.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = "
                               "'credentials_realm_hash'")
                     .getInt() == 1);
@@ -118,8 +118,24 @@ private slots:
             db.exec("PRAGMA user_version = 3");
         }
         profile.openDb();
-        QCOMPARE(tableNames(LocalDb::db()), QStringList({"favorites"}));
+        // Only the ad-block tables, which every file lacking them gets, are added.
+        QCOMPARE(tableNames(LocalDb::db()), QStringList({"ad_allowed_sites", "favorites", "filter_lists"}));
         QCOMPARE(userVersion(LocalDb::db()), 2);
+    }
+
+    void versionTwoFileGainsTheAdBlockTablesAndKeepsItsRows()
+    {
+        test::TempProfile profile;
+        profile.openDb();
+        LocalDb::setSetting("theme_mode", "dark");
+        LocalDb::db().exec("DROP TABLE filter_lists");
+        LocalDb::db().exec("DROP TABLE ad_allowed_sites");
+        LocalDb::close();
+        profile.openDb();
+        QVERIFY(tableNames(LocalDb::db()).contains("filter_lists"));
+        QVERIFY(tableNames(LocalDb::db()).contains("ad_allowed_sites"));
+        QCOMPARE(userVersion(LocalDb::db()), 2);
+        QCOMPARE(LocalDb::getSetting("theme_mode"), std::optional<QString>("dark"));
     }
 
     void unopenableFileFailsAndLeavesNoHandle()

@@ -34,6 +34,24 @@ constexpr const char* kCreateCredentials[] = {
     "CREATE INDEX IF NOT EXISTS credentials_realm_hash ON credentials(realm_hash)",
 };
 
+// Tables added after version 2 that older files of that version lack. They are created on every
+// open when missing, so any file of version 2 (or a newer one) gains them without a new version
+// number, and a file that has them keeps its rows.
+constexpr const char* kCreateAdBlockTables[] = {
+    "CREATE TABLE IF NOT EXISTS filter_lists (id TEXT PRIMARY KEY NOT NULL, title TEXT NOT NULL, "
+    "url TEXT NOT NULL, update_interval_ms INTEGER NOT NULL, last_updated INTEGER NOT NULL DEFAULT 0, "
+    "rule_count INTEGER NOT NULL DEFAULT 0, text_sha256 TEXT, from_index INTEGER NOT NULL DEFAULT 0, "
+    "removed INTEGER NOT NULL DEFAULT 0, added_at INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS ad_allowed_sites (domain TEXT PRIMARY KEY NOT NULL, created_at INTEGER NOT NULL)",
+};
+
+void createAdBlockTables(SQLite::Database& db)
+{
+    for (const char* sql : kCreateAdBlockTables) {
+        db.exec(sql);
+    }
+}
+
 void createCredentials(SQLite::Database& db)
 {
     for (const char* sql : kCreateCredentials) {
@@ -60,6 +78,7 @@ void upgradeSchema(SQLite::Database& db, int targetVersion)
 {
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::EXCLUSIVE);
     const int stored = db.execAndGet("PRAGMA user_version").getInt();
+    createAdBlockTables(db);
     if (stored == targetVersion) {
         transaction.commit();
         return;
