@@ -43,6 +43,7 @@ for file in "$top"/assets/l10n/*.brl10n "$top"/service/l10n/*; do
   ln -sf "$file" "$root/l10n/"
 done
 ln -s "$top/service/wallpapers/manifest.json" "$root/wallpapers/manifest.json"
+ln -s "$top/service/filters" "$root/filters"
 
 echo "Painting the service's wallpapers..."
 bash "$top/scripts/render-wallpapers.sh" --service "$root/wallpapers"

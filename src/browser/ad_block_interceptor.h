@@ -1,11 +1,17 @@
 #pragma once
 
+#include "browser/filters/filter_request.h"
+
+#include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 
 namespace brindle {
 
+class ActiveFilters;
+
 // Applies AdBlock::contentBlockers() to every request of the profile it is attached to:
-// requests to a blocked host or one of its subdomains never leave the engine.
+// requests to a blocked host or one of its subdomains never leave the engine. With filter lists
+// in force, a request that they block is refused as well.
 //
 // The rules' filters (".*host.*") are written for engines that match the whole address text;
 // here they are applied to the request's host with label boundaries instead. Matching the
@@ -15,9 +21,17 @@ class AdBlockInterceptor : public QWebEngineUrlRequestInterceptor {
     Q_OBJECT
 
 public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    // `lists` (may be null: the fixed rules alone) must outlive the interceptor; it is read on
+    // the engine's IO thread.
+    explicit AdBlockInterceptor(const ActiveFilters* lists = nullptr, QObject* parent = nullptr);
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
+
+private:
+    const ActiveFilters* m_lists;
 };
+
+// What the lists call the engine's kind of request.
+FilterResourceType filterResourceType(QWebEngineUrlRequestInfo::ResourceType type);
 
 } // namespace brindle

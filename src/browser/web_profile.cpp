@@ -2,8 +2,10 @@
 
 #include "ad_block_interceptor.h"
 #include "ad_block_script.h"
+#include "browser/filters/active_filters.h"
 #include "core/clock.h"
 #include "core/paths.h"
+#include "filter_cosmetics.h"
 #include "log.h"
 #include "media/web_engine_cookie_mirror.h"
 #include "page_scripts.h"
@@ -46,8 +48,12 @@ void removeScript(QQuickWebEngineProfile* profile, const QWebEngineScript& scrip
 
 } // namespace
 
-WebProfile::WebProfile(BoolSettingController* adBlock, QObject* parent)
-    : QObject(parent), m_profile(new QQuickWebEngineProfile(this)), m_interceptor(new AdBlockInterceptor(this))
+WebProfile::WebProfile(BoolSettingController* adBlock, const ActiveFilters* lists, QObject* parent)
+    : QObject(parent),
+      m_adBlock(adBlock),
+      m_lists(lists),
+      m_profile(new QQuickWebEngineProfile(this)),
+      m_interceptor(new AdBlockInterceptor(lists, this))
 {
     m_profile->setStorageName(QStringLiteral("brindle"));
     m_profile->setPersistentStoragePath(QDir(Paths::appSupportDir()).filePath(QStringLiteral("web")));
@@ -57,8 +63,11 @@ WebProfile::WebProfile(BoolSettingController* adBlock, QObject* parent)
     insertScript(m_profile, isolatedScript(QStringLiteral("brindle-host-channel"), hostChannelSource()));
     insertScript(m_profile, isolatedScript(QStringLiteral("brindle-web-input-focus"),
                                            pageScript(QStringLiteral("web_input_focus"))));
-    applyAdBlock(adBlock->state());
+    applyAdBlock();
     connect(adBlock, &BoolSettingController::stateChanged, this, &WebProfile::applyAdBlock);
+    if (lists) {
+        connect(lists, &ActiveFilters::changed, this, &WebProfile::applyAdBlock);
+    }
     // The signal's argument type is private to Qt WebEngine, so it is connected by index to a
     // slot that takes the request as the QObject it is (the Quick request derives from the
     // public QWebEngineDownloadRequest alone).
@@ -93,11 +102,17 @@ void WebProfile::decorateRequest(QNetworkRequest& request) const
 
 CookieSet WebProfile::cookies() const { return m_cookies->cookies(); }
 
-void WebProfile::applyAdBlock(bool enabled)
+void WebProfile::applyAdBlock()
 {
+    const bool enabled = m_adBlock->state();
     removeScript(m_profile, AdBlock::documentStartScript());
+    removeScript(m_profile, FilterCosmetics::documentStartScript());
     if (enabled) {
         insertScript(m_profile, AdBlock::documentStartScript());
+    }
+    // Only with lists in force: the script opens the host channel in every page it runs in.
+    if (enabled && m_lists && m_lists->hasLists()) {
+        insertScript(m_profile, FilterCosmetics::documentStartScript());
     }
     m_profile->setUrlRequestInterceptor(enabled ? m_interceptor : nullptr);
 }

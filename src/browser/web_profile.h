@@ -14,19 +14,22 @@ class QWebEngineDownloadRequest;
 
 namespace brindle {
 
+class ActiveFilters;
 class AdBlockInterceptor;
 class WebEngineCookieMirror;
 
 // The one web profile of the browser: storage under the profile folder, Brindle's document-start
 // scripts (the host channel and web input focus bridge in the isolated world of every frame,
-// the ad-block guard in the page's world of the main frame when ad blocking is on) and the
-// ad-block request interceptor.
+// the ad-block guard in the page's world of the main frame when ad blocking is on, and the
+// filter lists' element hiding while lists are in force) and the ad-block request interceptor.
 class WebProfile : public QObject {
     Q_OBJECT
     Q_PROPERTY(QQuickWebEngineProfile* profile READ profile CONSTANT)
 
 public:
-    explicit WebProfile(BoolSettingController* adBlock, QObject* parent = nullptr);
+    // `lists` (may be null: the fixed ad-block rules alone) outlives the profile.
+    explicit WebProfile(BoolSettingController* adBlock, const ActiveFilters* lists = nullptr,
+                        QObject* parent = nullptr);
     ~WebProfile() override;
 
     QQuickWebEngineProfile* profile() const { return m_profile; }
@@ -47,8 +50,10 @@ private slots:
     void handleDownload(QObject* request);
 
 private:
-    void applyAdBlock(bool enabled);
+    void applyAdBlock();
 
+    BoolSettingController* m_adBlock;
+    const ActiveFilters* m_lists;
     QQuickWebEngineProfile* m_profile;
     AdBlockInterceptor* m_interceptor;
     WebEngineCookieMirror* m_cookies = nullptr;

@@ -135,7 +135,26 @@ MediaDownloadQueue* AppContainer::mediaDownloadQueue()
 
 AppUpdateService* AppContainer::appUpdateService() { return lazy(m_appUpdateService, ServiceEndpoint::base()); }
 
-WebProfile* AppContainer::webProfile() { return lazy(m_webProfile, adBlockEnabled()); }
+WebProfile* AppContainer::webProfile()
+{
+    if (!m_webProfile) {
+        auto* lists = new ActiveFilters;
+        m_webProfile = new WebProfile(adBlockEnabled(), lists, this);
+        // Owned by the profile, so it goes only after the profile has detached the interceptor
+        // that reads it on the engine's IO thread.
+        lists->setParent(m_webProfile);
+        m_activeFilters = lists;
+        // The pages' first requests already meet the cached lists, once they are read.
+        filterLists()->start();
+    }
+    return m_webProfile;
+}
+
+ActiveFilters* AppContainer::activeFilters()
+{
+    webProfile();
+    return m_activeFilters;
+}
 
 CredentialVaultController* AppContainer::credentialVault()
 {

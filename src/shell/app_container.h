@@ -10,6 +10,8 @@
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
 #include "browser/media/media_download_queue.h"
+#include "browser/filter_lists_controller.h"
+#include "browser/filters/active_filters.h"
 #include "browser/web_profile.h"
 #include "services/app_update_service.h"
 #include "services/os_browser_integration.h"
@@ -66,6 +68,7 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::AppUpdateService* appUpdateServiceProvider READ appUpdateService CONSTANT)
     Q_PROPERTY(brindle::RemoteLocales* localeCatalogProvider READ remoteLocales CONSTANT)
     Q_PROPERTY(brindle::WebProfile* webProfileProvider READ webProfile CONSTANT)
+    Q_PROPERTY(brindle::FilterListsController* filterListsProvider READ filterLists CONSTANT)
     Q_PROPERTY(brindle::CredentialVaultController* credentialVaultProvider READ credentialVault CONSTANT)
     Q_PROPERTY(brindle::OsBrowserIntegration* osBrowserIntegrationProvider READ osIntegration CONSTANT)
     Q_PROPERTY(brindle::L10nController* l10nProvider READ installedL10n NOTIFY l10nInstalled)
@@ -127,7 +130,11 @@ public:
     MediaDownloadQueue* mediaDownloadQueue();
     AppUpdateService* appUpdateService();
     RemoteLocales* remoteLocales() { return lazy(m_remoteLocales); }
+    // Creating it starts the filter lists (their cache, then what is due).
     WebProfile* webProfile();
+    // The filter lists in force, read by the profile's interceptor and the pages' element hiding.
+    ActiveFilters* activeFilters();
+    FilterListsController* filterLists() { return lazy(m_filterLists, activeFilters()); }
     // Created on first use, and opened from the key store right after (without waiting for it).
     CredentialVaultController* credentialVault();
     // Owned by main, which also owns its native side; null in tests that run without one.
@@ -194,6 +201,8 @@ private:
     AppUpdateService* m_appUpdateService = nullptr;
     RemoteLocales* m_remoteLocales = nullptr;
     WebProfile* m_webProfile = nullptr;
+    ActiveFilters* m_activeFilters = nullptr;
+    FilterListsController* m_filterLists = nullptr;
     CredentialVaultController* m_credentialVault = nullptr;
     OsBrowserIntegration* m_osIntegration = nullptr;
     L10nController* m_l10n = nullptr;

@@ -3,6 +3,7 @@
 #include "app_container.h"
 #include "browser/web_engine_download.h"
 #include "window_title.h"
+#include "browser/filter_cosmetics.h"
 #include "core/errors.h"
 #include "core/navigation_input.h"
 #include "services/os_browser_integration.h"
@@ -51,6 +52,7 @@ void ShellController::createPageHost()
                                            .popupBlock = m_container->popupBlockEnabled(),
                                            .vault = m_container->credentialVault()},
                               this);
+    FilterCosmetics::addHandler(*m_pageHost->bridge(), *m_container->activeFilters(), *m_container->adBlockEnabled());
     m_pageHost->chrome()->setSampleTopEdgeColor(m_phoneLayout);
     PageNavigation* navigation = m_pageHost->navigation();
     connect(navigation, &PageNavigation::urlChanged, this, &ShellController::handlePageUrl);

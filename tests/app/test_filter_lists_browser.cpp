@@ -1,0 +1,143 @@
+// The whole browser with a filter list from its service endpoint: the list, served by a real
+// HTTP server on 127.0.0.1, is fetched through the index at start, and pages from the same
+// server (under several host names, which all resolve to it) meet it. The server records every
+// request, so a blocked one is one it never saw.
+#include "running_browser.h"
+#include "core/service_endpoint.h"
+#include "support/local_http_server.h"
+#include "support/temp_profile.h"
+
+#include <QQmlEngineExtensionPlugin>
+#include <QtTest>
+#include <httplib.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(BrindlePlugin)
+
+using namespace brindle;
+using test::kTimeoutMs;
+
+namespace {
+
+// Blocks the page's pictures and scripts under /ads/ but lets one picture through, and hides
+// the promotion box everywhere.
+constexpr const char* kList = "[Adblock Plus 2.0]\n"
+                              "! Title: Test list\n"
+                              "/ads/*$image,script\n"
+                              "@@/ads/kept.png\n"
+                              "##.promo-box\n";
+
+// Each load asks for its resources with its own mark, so one case never sees another's requests.
+std::string article(const std::string& mark)
+{
+    return "<title>Article</title>"
+           "<div class='promo-box' id='promo' style='height:120px'>promo</div>"
+           "<img src='/ads/picture.png?" + mark + "'>"
+           "<script src='/ads/script.js?" + mark + "'></script>"
+           "<img id='kept' src='/ads/kept.png?" + mark + "'>";
+}
+
+} // namespace
+
+class TestFilterListsBrowser : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::LocalHttpServer> m_server;
+    std::unique_ptr<test::TempProfile> m_profile;
+    std::unique_ptr<test::RunningBrowser> m_app;
+    int m_loads = 0;
+
+    FilterListsController* lists() const { return m_app->container.filterLists(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<test::LocalHttpServer>([](httplib::Server& routes) {
+            routes.Get("/filters/index.json", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content(R"({"lists": [{"id": "test-list", "title": "Test list",
+                                                    "url": "/filters/test.txt"}]})",
+                                     "application/json");
+            });
+            routes.Get("/filters/test.txt", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content(kList, "text/plain");
+            });
+            routes.Get("/article", [](const httplib::Request& request, httplib::Response& response) {
+                response.set_content(article(request.get_param_value("mark")), "text/html; charset=utf-8");
+            });
+            routes.Get(R"(/ads/.*)", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content("", "application/octet-stream");
+            });
+        });
+        m_profile = std::make_unique<test::TempProfile>();
+        ServiceEndpoint::setBase(m_server->url());
+        m_app = std::make_unique<test::RunningBrowser>();
+        QVERIFY(m_app->window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->shell() && m_app->shell()->property("hasActiveTab").toBool(), kTimeoutMs);
+        // The index named one list; it was downloaded and is in force.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->container.activeFilters()->hasLists(), kTimeoutMs);
+        QCOMPARE(lists()->state().size(), 1);
+        QCOMPARE(lists()->state().first().title, QString("Test list"));
+        QCOMPARE(lists()->state().first().ruleCount, 3);
+    }
+
+    void listsBlockAndHideUnlessAllowed_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("adBlock");
+        QTest::addColumn<QString>("allowedSite"); // a page of that site is allowed first, if any
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("lists in force") << "news.test" << true << "" << true;
+        QTest::newRow("subdomain of an allowed site") << "www.news.test" << true << "http://news.test/" << false;
+        QTest::newRow("another site stays blocked") << "shop.test" << true << "http://news.test/" << true;
+        QTest::newRow("ad blocker off") << "shop.test" << false << "" << false;
+    }
+
+    void listsBlockAndHideUnlessAllowed()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, adBlock);
+        QFETCH(QString, allowedSite);
+        QFETCH(bool, blocked);
+        m_app->container.adBlockEnabled()->set(adBlock);
+        if (!allowedSite.isEmpty()) {
+            lists()->setAllowedOnSite(allowedSite, true);
+        }
+        const QString mark = QString::number(++m_loads);
+        const QString address = m_server->urlOnHost(host, "/article?mark=" + mark).toString();
+        m_app->typeAddress(address);
+        m_app->waitForDocument(address);
+        const auto seen = [&](const char* path) {
+            return m_server->received(QString(path) + "?" + mark);
+        };
+        // The exception's picture always loads, so the page has asked for all of them by now.
+        QTRY_VERIFY_WITH_TIMEOUT(seen("/ads/kept.png"), kTimeoutMs);
+        QCOMPARE(seen("/ads/picture.png"), !blocked);
+        QCOMPARE(seen("/ads/script.js"), !blocked);
+        if (blocked) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage("String(document.getElementById('promo').offsetHeight)"),
+                                      QString("0"), kTimeoutMs);
+        } else {
+            // The host answers the page's question for its sheet long before the load ends.
+            QCOMPARE(m_app->evaluateInPage("String(document.getElementById('promo').offsetHeight)"), QString("120"));
+        }
+        if (!allowedSite.isEmpty()) {
+            lists()->setAllowedOnSite(allowedSite, false);
+        }
+        m_app->container.adBlockEnabled()->set(true);
+    }
+
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_profile.reset();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Every host name leads to the test server; the browser still sees the names it was given.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-resolver-rules=\"MAP * 127.0.0.1\"");
+    return test::runBrowserTest<TestFilterListsBrowser>(argc, argv);
+}
+
+#include "test_filter_lists_browser.moc"
