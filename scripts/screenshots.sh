@@ -156,6 +156,9 @@ shot home-wallpaper "tab_layout=horizontal wallpaper_selection=dawn" "--service-
 # The block list page, reached from its row in the settings.
 shot blocklist "tab_layout=horizontal" "" "Ctrl+, wait:300 click:blacklistRow" \
   "INSERT INTO popup_blacklist (host, pattern, created_at) VALUES ('ads.example', 'https://ads.example/pop?id=7', 1), ('spam.example', NULL, 2)"
+# The filter lists page, reached from its row in the settings, with two lists.
+filter_lists="INSERT INTO filter_lists (id, title, url, update_interval_ms, last_updated, rule_count, from_index, added_at) VALUES ('brindle-basics', 'Brindle basics', 'https://service.example/filters/brindle-basics.txt', 345600000, CAST(strftime('%s','now','-2 hours') AS INTEGER) * 1000, 9, 1, 1), ('user-easylist', 'easylist.txt', 'https://lists.example/easylist.txt', 345600000, CAST(strftime('%s','now','-1 day') AS INTEGER) * 1000, 71245, 0, 2)"
+shot filter-lists "tab_layout=horizontal" "" "Ctrl+, wait:300 click:filterListsRow" "$filter_lists"
 # The languages page, reached from its row in the settings,
 # and the home and menu in German.
 # (The "address" word also points the program at the local locale endpoint.)
@@ -180,6 +183,8 @@ shot update-downloading "tab_layout=horizontal theme_mode=dark" "--service-base 
 phone="--window-size 430x860"
 # The phone settings page, opened from the home board's settings glyph, and its end.
 shot settings-phone "theme_mode=light" "$phone" "click:phoneHomeSettings wait:600"
+shot filter-lists-phone "theme_mode=light wallpaper_enabled=0" "$phone" \
+  "click:phoneHomeSettings wait:600 click:filterListsRow wait:400" "$filter_lists"
 shot settings-phone-footer "theme_mode=light wallpaper_enabled=0 tab_layout=horizontal" "$phone" \
   "click:phoneHomeSettings wait:600 click:settingsFooter wait:300"
 # Five visits over the last nine days, for the home board and the history screen.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Serves the documents of service/ on 127.0.0.1 so that every remote flow of the browser (the
-# update check, language downloads, the wallpaper sync) can be tried without the real endpoint:
+# update check, language downloads, the wallpaper sync, the default filter lists) can be tried without the real endpoint:
 #
 #   scripts/serve-service.sh [PORT [DOWNLOADS]]   (default 8765), then in another terminal the
 #   printed make run ARGS="--service-base http://127.0.0.1:PORT/"

@@ -7,6 +7,8 @@ Item {
 
     property real topOffset: 90
     property bool hasPage: false
+    // Whether the page's site may show ads (its filter list rules are off there).
+    property bool siteAdsAllowed: false
     readonly property bool isOpen: visible
     readonly property var l10n: Providers.l10nProvider.state
 
@@ -47,6 +49,8 @@ Item {
              menu.entry("image", "listImages", "Page images", menu.hasPage, "images"),
              menu.entry("ondemand_video", "listVideos", "Page videos", menu.hasPage, "videos"),
              menu.entry("code", "pageSource", "Page source", menu.hasPage, "pageSource"),
+             menu.siteAdsAllowed ? menu.entry("shield", "blockAdsOnSite", "Block ads on this site", menu.hasPage, "siteAds")
+                                 : menu.entry("visibility", "allowAdsOnSite", "Allow ads on this site", menu.hasPage, "siteAds"),
              menu.entry("developer_mode", "developerTools", "Developer tools", menu.hasPage, "developerTools")],
             [menu.entry("history", "history", "History", true, "history"),
              menu.entry("download", "downloads", "Downloads", true, "downloads"),

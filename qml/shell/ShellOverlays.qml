@@ -17,7 +17,7 @@ Item {
     function topmostCloser() {
         if (root.menuOpen)
             return root.toggleMenu
-        for (const page of [blockListPage, languagesPage, updatePage, historyScreen, passwordsScreen, downloadsScreen,
+        for (const page of [blockListPage, filterListsPage, languagesPage, updatePage, historyScreen, passwordsScreen, downloadsScreen,
                             developerPanel]) {
             if (page.active)
                 return () => page.item.closeRequested()
@@ -32,6 +32,8 @@ Item {
     }
 
     readonly property bool anythingOpen: topmostCloser() !== null
+    readonly property bool siteAdsAllowed: Providers.filterListsProvider.allowedSites.indexOf(
+        Providers.filterListsProvider.siteOf(root.shell.addressText)) >= 0
 
     // Closes what lies on top, as Esc does; false when nothing was open.
     function closeTopmost() {
@@ -204,6 +206,7 @@ Item {
         case "home": root.shell.goHome(); break
         case "reload": root.shell.reloadOrStop(); break
         case "addFavorite": root.askFavorite(root.shell.addressText); break
+        case "siteAds": Providers.filterListsProvider.setAllowedOnSite(root.shell.addressText, !root.siteAdsAllowed); break
         case "downloads": root.openDownloads(); break
         case "images": root.openMediaPicker(true); break
         case "videos": root.openMediaPicker(false); break
@@ -306,6 +309,7 @@ Item {
             objectName: "settingsPanel"
             onCloseRequested: root.toggleSettings()
             onBlockListRequested: root.openPage(blockListPage)
+            onFilterListsRequested: root.openPage(filterListsPage)
             onLanguagesRequested: root.openPage(languagesPage)
             onUpdatesRequested: root.openPage(updatePage)
             onPasswordsRequested: root.openPasswords()
@@ -326,6 +330,7 @@ Item {
                 root.browser.forceActiveFocus()
             }
             onBlockListRequested: root.openPage(blockListPage)
+            onFilterListsRequested: root.openPage(filterListsPage)
             onLanguagesRequested: root.openPage(languagesPage)
             onUpdatesRequested: root.openPage(updatePage)
             onPasswordsRequested: root.openPasswords()
@@ -376,6 +381,20 @@ Item {
             objectName: "blockListPage"
             onCloseRequested: {
                 blockListPage.active = false
+                root.browser.forceActiveFocus()
+            }
+        }
+    }
+
+    Loader {
+        id: filterListsPage
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: FilterListsPage {
+            objectName: "filterListsPage"
+            onCloseRequested: {
+                filterListsPage.active = false
                 root.browser.forceActiveFocus()
             }
         }
@@ -510,6 +529,7 @@ Item {
             // The keyboard comes back to the window when the menu closes without opening anything.
             onVisibleChanged: if (!visible && activeFocus) root.browser.forceActiveFocus()
             hasPage: !root.shell.showHome
+            siteAdsAllowed: root.siteAdsAllowed
             onActionTriggered: function (action) { root.runMenuAction(action) }
         }
     }

@@ -126,6 +126,40 @@ private slots:
         m_app->container.adBlockEnabled()->set(true);
     }
 
+    // The page's menu switches its site, and the settings list the lists with their counts.
+    void menuAllowsTheSiteAndSettingsListTheLists()
+    {
+        const QString address = m_server->urlOnHost("www.menu.test", "/article?mark=menu").toString();
+        m_app->typeAddress(address);
+        m_app->waitForDocument(address);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage("String(document.getElementById('promo').offsetHeight)"),
+                                  QString("0"), kTimeoutMs);
+        QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = m_app->menuEntry("Allow ads on this site")));
+        m_app->clickAt(entry, 0.5);
+        QTRY_COMPARE(lists()->allowedSites(), QStringList{"menu.test"});
+        // The next visit of the site shows what the lists would hide.
+        m_app->evaluateInPage("location.reload(), ''");
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->received("/ads/picture.png?menu"), kTimeoutMs);
+        QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY((entry = m_app->menuEntry("Block ads on this site")));
+        m_app->clickAt(entry, 0.5);
+        QTRY_VERIFY(lists()->allowedSites().isEmpty());
+
+        QTest::keyClick(m_app->window, Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_VERIFY(m_app->find("settingsPanel"));
+        m_app->click("filterListsRow");
+        QTRY_VERIFY(m_app->shown("filterListsPage"));
+        QList<QQuickItem*> details;
+        QTRY_COMPARE((details = m_app->visualChildren("filterListsPage", "filterListDetails")).size(), 1);
+        QVERIFY(details.first()->property("text").toString().startsWith("3 rules · Updated "));
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->shown("filterListsPage"));
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->find("settingsPanel"));
+    }
+
     void cleanupTestCase()
     {
         m_app.reset();

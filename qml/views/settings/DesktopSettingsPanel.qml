@@ -5,7 +5,8 @@ import Brindle
 // the chrome, listing every setting in five sections. Switches and choices act at once through
 // SettingsActions; rows whose pages the browser does not have yet are shown disabled.
 //   signal closeRequested()
-//   signal blockListRequested(), languagesRequested(), updatesRequested(), passwordsRequested():
+//   signal blockListRequested(), filterListsRequested(), languagesRequested(), updatesRequested(),
+//     passwordsRequested():
 //     that page is to open
 //   over the browser.
 Item {
@@ -13,6 +14,7 @@ Item {
 
     signal closeRequested()
     signal blockListRequested()
+    signal filterListsRequested()
     signal languagesRequested()
     signal updatesRequested()
     signal passwordsRequested()
@@ -182,6 +184,17 @@ Item {
                         hasSwitch: true
                         switchOn: Providers.adBlockEnabledProvider.state
                         onTapped: actions.setSwitch(Providers.adBlockEnabledProvider, !switchOn)
+                    }
+                    SettingsRow {
+                        objectName: "filterListsRow"
+                        width: parent.width
+                        icon: "filter_list"
+                        title: panel.t("filterLists", "Filter lists")
+                        subtitle: Providers.filterListsProvider.model.count === 0
+                                  ? panel.t("filterListsEmpty", "No filter lists")
+                                  : panel.t("filterListsSubtitle", "Lists of ads and trackers the ad blocker also refuses")
+                        trailingText: Providers.filterListsProvider.model.count > 0 ? String(Providers.filterListsProvider.model.count) : ""
+                        onTapped: panel.filterListsRequested()
                     }
                     SettingsRow {
                         objectName: "popupBlockRow"

@@ -5,13 +5,15 @@ import Brindle
 // switch the preferences in place, open the pages for passwords, blocked sites, languages and
 // updates, and run the backup. Every switch shows what its controller holds and acts at once
 // through SettingsActions, which reports failures as toasts. The back button or Escape closes it.
-//   signal passwordsRequested(), blockListRequested(), languagesRequested(), updatesRequested():
+//   signal passwordsRequested(), blockListRequested(), filterListsRequested(), languagesRequested(),
+//     updatesRequested():
 //     that page is to open over this one.
 FullPage {
     id: page
 
     signal passwordsRequested()
     signal blockListRequested()
+    signal filterListsRequested()
     signal languagesRequested()
     signal updatesRequested()
 
@@ -150,6 +152,17 @@ FullPage {
                     subtitle: page.l10n.t("adBlockSubtitle")
                     value: Providers.adBlockEnabledProvider.state
                     onToggled: function (value) { actions.setSwitch(Providers.adBlockEnabledProvider, value) }
+                }
+                SoftDivider {}
+                SettingsListRow {
+                    objectName: "filterListsRow"
+                    icon: "filter_list"
+                    iconTint: "#4C9F70"
+                    title: page.l10n.t("filterLists", "Filter lists")
+                    subtitle: Providers.filterListsProvider.model.count === 0
+                              ? page.l10n.t("filterListsEmpty", "No filter lists")
+                              : Providers.filterListsProvider.model.count + " · " + page.l10n.t("filterListsSubtitle", "Lists of ads and trackers the ad blocker also refuses")
+                    onTapped: page.filterListsRequested()
                 }
                 SoftDivider {}
                 ToggleRow {
