@@ -32,8 +32,8 @@ Item {
     }
 
     readonly property bool anythingOpen: topmostCloser() !== null
-    readonly property bool siteAdsAllowed: Providers.filterListsProvider.allowedSites.indexOf(
-        Providers.filterListsProvider.siteOf(root.shell.addressText)) >= 0
+    readonly property string pageSite: Providers.filterListsProvider.siteOf(root.shell.addressText)
+    readonly property bool siteAdsAllowed: Providers.filterListsProvider.allowedSites.indexOf(root.pageSite) >= 0 // qmllint disable type
 
     // Closes what lies on top, as Esc does; false when nothing was open.
     function closeTopmost() {

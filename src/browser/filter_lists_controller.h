@@ -38,7 +38,7 @@ public:
 // interval has passed, and the sites the user lets show ads. Every change is compiled off the
 // event loop and put in force through ActiveFilters; a start reads the compiled copy from the
 // cache. A download that fails keeps the list as it was.
-class FilterListsController : public ListController, public RecordListHolder<FilterListEntry> {
+class FilterListsController : public brindle::ListController, public RecordListHolder<FilterListEntry> {
     Q_OBJECT
     Q_PROPERTY(QStringList allowedSites READ allowedSites NOTIFY allowedSitesChanged)
 

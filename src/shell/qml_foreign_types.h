@@ -5,6 +5,7 @@
 // QML from creating any of them. qmltyperegistrar matches a base class by its exact name, so the
 // classes declared here name their brindle base classes with the namespace.
 
+#include "browser/filter_lists_controller.h"
 #include "browser/media/media_download_queue.h"
 #include "browser/page_host.h"
 #include "browser/page_host_chrome.h"
@@ -88,6 +89,13 @@ struct PageChromeType {
 };
 
 // Controllers, services and models, reached only through the container and the page host.
+struct FilterListsControllerType {
+    Q_GADGET
+    QML_FOREIGN(brindle::FilterListsController)
+    QML_NAMED_ELEMENT(FilterListsController)
+    QML_UNCREATABLE("Only handed out to QML")
+};
+
 struct ThemeModeControllerType {
     Q_GADGET
     QML_FOREIGN(brindle::ThemeModeController)

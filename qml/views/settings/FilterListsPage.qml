@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The filter lists the ad blocker applies besides its own rules: one card per list with its
 // rule count, its last update, "Update now" and "Remove", and a field to add a list by its
