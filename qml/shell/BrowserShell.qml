@@ -18,7 +18,16 @@ FocusScope {
     readonly property bool desktop: Providers.isDesktopChrome(root.width)
     // What the overlays keep clear at the top: the desktop chrome, or the phone's status strip.
     readonly property real chromeHeight: desktop ? ChromeLogic.chromeHeight(!vertical) : PhoneChromeLogic.statusStripHeight()
-    readonly property var pageView: pageLoader.item
+    // The page view of the active tab while it is shown.
+    readonly property var pageView: !shell.showHome && shell.hasActiveTab ? root.currentPageView : null
+    property BrowserView currentPageView: null
+
+    function notePageView(page) {
+        if (page.current)
+            root.currentPageView = page
+        else if (root.currentPageView === page)
+            root.currentPageView = null
+    }
     // Room the page leaves on the right for the open menu or settings panel.
     readonly property real overlayWidth: overlays.item ? overlays.item.overlayWidth : 0 // qmllint disable type
 
@@ -239,25 +248,33 @@ FocusScope {
             Behavior on anchors.leftMargin { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
             Behavior on anchors.rightMargin { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
 
-            Loader {
-                id: pageLoader
-                objectName: "pageLoader"
-                anchors.fill: parent
-                active: !shell.showHome && shell.hasActiveTab
-                sourceComponent: BrowserView {
-                    host: shell.pageHost
-                    awake: shell.activeTabAwake
+            // One page view per tab, each with its own web view; only the active tab's is shown.
+            Repeater {
+                objectName: "pageViews"
+                model: shell.pages
+                delegate: BrowserView {
+                    required property PageHost pageHost
+                    required property bool asleep
+                    readonly property bool current: pageHost === shell.pageHost
+                    objectName: "pageView"
+                    anchors.fill: parent
+                    visible: current
+                    host: pageHost
+                    awake: !asleep
                     showLoadBar: !root.desktop && !root.phoneBarShown
+                    onCurrentChanged: root.notePageView(this)
+                    Component.onCompleted: root.notePageView(this)
+                    Component.onDestruction: if (root.currentPageView === this) root.currentPageView = null
                 }
             }
             // The page's questions for the user; its reports go to the shell in C++.
             Connections {
-                target: root.pageView ? shell.pageHost.navigation : null
+                target: root.pageView ? root.pageView.host.navigation : null
                 function onPopupQuestion(address, host) { root.overlay().askPopup(address, host) }
                 function onExternalAppQuestion(appUri) { root.overlay().askExternalApp(appUri) }
             }
             Connections {
-                target: shell.pageHost.editing
+                target: shell.pageHost ? shell.pageHost.editing : null
                 function onFocusCleared() { root.finishAddressHandOver() }
             }
 
@@ -420,12 +437,12 @@ FocusScope {
 
     // The page's sign-in questions may come with its first load, before the overlays are set up.
     Connections {
-        target: root.pageView ? shell.pageHost.credentials : null
+        target: root.pageView ? root.pageView.host.credentials : null
         function onCredentialSaveOffered(offerId, origin, host, username) {
-            root.overlay().offerCredentialSave(shell.pageHost.credentials, offerId, host, username)
+            root.overlay().offerCredentialSave(root.pageView.host.credentials, offerId, host, username)
         }
         function onCredentialChoiceRequested(requestId, usernames, origin) {
-            root.overlay().requestCredentialChoice(shell.pageHost.credentials, requestId, usernames, origin)
+            root.overlay().requestCredentialChoice(root.pageView.host.credentials, requestId, usernames, origin)
         }
         function onCredentialVaultLocked() {
             AppToast.hint(root, root.l10n.t("vaultLocked", "Unlock Passwords in Settings to save this login."))

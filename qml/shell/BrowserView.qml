@@ -2,13 +2,13 @@ import QtQuick
 import QtWebEngine
 import Brindle
 
-// The page view: the one web view of the active tab, attached to the shell's page host, which
-// follows its events and asks it for loads and scripts in C++. This file only builds the view
-// and draws the load bar of the phone layout, the sleeping placeholder and the error panel.
+// The page view of one tab: its web view, attached to the tab's page host, which follows its
+// events and asks it for loads and scripts in C++. This file only builds the view and draws the
+// load bar of the phone layout, the sleeping placeholder and the error panel.
 FocusScope {
     id: view
 
-    // The shell's page host.
+    // The tab's page host.
     property PageHost host: null
     property bool awake: true
     // Phone layout: the page draws its own load bar while the bottom bar (which carries the
@@ -60,14 +60,25 @@ FocusScope {
         }
     }
 
+    // The web view is built the first time the tab is shown awake (a tab restored at start-up
+    // loads nothing before) and then lives as long as the tab: hidden, its page is frozen and
+    // shown again it goes on where it was; or, when the page host releases it, it goes until the
+    // tab is shown again, and the new view loads the page anew.
+    property bool webViewWanted: false
+    readonly property bool showable: visible && awake
+    onShowableChanged: if (showable) webViewWanted = true
+    Component.onCompleted: if (showable) webViewWanted = true
+
     Loader {
         id: webLoader
         anchors.fill: parent
-        active: view.awake
+        active: view.webViewWanted && (view.showable || !view.host.viewReleased)
         focus: true
         sourceComponent: WebEngineView {
             id: web
             focus: true
+            // Asleep, the page is discarded behind the placeholder; a page on screen would wake.
+            visible: view.awake
             profile: Providers.webProfileProvider.profile // qmllint disable type
             webChannel: view.host.channel
             webChannelWorld: WebEngineScript.ApplicationWorld // qmllint disable type
@@ -77,8 +88,9 @@ FocusScope {
 
             // The two events whose objects or values Qt WebEngine keeps to QML.
             onNewWindowRequested: function (request) {
-                // No window is ever created by the engine; the page host decides what happens.
-                view.host.navigation.handlePopup(request.requestedUrl)
+                // No window is ever created by the engine; the page host decides what happens,
+                // and a tab opened for the request at once shows its page.
+                view.host.navigation.handleNewWindow(request)
             }
             onJavaScriptConsoleMessage: function (level, message) { view.host.developer.consoleMessage(level, message) }
         }

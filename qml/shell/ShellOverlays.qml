@@ -514,9 +514,15 @@ Item {
             }
         }
     }
+    // It follows the page shown: another tab's page, or none.
     Connections {
         target: root.browser
-        function onPageViewChanged() { if (!root.browser.pageView) inspector.active = false }
+        function onPageViewChanged() {
+            if (!root.browser.pageView || !root.browser.pageView.webView)
+                inspector.active = false
+            else if (inspector.item)
+                inspector.item.inspected = root.browser.pageView.webView
+        }
     }
 
     Loader {

@@ -23,8 +23,19 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
     });
     connect(&m_navigation, &PageNavigation::pageLoaded, this, &PageHost::pageLoaded);
     connect(&m_view, &PageViewLink::shownChanged, this, [this] { setShown(m_view.shown()); });
+    connect(&m_view, &PageViewLink::audibleChanged, this, &PageHost::audibleChanged);
     registerHandlers();
     m_channel.registerObject(QStringLiteral("brindleHost"), &m_bridge);
+}
+
+// A tab's page may go before its view (with the shell, as the window closes): the view must not
+// keep carrying the channel that goes with it.
+PageHost::~PageHost()
+{
+    if (QObject* view = m_view.view()) {
+        view->setProperty("webChannel", QVariant::fromValue<QQmlWebChannel*>(nullptr));
+    }
+    detachView();
 }
 
 // Each name the page scripts call, and the part that answers it.
@@ -58,6 +69,30 @@ void PageHost::attachView(QObject* view)
     }
     m_scripts.attach();
     m_navigation.attachView();
+}
+
+void PageHost::setHiddenLifecycle(PageLifecycle state)
+{
+    m_view.setHiddenLifecycle(state);
+    const bool released = state == PageLifecycle::Discarded;
+    if (released != m_viewReleased) {
+        m_viewReleased = released;
+        emit viewReleasedChanged();
+    }
+}
+
+bool PageHost::openNewWindow(QObject* request)
+{
+    if (!request || !hasView()) {
+        return false;
+    }
+    const QUrl address = request->property("requestedUrl").toUrl();
+    m_navigation.adoptOpenedPage(address);
+    if (m_view.openNewWindow(request)) {
+        return true;
+    }
+    m_navigation.loadUrl(address.toString());
+    return false;
 }
 
 void PageHost::detachView()

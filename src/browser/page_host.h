@@ -16,10 +16,10 @@
 
 namespace brindle {
 
-// The page host of the active tab: the owner of the parts that look after one concern of the
-// page each, and of the bridge the page scripts call. The shell keeps one for the whole run
-// (the same page host survives tab switches); the web view that the shell's QML builds for a
-// page is attached to it while it exists, and every event of that view goes to the parts in C++.
+// The page host of one tab: the owner of the parts that look after one concern of the page
+// each, and of the bridge the page scripts call. Every open tab has its own for as long as it
+// lives; the web view that the shell's QML builds for the tab's page is attached to it while it
+// exists, and every event of that view goes to the parts in C++.
 class PageHost : public QObject {
     Q_OBJECT
     Q_PROPERTY(brindle::PageNavigation* navigation READ navigation CONSTANT)
@@ -28,11 +28,15 @@ class PageHost : public QObject {
     Q_PROPERTY(brindle::PagePictures* pictures READ pictures CONSTANT)
     Q_PROPERTY(brindle::PageEditing* editing READ editing CONSTANT)
     Q_PROPERTY(brindle::PageChrome* chrome READ chrome CONSTANT)
+    // The page is to be discarded: its view goes while hidden (and with it the renderer); the
+    // next view loads the page's address again.
+    Q_PROPERTY(bool viewReleased READ viewReleased NOTIFY viewReleasedChanged)
     // The channel the web view carries the bridge on, in the isolated script world.
     Q_PROPERTY(QQmlWebChannel* channel READ channel CONSTANT)
 
 public:
     explicit PageHost(const PageServices& services = {}, QObject* parent = nullptr);
+    ~PageHost() override;
 
     PageNavigation* navigation() { return &m_navigation; }
     PageCredentials* credentials() { return &m_credentials; }
@@ -54,11 +58,25 @@ public:
     Q_INVOKABLE void attachView(QObject* view = nullptr);
     Q_INVOKABLE void detachView();
 
+    bool hasView() const { return m_view.view() != nullptr; }
+    // While hidden, the page rests in this state (see PageLifecycle); shown, it is active.
+    void setHiddenLifecycle(PageLifecycle state);
+    bool viewReleased() const { return m_viewReleased; }
+    PageLifecycle lifecycle() const { return m_view.lifecycle(); }
+    bool audible() const { return m_view.audible(); }
+    // Shows the page that another page's new-window `request` carries, in place of the address
+    // this page was about to load; false (and the address loads) when that cannot be done.
+    bool openNewWindow(QObject* request);
+
     // For the shell's buttons; nothing without a web view.
     void goBack() { m_view.goBack(); }
     void goForward() { m_view.goForward(); }
     void reload() { m_view.reload(); }
     void stop() { m_view.stop(); }
+
+signals:
+    void audibleChanged();
+    void viewReleasedChanged();
 
 private:
     void registerHandlers();
@@ -75,6 +93,7 @@ private:
     PageViewLink m_view;
     PageHostBridge m_bridge;
     QQmlWebChannel m_channel;
+    bool m_viewReleased = false;
 };
 
 } // namespace brindle

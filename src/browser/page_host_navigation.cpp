@@ -60,7 +60,14 @@ template <typename Write> void PageNavigation::guardStorage(Write write)
     }
 }
 
-void PageNavigation::handlePopup(const QUrl& requested)
+void PageNavigation::handleNewWindow(QObject* request)
+{
+    if (request) {
+        considerPopup(request->property("requestedUrl").toUrl(), request);
+    }
+}
+
+void PageNavigation::considerPopup(const QUrl& requested, QObject* request)
 {
     QUrl address = requested;
     if (address.isEmpty()) {
@@ -82,6 +89,10 @@ void PageNavigation::handlePopup(const QUrl& requested)
     case PopupVerdict::OpenTab:
         if (m_tabs) {
             guardStorage([&] { m_tabs->newTab(address.toString()); });
+            // The request opens what the page asked for; a hand-off's fallback is another address.
+            if (request && address == requested) {
+                emit popupTabOpened(request);
+            }
         }
         return;
     case PopupVerdict::Ask:
@@ -167,22 +178,35 @@ void PageNavigation::attachView()
     if (!m_loadPending) {
         return;
     }
-    m_loadPending = false;
     // On the next turn: the web view is still being completed, and the shell's first reports of
-    // the load must find it finished.
-    QTimer::singleShot(0, this, [this, address = m_requestedAddress] {
-        if (m_viewAttached && address == m_requestedAddress) {
+    // the load must find it finished. A load asked for meanwhile, or a page opened into the view,
+    // takes the pending one's place.
+    QTimer::singleShot(0, this, [this] {
+        if (m_viewAttached && std::exchange(m_loadPending, false)) {
             requestLoad();
         }
     });
+}
+
+void PageNavigation::adoptOpenedPage(const QUrl& address)
+{
+    m_loadPending = false;
+    m_requestedAddress = address.toString();
+    m_awaitingRequested = true;
+    setError({});
 }
 
 void PageNavigation::detachView()
 {
     m_viewAttached = false;
     m_viewLoading = false;
-    // An address still waiting for the old load to end goes to the next view instead.
+    // An address still waiting for the old load to end goes to the next view instead; without
+    // one, the next view shows the page this one showed.
     m_loadPending = m_loadPending || std::exchange(m_loadAfterStop, false);
+    if (!m_loadPending && !m_address.isEmpty()) {
+        m_requestedAddress = m_address;
+        m_loadPending = true;
+    }
     m_renderProcessPid = 0;
     m_restartingRenderer = false;
     m_rendererReplaced = false;
@@ -283,13 +307,16 @@ void PageNavigation::handleLoadFinished(const QUrl& address, const QUrl& shownAd
         // The last progress event may come before the load is reported finished, or not at all.
         emit progressReported(1.0, false);
     }
+    if (!text.isEmpty()) {
+        m_address = text;
+    }
     emit urlChanged(text);
     const QString kept = pageTitle(title, text);
     if (!kept.isEmpty()) {
         emit titleReported(kept);
     }
     recordVisit(text, kept);
-    emit navigationState(canGoBack, canGoForward);
+    reportNavigationState(canGoBack, canGoForward);
     if (setting(m_adBlock)) {
         m_scripts.runSource(AdBlock::pageScriptSource(), QWebEngineScript::MainWorld);
     }
@@ -310,13 +337,20 @@ void PageNavigation::handleHistoryUpdate(const QUrl& address, bool canGoBack, bo
     // not move the tab back; a redirect's address comes with the finished load.
     const QString text = address.toString();
     if ((m_awaitingRequested || m_loadAfterStop) && text != m_requestedAddress) {
-        emit navigationState(canGoBack, canGoForward);
+        reportNavigationState(canGoBack, canGoForward);
         return;
     }
     if (!address.isEmpty()) {
         m_address = text;
         emit urlChanged(m_address);
     }
+    reportNavigationState(canGoBack, canGoForward);
+}
+
+void PageNavigation::reportNavigationState(bool canGoBack, bool canGoForward)
+{
+    m_canGoBack = canGoBack;
+    m_canGoForward = canGoForward;
     emit navigationState(canGoBack, canGoForward);
 }
 

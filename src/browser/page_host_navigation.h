@@ -49,10 +49,18 @@ public:
     double progress() const { return m_progress; }
     bool loading() const { return m_loading; }
     int loadsStarted() const { return m_loadsStarted; }
+    // What the page last told the shell: its back and forward availability and its address;
+    // a tab that becomes the shown one again starts from them.
+    bool canGoBack() const { return m_canGoBack; }
+    bool canGoForward() const { return m_canGoForward; }
+    QString address() const { return m_address; }
 
     // Events of the web view, in the order it reports them.
     bool allowNavigation(const QUrl& address, bool isMainFrame);
-    Q_INVOKABLE void handlePopup(const QUrl& address);
+    Q_INVOKABLE void handlePopup(const QUrl& address) { considerPopup(address, nullptr); }
+    // The engine's request for a new window (a WebEngineNewWindowRequest): decided as a pop-up;
+    // a tab opened for it at once may take the request over (popupTabOpened).
+    Q_INVOKABLE void handleNewWindow(QObject* request);
     void handleLoadStarted();
     void handleLoadProgress(int percent);
     // Only for loads that got no page: a server's own error page (404, 500) loads as any other.
@@ -73,8 +81,11 @@ public:
     bool endStuckRenderer();
 
     void attachView();
-    // Without a view, an address asked for waits for the next one; the error and the progress
-    // are forgotten, as a new view starts without them.
+    // The view is about to show a page that another page opened for it (its new-window request):
+    // the address asked for before is not loaded any more, the page's own load is awaited instead.
+    void adoptOpenedPage(const QUrl& address);
+    // Without a view, an address asked for (or else the page's own) waits for the next one; the
+    // error and the progress are forgotten, as a new view starts without them.
     void detachView();
 
     // loadUrl is the one way an address reaches the web view: at once while a view exists,
@@ -96,6 +107,9 @@ signals:
     void navigationState(bool canGoBack, bool canGoForward);
     void progressReported(double progress, bool loading);
     void popupQuestion(const QUrl& address, const QString& host);
+    // A tab was opened and selected for the engine's new-window `request`, still unanswered; its
+    // page can open the request in its view while this signal is delivered.
+    void popupTabOpened(QObject* request);
     void externalAppQuestion(const QUrl& appUri);
     // A write of history, tabs or the block list failed; the text says why.
     void errorReported(const QString& message);
@@ -111,6 +125,8 @@ signals:
     void progressChanged();
 
 private:
+    void considerPopup(const QUrl& requested, QObject* request);
+    void reportNavigationState(bool canGoBack, bool canGoForward);
     bool isBlacklisted(const QString& host) const;
     bool setting(const BoolSettingController* controller) const;
     void setError(const QString& error);
@@ -150,6 +166,8 @@ private:
     bool m_loadAfterStop = false;
     double m_progress = 0;
     bool m_loading = false;
+    bool m_canGoBack = false;
+    bool m_canGoForward = false;
 };
 
 } // namespace brindle

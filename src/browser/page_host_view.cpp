@@ -48,14 +48,21 @@ bool PageViewLink::attach(QObject* view)
         follow("loadProgress", SLOT(handleLoadProgress())) && follow("title", SLOT(handleTitle())) &&
         follow("url", SLOT(handleUrl())) && follow("scrollPosition", SLOT(handleScrollPosition())) &&
         follow("renderProcessPid", SLOT(handleRenderProcessPid())) &&
-        followSignal("renderProcessTerminated", SLOT(handleRenderProcessTerminated()));
+        followSignal("renderProcessTerminated", SLOT(handleRenderProcessTerminated())) &&
+        follow("recentlyAudible", SLOT(handleAudible()));
     m_connections.append(connect(view, SIGNAL(visibleChanged()), this, SIGNAL(shownChanged())));
+    // On the next turn: the engine learns of the new visibility from the item after this signal's
+    // receivers, and a page it still counts as visible cannot be frozen.
+    m_connections.append(
+        connect(view, SIGNAL(visibleChanged()), this, SLOT(applyLifecycle()), Qt::QueuedConnection));
+
     if (!followed || !m_answerFor.isCallable()) {
         qCWarning(lcBrowser, "The page host cannot follow this web view's events");
         detach();
         return false;
     }
     handleRenderProcessPid();
+    applyLifecycle();
     return true;
 }
 
@@ -101,6 +108,41 @@ bool PageViewLink::followSignal(const char* name, const char* slot)
         }
     }
     return false;
+}
+
+void PageViewLink::setHiddenLifecycle(PageLifecycle state)
+{
+    m_hiddenLifecycle = state;
+    applyLifecycle();
+}
+
+PageLifecycle PageViewLink::lifecycle() const
+{
+    return m_view ? static_cast<PageLifecycle>(m_view->property("lifecycleState").toInt()) : PageLifecycle::Discarded;
+}
+
+bool PageViewLink::audible() const { return m_view && m_view->property("recentlyAudible").toBool(); }
+
+void PageViewLink::applyLifecycle()
+{
+    if (!m_view || shown()) {
+        return;
+    }
+    const PageLifecycle target =
+        m_hiddenLifecycle == PageLifecycle::Discarded ? PageLifecycle::Frozen : m_hiddenLifecycle;
+    if (lifecycle() != target) {
+        m_view->setProperty("lifecycleState", static_cast<int>(target));
+    }
+}
+
+bool PageViewLink::openNewWindow(QObject* request)
+{
+    if (!m_view || !request) {
+        return false;
+    }
+    // The view's class is private to Qt WebEngine, so its pointer is handed over by type name.
+    QObject* view = m_view;
+    return QMetaObject::invokeMethod(request, "openIn", QGenericArgument("QQuickWebEngineView*", &view));
 }
 
 void PageViewLink::invoke(const char* method)
@@ -178,6 +220,8 @@ void PageViewLink::handleRenderProcessPid()
 {
     m_navigation.setRenderProcessPid(m_view->property("renderProcessPid").toLongLong());
 }
+
+void PageViewLink::handleAudible() { emit audibleChanged(); }
 
 void PageViewLink::handleRenderProcessTerminated() { m_navigation.handleRenderProcessTerminated(); }
 

@@ -16,6 +16,11 @@ class PageEditing;
 class PageNavigation;
 class PageScripts;
 
+// The lifecycle states of a page, numbered as WebEngineView.LifecycleState numbers them. A frozen
+// page keeps its document but runs nothing; a discarded one keeps no renderer and loads again
+// when it is shown.
+enum class PageLifecycle { Active = 0, Frozen = 1, Discarded = 2 };
+
 // The page host's side of the one web view (the WebEngineView item of the shell's QML): its
 // events go straight to the parts, and the parts' requests (load, stop, run a script) straight
 // to it, without passing through QML code. The item's class is private to Qt WebEngine, so it
@@ -33,6 +38,18 @@ public:
     void detach();
     bool shown() const;
 
+    // The state the page should rest in while it is hidden; a shown page is always active (the
+    // engine wakes it as it is shown). The engine's own discarding brings Qt WebEngine 6.4 down
+    // (a crash inside the view as it swaps its contents), so a page to be discarded is frozen
+    // here and its view released by the page host's owner.
+    void setHiddenLifecycle(PageLifecycle state);
+    PageLifecycle lifecycle() const;
+    // Sound came from the page in the last moments.
+    bool audible() const;
+    // Opens the page that the engine's new-window `request` carries in this view; false without
+    // a view.
+    bool openNewWindow(QObject* request);
+
     void goBack() { invoke("goBack"); }
     void goForward() { invoke("goForward"); }
     void reload() { invoke("reload"); }
@@ -41,6 +58,7 @@ public:
 signals:
     // The view was shown or hidden (with the window or the page area around it).
     void shownChanged();
+    void audibleChanged();
 
 private slots:
     void handleLoadingChanged(const QWebEngineLoadingInfo& info);
@@ -51,6 +69,8 @@ private slots:
     void handleScrollPosition();
     void handleRenderProcessPid();
     void handleRenderProcessTerminated();
+    void handleAudible();
+    void applyLifecycle();
 
 private:
     bool follow(const char* property, const char* slot);
@@ -64,6 +84,7 @@ private:
     PageChrome& m_chrome;
     PageEditing& m_editing;
     QPointer<QObject> m_view;
+    PageLifecycle m_hiddenLifecycle = PageLifecycle::Active;
     QList<QMetaObject::Connection> m_connections;
     // Makes the web view's answer callback for one script: it hands the result to
     // PageScripts::scriptFinished with the script's ticket.

@@ -11,6 +11,7 @@ inline constexpr const char* kSearchEngine = "search_engine";
 inline constexpr const char* kQuickImagePinned = "quick_image_pinned";
 inline constexpr const char* kQuickImageMinResolution = "quick_image_min_resolution";
 inline constexpr const char* kPageImagesGridColumns = "page_images_grid_columns";
+inline constexpr const char* kLiveTabPages = "live_tab_pages";
 inline constexpr const char* kWallpaperSelection = "wallpaper_selection";
 inline constexpr const char* kAdBlock = "ad_block";
 inline constexpr const char* kPopupBlock = "popup_block";

@@ -36,4 +36,17 @@ void PageImagesGridColumnsController::set(int value)
     }
 }
 
+LiveTabPagesController::LiveTabPagesController(QObject* parent)
+    : IntSettingController(settings::kLiveTabPages, kDefaultLivePages, parent)
+{
+}
+
+void LiveTabPagesController::set(int value)
+{
+    const int live = std::max(value, 1);
+    if (live != state()) {
+        publishAndStore(live);
+    }
+}
+
 } // namespace brindle

@@ -53,4 +53,21 @@ protected:
     bool acceptsStored(int value) const override { return value > 0 && value <= 3; }
 };
 
+// How many tabs keep a live page (the shown one counted); the pages of the others are
+// discarded until they are shown again. At least 1.
+class LiveTabPagesController : public IntSettingController {
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultLivePages = 4;
+
+    explicit LiveTabPagesController(QObject* parent = nullptr);
+
+    // Values below 1 store 1; an unchanged value writes nothing.
+    void set(int value);
+
+protected:
+    bool acceptsStored(int value) const override { return value >= 1; }
+};
+
 } // namespace brindle

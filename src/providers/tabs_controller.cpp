@@ -132,16 +132,34 @@ void TabsController::closeAllTabs()
     publish(readTabs(), home);
 }
 
+std::optional<BrowserTab> TabsController::tab(qint64 id) const
+{
+    const auto found =
+        std::find_if(m_state.tabs.cbegin(), m_state.tabs.cend(), [id](const BrowserTab& t) { return t.id == id; });
+    return found != m_state.tabs.cend() ? std::optional(*found) : std::nullopt;
+}
+
 void TabsController::setTitle(qint64 id, const QString& title)
 {
     // The engine reports one title several times in a load; only a change is written.
-    const auto tab =
-        std::find_if(m_state.tabs.cbegin(), m_state.tabs.cend(), [id](const BrowserTab& t) { return t.id == id; });
-    if (tab != m_state.tabs.cend() && tab->title == title) {
+    const std::optional<BrowserTab> known = tab(id);
+    if (known && known->title == title) {
         return;
     }
     TabUpdate update;
     update.title = title;
+    LocalDb::updateTab(id, update);
+    reload();
+}
+
+void TabsController::setUrl(qint64 id, const QString& url)
+{
+    const std::optional<BrowserTab> known = tab(id);
+    if (known && known->url == url) {
+        return;
+    }
+    TabUpdate update;
+    update.url = url;
     LocalDb::updateTab(id, update);
     reload();
 }

@@ -35,6 +35,8 @@ public:
     void closeTab(qint64 id);
     void closeAllTabs();
     void setTitle(qint64 id, const QString& title);
+    // The address a tab's page went to while another tab was shown; its activity time stays.
+    void setUrl(qint64 id, const QString& url);
     // Stores a committed navigation on the selected tab and wakes it.
     void navigateActive(const QString& url, const std::optional<QString>& title = std::nullopt);
     // Puts background page tabs to sleep that have been idle for kStaleAfterMs.
@@ -44,6 +46,7 @@ signals:
     void stateChanged();
 
 private:
+    std::optional<BrowserTab> tab(qint64 id) const;
     QList<BrowserTab> readTabs() const;
     void publish(QList<BrowserTab> tabs, std::optional<qint64> activeId);
     void reload();

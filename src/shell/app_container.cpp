@@ -42,6 +42,7 @@ QuickImagePinController* AppContainer::quickImagePinned() { return lazy(m_quickI
 QuickImageResolutionController* AppContainer::quickImageMinResolution() { return lazy(m_quickImageMinResolution); }
 
 PageImagesGridColumnsController* AppContainer::pageImagesGridColumns() { return lazy(m_pageImagesGridColumns); }
+LiveTabPagesController* AppContainer::liveTabPages() { return lazy(m_liveTabPages); }
 
 WallpaperSelectionController* AppContainer::wallpaperSelection() { return lazy(m_wallpaperSelection); }
 

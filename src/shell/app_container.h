@@ -49,6 +49,7 @@ class AppContainer : public QObject {
                    quickImageMinResolution CONSTANT)
     Q_PROPERTY(brindle::PageImagesGridColumnsController* pageImagesGridColumnsProvider READ pageImagesGridColumns
                    CONSTANT)
+    Q_PROPERTY(brindle::LiveTabPagesController* liveTabPagesProvider READ liveTabPages CONSTANT)
     Q_PROPERTY(brindle::WallpaperSelectionController* wallpaperSelectionProvider READ wallpaperSelection CONSTANT)
     Q_PROPERTY(brindle::BoolSettingController* adBlockEnabledProvider READ adBlockEnabled CONSTANT)
     Q_PROPERTY(brindle::BoolSettingController* popupBlockEnabledProvider READ popupBlockEnabled CONSTANT)
@@ -100,6 +101,7 @@ public:
     QuickImagePinController* quickImagePinned();
     QuickImageResolutionController* quickImageMinResolution();
     PageImagesGridColumnsController* pageImagesGridColumns();
+    LiveTabPagesController* liveTabPages();
     WallpaperSelectionController* wallpaperSelection();
     BoolSettingController* adBlockEnabled();
     BoolSettingController* popupBlockEnabled();
@@ -180,6 +182,7 @@ private:
     QuickImagePinController* m_quickImagePinned = nullptr;
     QuickImageResolutionController* m_quickImageMinResolution = nullptr;
     PageImagesGridColumnsController* m_pageImagesGridColumns = nullptr;
+    LiveTabPagesController* m_liveTabPages = nullptr;
     WallpaperSelectionController* m_wallpaperSelection = nullptr;
     BoolSettingController* m_adBlockEnabled = nullptr;
     BoolSettingController* m_popupBlockEnabled = nullptr;

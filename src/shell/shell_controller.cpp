@@ -34,38 +34,84 @@ void ShellController::setContainer(AppContainer* container)
         return;
     }
     m_container = container;
+    // First: the tabs' pages follow each new tab list before the shell reads it.
+    if (!m_pages) {
+        createPages();
+    }
     connect(m_container->tabs(), &TabsController::stateChanged, this, &ShellController::onTabsChanged);
     connect(m_container->history(), &HistoryController::stateChanged, this, &ShellController::suggestionsChanged);
-    if (!m_pageHost) {
-        createPageHost();
-    }
     emit containerChanged();
 }
 
-void ShellController::createPageHost()
+void ShellController::createPages()
 {
-    m_pageHost = new PageHost(PageServices{.tabs = m_container->tabs(),
-                                           .history = m_container->history(),
-                                           .devSessions = m_container->devPanelSessions(),
-                                           .blacklist = m_container->blacklist(),
-                                           .adBlock = m_container->adBlockEnabled(),
-                                           .popupBlock = m_container->popupBlockEnabled(),
-                                           .vault = m_container->credentialVault()},
-                              this);
-    FilterCosmetics::addHandler(*m_pageHost->bridge(), *m_container->activeFilters(), *m_container->adBlockEnabled());
-    m_pageHost->chrome()->setSampleTopEdgeColor(m_phoneLayout);
-    PageNavigation* navigation = m_pageHost->navigation();
-    connect(navigation, &PageNavigation::urlChanged, this, &ShellController::handlePageUrl);
-    connect(navigation, &PageNavigation::titleReported, this, &ShellController::handlePageTitle);
-    connect(navigation, &PageNavigation::navigationState, this, &ShellController::handleNavigationState);
-    connect(navigation, &PageNavigation::progressReported, this, &ShellController::handleLoadProgress);
-    connect(navigation, &PageNavigation::errorReported, this, &ShellController::errorReported);
-    connect(m_pageHost->chrome(), &PageChrome::chromeVisibilityChanged, this, &ShellController::handleChromeVisibility);
-    connect(m_pageHost->chrome(), &PageChrome::topEdgeColor, this, &ShellController::handleTopEdgeColor);
+    m_pages = new TabPages(m_container->tabs(),
+                           PageServices{.tabs = m_container->tabs(),
+                                        .history = m_container->history(),
+                                        .devSessions = m_container->devPanelSessions(),
+                                        .blacklist = m_container->blacklist(),
+                                        .adBlock = m_container->adBlockEnabled(),
+                                        .popupBlock = m_container->popupBlockEnabled(),
+                                        .vault = m_container->credentialVault()},
+                           m_container->liveTabPages(), this);
+    m_pages->setSampleTopEdgeColor(m_phoneLayout);
+    connect(m_pages, &TabPages::pageHostAdded, this, &ShellController::followPage);
+    connect(m_pages, &TabPages::activePageHostChanged, this, &ShellController::activatePage);
     connect(m_container->webProfile(), &WebProfile::downloadRequested, this, &ShellController::handleDownloadRequest);
-    // The page's console lines and tab pictures belong to the active tab.
-    connect(this, &ShellController::stateChanged, m_pageHost, [this] { m_pageHost->setTabId(activeTabId()); });
+    m_pages->followTabs();
+}
+
+template <typename Sender, typename Signal, typename Handler>
+void ShellController::followWhileShown(PageHost* host, Sender* sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this, [this, host, handler](const auto&... arguments) {
+        if (host == pageHost()) {
+            (this->*handler)(arguments...);
+        }
+    });
+}
+
+void ShellController::followPage(PageHost* host)
+{
+    FilterCosmetics::addHandler(*host->bridge(), *m_container->activeFilters(), *m_container->adBlockEnabled());
+    PageNavigation* navigation = host->navigation();
+    connect(navigation, &PageNavigation::urlChanged, this, [this, host](const QString& url) {
+        if (host == pageHost()) {
+            handlePageUrl(url);
+        } else {
+            reportFailures([&] { m_container->tabs()->setUrl(host->tabId(), url); });
+        }
+    });
+    connect(navigation, &PageNavigation::titleReported, this, [this, host](const QString& title) {
+        if (host == pageHost()) {
+            handlePageTitle(title);
+        } else {
+            reportFailures([&] { m_container->tabs()->setTitle(host->tabId(), title); });
+        }
+    });
+    followWhileShown(host, navigation, &PageNavigation::navigationState, &ShellController::handleNavigationState);
+    followWhileShown(host, navigation, &PageNavigation::progressReported, &ShellController::handleLoadProgress);
+    connect(navigation, &PageNavigation::errorReported, this, &ShellController::errorReported);
+    followWhileShown(host, host->chrome(), &PageChrome::chromeVisibilityChanged,
+                     &ShellController::handleChromeVisibility);
+    followWhileShown(host, host->chrome(), &PageChrome::topEdgeColor, &ShellController::handleTopEdgeColor);
+}
+
+void ShellController::activatePage()
+{
+    PageHost* host = pageHost();
+    const PageNavigation* navigation = host ? host->navigation() : nullptr;
+    m_canGoBack = navigation && navigation->canGoBack();
+    m_canGoForward = navigation && navigation->canGoForward();
+    m_pageProgress = navigation ? navigation->progress() : 0;
+    m_pageLoading = navigation && navigation->loading();
+    m_pageUrl = navigation ? navigation->address() : QString();
+    if (host) {
+        // A page shown again comes with the chrome around it, as a page does after its load.
+        host->chrome()->revealChrome();
+    }
     emit pageHostChanged();
+    emit pageProgressChanged();
 }
 
 void ShellController::setPhoneLayout(bool phone)
@@ -74,8 +120,8 @@ void ShellController::setPhoneLayout(bool phone)
         return;
     }
     m_phoneLayout = phone;
-    if (m_pageHost) {
-        m_pageHost->chrome()->setSampleTopEdgeColor(phone);
+    if (m_pages) {
+        m_pages->setSampleTopEdgeColor(phone);
     }
     emit phoneLayoutChanged();
 }
@@ -134,18 +180,8 @@ void ShellController::setAddressFocused(bool focused)
 
 void ShellController::loadInPage(const QString& url)
 {
-    if (m_pageHost) {
-        m_pageHost->navigation()->loadUrl(url);
-    }
-}
-
-// A tab that has just become the active one shows its address (asleep, it shows its sleeping
-// picture and loads nothing).
-void ShellController::loadActiveTab()
-{
-    const std::optional<BrowserTab> tab = activeTab();
-    if (tab && !tab->isHome() && !tab->asleep) {
-        loadInPage(tab->url);
+    if (PageHost* host = pageHost()) {
+        host->navigation()->loadUrl(url);
     }
 }
 
@@ -154,7 +190,6 @@ void ShellController::start()
     reportFailures([this] {
         m_container->tabs()->load();
         syncFromActive();
-        loadActiveTab();
     });
     if (m_os) {
         connect(m_os, &OsBrowserIntegration::incomingUri, this, [this](const QUrl& url) { go(url.toString()); });
@@ -250,8 +285,8 @@ void ShellController::back()
     if (m_showHome) {
         return;
     }
-    if (m_canGoBack) {
-        m_pageHost->goBack();
+    if (m_canGoBack && pageHost()) {
+        pageHost()->goBack();
         return;
     }
     reportFailures([this] {
@@ -262,8 +297,8 @@ void ShellController::back()
 
 void ShellController::forward()
 {
-    if (!m_showHome && m_canGoForward) {
-        m_pageHost->goForward();
+    if (!m_showHome && m_canGoForward && pageHost()) {
+        pageHost()->goForward();
     }
 }
 
@@ -271,7 +306,6 @@ void ShellController::newTab()
 {
     reportFailures([this] {
         m_container->tabs()->newTab();
-        m_canGoBack = m_canGoForward = false;
         showHomePanel();
         emit focusAddressRequested(true);
     });
@@ -285,19 +319,14 @@ void ShellController::selectTab(qint64 id)
     reportFailures([this, id] {
         m_container->tabs()->selectTab(id);
         syncFromActive();
-        loadActiveTab();
     });
 }
 
 void ShellController::closeTab(qint64 id)
 {
     reportFailures([this, id] {
-        const qint64 before = activeTabId();
         m_container->tabs()->closeTab(id);
         syncFromActive();
-        if (activeTabId() != before) {
-            loadActiveTab();
-        }
     });
 }
 
@@ -305,9 +334,7 @@ void ShellController::closeAllTabs()
 {
     reportFailures([this] {
         m_container->tabs()->closeAllTabs();
-        m_canGoBack = m_canGoForward = false;
         syncFromActive();
-        loadActiveTab();
     });
 }
 
@@ -335,13 +362,14 @@ void ShellController::selectNextTab(int step)
 
 void ShellController::reloadOrStop()
 {
-    if (m_showHome) {
+    PageHost* host = pageHost();
+    if (m_showHome || !host) {
         return;
     }
     if (m_pageLoading) {
-        m_pageHost->stop();
+        host->stop();
     } else {
-        m_pageHost->reload();
+        host->reload();
     }
 }
 
@@ -459,7 +487,9 @@ void ShellController::revealBottomChrome()
     if (!m_bottomChromeVisible) {
         m_bottomChromeVisible = true;
         emit stateChanged();
-        m_pageHost->chrome()->revealChrome();
+        if (PageHost* host = pageHost()) {
+            host->chrome()->revealChrome();
+        }
     }
 }
 

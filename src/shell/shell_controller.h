@@ -7,6 +7,7 @@
 #include "providers/history_controller.h"
 #include "services/os_browser_integration.h"
 #include "startup_settle.h"
+#include "tab_pages.h"
 
 #include <QColor>
 #include <QObject>
@@ -19,17 +20,19 @@ namespace brindle {
 
 // The browser shell's state and actions: which of home panel and page is shown, the address
 // field's text and focus, back and forward, tabs, the window title and addresses from the
-// operating system. BrowserShell.qml draws it and forwards the user's actions. It owns the one
-// page host, builds it with the container's controllers, follows its reports and asks it to
+// operating system. BrowserShell.qml draws it and forwards the user's actions. It owns the
+// pages of the tabs (TabPages), follows the reports of the active tab's page and asks it to
 // load, go back and forward, reload and stop.
 class ShellController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(brindle::AppContainer* container READ container WRITE setContainer NOTIFY containerChanged)
     Q_PROPERTY(brindle::OsBrowserIntegration* osIntegration MEMBER m_os)
-    // The page host of the active tab's view, from the moment the container is set; the page
-    // view attaches its web view to it.
+    // The page host of the active tab, once the tabs are loaded; every feature that works on
+    // "the page" works on this one.
     Q_PROPERTY(brindle::PageHost* pageHost READ pageHost NOTIFY pageHostChanged)
+    // Every tab's page, one row each, for the page views.
+    Q_PROPERTY(brindle::TabPages* pages READ pages NOTIFY containerChanged)
     // The phone layout is shown: the page's scrolling may hide its bottom bar and the page's
     // top edge colours its status strip. The desktop ignores both.
     Q_PROPERTY(bool phoneLayout READ phoneLayout WRITE setPhoneLayout NOTIFY phoneLayoutChanged)
@@ -82,7 +85,8 @@ public:
     QColor topColor() const { return m_topColor; }
     int tabCount() const;
 
-    PageHost* pageHost() const { return m_pageHost; }
+    PageHost* pageHost() const { return m_pages ? m_pages->activePageHost() : nullptr; }
+    TabPages* pages() const { return m_pages; }
     bool phoneLayout() const { return m_phoneLayout; }
     void setPhoneLayout(bool phone);
 
@@ -144,7 +148,14 @@ private:
     void handleLoadProgress(double progress, bool loading);
     void handleChromeVisibility(bool visible);
     void handleTopEdgeColor(const QColor& colour);
-    void createPageHost();
+    void createPages();
+    // Reports of a tab's page: the shown page's go to the shell, a hidden page's titles and
+    // addresses to its own tab.
+    void followPage(PageHost* host);
+    template <typename Sender, typename Signal, typename Handler>
+    void followWhileShown(PageHost* host, Sender* sender, Signal signal, Handler handler);
+    // Another tab became the active one: back, forward, progress and the address are its page's.
+    void activatePage();
 
     std::optional<BrowserTab> activeTab() const;
     void onTabsChanged();
@@ -157,11 +168,10 @@ private:
     template <typename Action> void reportFailures(Action action);
     void openAddress(const QString& text);
     void loadInPage(const QString& url);
-    void loadActiveTab();
     // Tells the container when the start's first screen is complete.
     void settleStartupIf(bool settled);
 
-    PageHost* m_pageHost = nullptr;
+    TabPages* m_pages = nullptr;
     bool m_phoneLayout = false;
     QPointer<AppContainer> m_container;
     QPointer<OsBrowserIntegration> m_os;

@@ -137,8 +137,9 @@ struct RunningBrowser {
         waitForPageLoaded();
     }
 
-    QObject* pageView() const { return find("pageLoader")->property("item").value<QObject*>(); }
-    // The shell's page host, while a page view is attached to it.
+    // The active tab's page view, while a page is shown.
+    QObject* pageView() const { return find("browserShell")->property("pageView").value<QObject*>(); }
+    // The active tab's page host, while its page is shown.
     PageHost* pageHost() const { return pageView() ? pageView()->property("host").value<PageHost*>() : nullptr; }
     QQuickItem* webView() const { return pageView() ? pageView()->property("webView").value<QQuickItem*>() : nullptr; }
 

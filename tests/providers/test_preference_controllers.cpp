@@ -33,6 +33,7 @@ Factory controller(const QString& name)
         {"quick_image_pinned", [] { return new QuickImagePinController; }},
         {"quick_image_min_resolution", [] { return new QuickImageResolutionController; }},
         {"page_images_grid_columns", [] { return new PageImagesGridColumnsController; }},
+        {"live_tab_pages", [] { return new LiveTabPagesController; }},
         {"wallpaper_selection", [] { return new WallpaperSelectionController; }},
         {"ad_block", [] { return new BoolSettingController("ad_block", true); }},
         {"vertical_tabs_pinned", [] { return new BoolSettingController("vertical_tabs_pinned", false); }},
@@ -85,6 +86,9 @@ private slots:
         QTest::newRow("columns 2") << "page_images_grid_columns" << QVariant("2") << QVariant(3) << QVariant(2);
         QTest::newRow("columns 0") << "page_images_grid_columns" << QVariant("0") << QVariant(3) << QVariant(3);
         QTest::newRow("columns 4") << "page_images_grid_columns" << QVariant("4") << QVariant(3) << QVariant(3);
+        QTest::newRow("live pages missing") << "live_tab_pages" << none << QVariant(4) << QVariant(4);
+        QTest::newRow("live pages 12") << "live_tab_pages" << QVariant("12") << QVariant(4) << QVariant(12);
+        QTest::newRow("live pages 0") << "live_tab_pages" << QVariant("0") << QVariant(4) << QVariant(4);
         QTest::newRow("wallpaper missing") << "wallpaper_selection" << none << QVariant("auto") << QVariant("auto");
         QTest::newRow("wallpaper id") << "wallpaper_selection" << QVariant("dunes") << QVariant("auto") << QVariant("dunes");
         QTest::newRow("ad block missing") << "ad_block" << none << QVariant(true) << QVariant(true);
@@ -160,6 +164,12 @@ private slots:
         QTest::newRow("columns -1 stores 1") << "page_images_grid_columns" << none
                                              << Action([](auto* c) { static_cast<PageImagesGridColumnsController*>(c)->set(-1); })
                                              << QVariant(1) << QVariant("1");
+        QTest::newRow("live pages 0 stores 1") << "live_tab_pages" << none
+                                               << Action([](auto* c) { static_cast<LiveTabPagesController*>(c)->set(0); })
+                                               << QVariant(1) << QVariant("1");
+        QTest::newRow("live pages 4 at 4 writes nothing") << "live_tab_pages" << none
+                                                          << Action([](auto* c) { static_cast<LiveTabPagesController*>(c)->set(4); })
+                                                          << QVariant(4) << none;
         QTest::newRow("wallpaper any text") << "wallpaper_selection" << none
                                             << Action([](auto* c) { static_cast<WallpaperSelectionController*>(c)->set("dunes"); })
                                             << QVariant("dunes") << QVariant("dunes");

@@ -116,6 +116,48 @@ private slots:
         QCOMPARE(chrome->property("addressText").toString(), QStringLiteral("xy"));
     }
 
+    // With more tabs than fit, the active tab's pill and the new-tab button stay in view,
+    // wherever the active tab is and however the selection moves.
+    void activeTabAndNewTabButtonStayInView_data()
+    {
+        QTest::addColumn<int>("active");
+        QTest::addColumn<int>("selectedLater");
+        QTest::newRow("first") << 1 << 30;
+        QTest::newRow("middle") << 15 << 2;
+        QTest::newRow("last") << 30 << 1;
+    }
+
+    void activeTabAndNewTabButtonStayInView()
+    {
+        QFETCH(int, active);
+        QFETCH(int, selectedLater);
+        QQuickItem* chrome = showChrome(pageTabs(30), active, 1016);
+        QVERIFY(chrome);
+        auto* list = qobject_cast<QQuickItem*>(m_window.find("tabList"));
+        QQuickItem* plus = m_window.find("newTabButton");
+        QVERIFY(list && plus);
+        const auto inView = [&](QQuickItem* item) {
+            const QRectF box = item->mapRectToItem(chrome, QRectF(0, 0, item->width(), item->height()));
+            const QRectF room = list->mapRectToItem(chrome, QRectF(0, 0, list->width(), list->height()));
+            return box.left() >= room.left() - 0.5 && box.right() <= room.right() + 0.5;
+        };
+        const auto activePill = [&]() -> QQuickItem* {
+            for (QQuickItem* pill : m_window.findAll("tabPill")) {
+                if (pill->property("active").toBool() && pill->isVisible()) {
+                    return pill;
+                }
+            }
+            return nullptr;
+        };
+        for (const int selected : {active, selectedLater}) {
+            chrome->setProperty("activeTabId", selected);
+            QTRY_VERIFY(activePill() && activePill()->property("tabId").toLongLong() == selected && inView(activePill()));
+            const QRectF button = plus->mapRectToItem(chrome, QRectF(0, 0, plus->width(), plus->height()));
+            QVERIFY2(button.right() <= chrome->width() && button.left() >= list->mapToItem(chrome, QPointF(list->width(), 0)).x() - 0.5,
+                     qPrintable(QString::number(button.left())));
+        }
+    }
+
     void wheelScrollsTheTabRowSideways()
     {
         QVERIFY(showChrome(pageTabs(20), 1));

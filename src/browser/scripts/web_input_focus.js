@@ -40,8 +40,15 @@
             return el.getAttribute('inputmode') || el.getAttribute('type') || el.tagName.toLowerCase();
         }
 
+        // The page lost the keyboard (another tab or window took it): the focus that comes back
+        // with it is no move of the user's, and must not scroll the page to the field.
+        var returning = false;
+        window.addEventListener('blur', function () {
+            returning = true;
+        });
+
         function notify(active, el) {
-            if (active && el) {
+            if (active && el && !returning) {
                 try {
                     el.scrollIntoView({block: 'center', inline: 'nearest', behavior: 'smooth'});
                 } catch (e) {}
@@ -59,6 +66,7 @@
                 window.__brImeEl = event.target;
                 notify(true, event.target);
             }
+            returning = false;
         }, true);
         document.addEventListener('focusout', function () {
             setTimeout(function () {

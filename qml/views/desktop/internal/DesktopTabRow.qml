@@ -2,7 +2,8 @@ import QtQuick
 import Brindle
 
 // The horizontal tab row of the desktop chrome: one pill per tab, all of the same width
-// (120 to 220), followed by a flat new-tab button; it scrolls when the pills do not fit.
+// (120 to 220), followed by a flat new-tab button. When the pills do not fit they scroll, the
+// new-tab button stays at the row's end and the active tab is scrolled into view.
 //   tabs: tab records (maps or BrowserTab gadgets with id, title, url, asleep, isHome).
 //   activeTabId: the selected tab's id.
 //   pillWidth (read-only).
@@ -20,10 +21,26 @@ Item {
 
     implicitHeight: 38
 
+    // The active tab is scrolled into view whenever it, the tabs or the room change.
+    function revealActive() {
+        for (let index = 0; index < list.count; ++index) {
+            if (row.tabs[index].id === row.activeTabId) {
+                list.positionViewAtIndex(index, ListView.Contain)
+                return
+            }
+        }
+    }
+    onActiveTabIdChanged: Qt.callLater(row.revealActive)
+    onWidthChanged: Qt.callLater(row.revealActive)
+
     ListView {
         id: list
         objectName: "tabList"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: row.width - newTabRoom.width
+        onCountChanged: Qt.callLater(row.revealActive)
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -55,19 +72,24 @@ Item {
             onWheel: event => list.flick(event.angleDelta.y * 8, 0)
         }
 
-        footer: Item {
-            width: 46
-            height: list.height
+    }
 
-            GlassIconButton {
-                objectName: "newTabButton"
-                anchors.centerIn: parent
-                size: 30
-                iconSize: 18
-                flat: true
-                icon: "add"
-                onClicked: row.newTab()
-            }
+    // Right after the last pill, or at the row's end once the pills fill it.
+    Item {
+        id: newTabRoom
+        x: Math.min(row.pillWidth * list.count, list.width)
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 46
+
+        GlassIconButton {
+            objectName: "newTabButton"
+            anchors.centerIn: parent
+            size: 30
+            iconSize: 18
+            flat: true
+            icon: "add"
+            onClicked: row.newTab()
         }
     }
 }

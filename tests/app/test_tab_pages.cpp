@@ -1,0 +1,273 @@
+// Every tab keeps its own page: the whole browser on a temporary profile against pages from a
+// loopback server. A tab shown again is the document it was (typed text, scroll position, no
+// second request) unless its page had to be discarded; back and forward stay inside the tab;
+// tabs opened by a page's links show their page; restored tabs load when first shown.
+#include "running_browser.h"
+#include "core/local_db.h"
+#include "shell/shell_controller.h"
+#include "support/local_http_server.h"
+#include "support/temp_profile.h"
+
+#include <QQmlEngineExtensionPlugin>
+#include <QtTest>
+#include <httplib.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(BrindlePlugin)
+
+using namespace brindle;
+using App = test::RunningBrowser;
+using test::kTimeoutMs;
+
+namespace {
+
+void page(httplib::Server& routes, const char* path, const std::string& html)
+{
+    routes.Get(path, [html](const httplib::Request&, httplib::Response& response) {
+        response.set_content(html, "text/html; charset=utf-8");
+    });
+}
+
+} // namespace
+
+class TestTabPages : public QObject {
+    Q_OBJECT
+
+    test::LocalHttpServer m_server{[](httplib::Server& routes) {
+        page(routes, "/form", "<title>Form</title><input id='field'><div style='height:6000px'></div>");
+        page(routes, "/other", "<title>Other</title><p>other</p>");
+        page(routes, "/first", "<title>First</title><p>first</p>");
+        page(routes, "/second", "<title>Second</title><p>second</p>");
+        // A link and a button over the left and right halves, so that a click anywhere on one
+        // of them follows it.
+        page(routes, "/opener",
+             "<title>Opener</title>"
+             "<a id='link' target='_blank' href='/opened?by=link' style='position:fixed;left:0;top:0;width:50%;bottom:0'>"
+             "link</a><button id='button' onclick=\"window.open('/opened?by=script')\""
+             " style='position:fixed;right:0;top:0;width:50%;bottom:0'>open</button>");
+        page(routes, "/opened",
+             "<title>Opened</title><script>document.title = 'Opened ' + (window.opener ? 'by its opener' : 'alone')"
+             "</script>");
+    }};
+    std::unique_ptr<test::TempProfile> m_profile;
+    std::unique_ptr<App> m_app;
+    // Requests the server saw before the current test.
+    qsizetype m_requestsBefore = 0;
+
+    QString at(const QString& path) const { return m_server.url(path).toString(); }
+    ShellController* shell() const { return qobject_cast<ShellController*>(m_app->shell()); }
+    qint64 activeTab() const { return shell()->activeTabId(); }
+
+    // Requests for `path` (with its query) during the current test.
+    int requestsFor(const QString& path) const
+    {
+        const QList<test::LocalHttpServer::Request> requests = m_server.requests().mid(m_requestsBefore);
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [&](const test::LocalHttpServer::Request& request) { return request.path == path; }));
+    }
+
+    void startBrowser()
+    {
+        m_app = std::make_unique<App>();
+        QVERIFY(m_app->window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->shell() && shell()->hasActiveTab(), kTimeoutMs);
+    }
+
+    // A new tab (as Ctrl+T opens it) on `path`, loaded.
+    void openTabOn(const QString& path)
+    {
+        QTest::keyClick(m_app->window, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(m_app->showingHome());
+        m_app->typeAddress(at(path));
+        m_app->waitForDocument(at(path));
+    }
+
+    void select(qint64 tab)
+    {
+        QVERIFY(QMetaObject::invokeMethod(shell(), "selectTab", Q_ARG(qint64, tab)));
+        QCOMPARE(activeTab(), tab);
+    }
+
+private slots:
+    void init()
+    {
+        m_requestsBefore = m_server.requests().size();
+        m_profile = std::make_unique<test::TempProfile>();
+        startBrowser();
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_profile.reset();
+    }
+
+    // How many pages stay live; whether tab 1 comes back as it was left, in which state its
+    // page rested meanwhile, and how often the server saw its address.
+    void hiddenTabKeepsItsPageWhileLive_data()
+    {
+        QTest::addColumn<int>("livePages");
+        QTest::addColumn<int>("hiddenState");
+        QTest::addColumn<QString>("shownAgain");
+        QTest::addColumn<int>("requests");
+
+        QTest::newRow("live: frozen, kept") << 4 << int(PageLifecycle::Frozen) << "typed here 1500" << 1;
+        QTest::newRow("one live page: discarded, loaded again")
+            << 1 << int(PageLifecycle::Discarded) << " 0" << 2;
+    }
+
+    void hiddenTabKeepsItsPageWhileLive()
+    {
+        QFETCH(int, livePages);
+        QFETCH(int, hiddenState);
+        QFETCH(QString, shownAgain);
+        QFETCH(int, requests);
+        m_app->container.liveTabPages()->set(livePages);
+
+        m_app->typeAddress(at("/form"));
+        m_app->waitForDocument(at("/form"));
+        const qint64 first = activeTab();
+        PageHost* firstPage = shell()->pageHost();
+        // Typed as the in-app keyboard types: into the page's focused field.
+        m_app->evaluateInPage("document.getElementById('field').focus(), ''");
+        QTRY_COMPARE(m_app->evaluateInPage("String(document.activeElement.id)"), QString("field"));
+        QVERIFY(QMetaObject::invokeMethod(firstPage->editing(), "insertTextIntoPage", Q_ARG(QString, "typed here")));
+        QTRY_COMPARE(m_app->evaluateInPage("document.getElementById('field').value"), QString("typed here"));
+        // Scrolled away from the field, which keeps the focus.
+        m_app->evaluateInPage("scrollTo(0, 1500), ''");
+        QTRY_COMPARE(m_app->evaluateInPage("String(scrollY)"), QString("1500"));
+
+        openTabOn("/other");
+        QVERIFY(shell()->pageHost() != firstPage);
+        QTRY_COMPARE(int(firstPage->lifecycle()), hiddenState);
+
+        select(first);
+        QCOMPARE(shell()->pageHost(), firstPage);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_app->evaluateInPage("document.readyState + ':' + document.getElementById('field').value + ' ' + scrollY"),
+            "complete:" + shownAgain, kTimeoutMs);
+        m_app->waitForPageLoaded();
+        QCOMPARE(requestsFor("/form"), requests);
+        QCOMPARE(m_app->window->title(), QString("Vesk Browser - Form"));
+        QCOMPARE(shell()->addressText(), at("/form"));
+        // The page shown again, thawed or loaded anew, still reports to its host through the bridges.
+        QSignalSpy fieldFocus(firstPage->chrome(), &PageChrome::webEditableFocus);
+        QVERIFY(QMetaObject::invokeMethod(m_app->pageView(), "focusPage"));
+        m_app->evaluateInPage("document.activeElement.blur(), document.getElementById('field').focus(), ''");
+        QTRY_VERIFY_WITH_TIMEOUT(!fieldFocus.isEmpty() && fieldFocus.last().at(0).toBool(), kTimeoutMs);
+    }
+
+    // Back and forward belong to the tab: after a visit to another tab, Alt+Left in tab 1 goes
+    // to tab 1's previous page, and tab 2 keeps its own address and title.
+    void backAndForwardStayInTheTab()
+    {
+        m_app->typeAddress(at("/first"));
+        m_app->waitForDocument(at("/first"));
+        m_app->typeAddress(at("/second"));
+        m_app->waitForDocument(at("/second"));
+        const qint64 first = activeTab();
+
+        openTabOn("/other");
+        const qint64 second = activeTab();
+        QTRY_VERIFY(!shell()->canGoBack());
+
+        select(first);
+        QTRY_VERIFY(shell()->canGoBack());
+        QCOMPARE(shell()->pageProgress(), 1.0);
+        m_app->click("pageArea");
+        QTest::keyClick(m_app->window, Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - First"), kTimeoutMs);
+        m_app->waitForDocument(at("/first"));
+        QTRY_VERIFY(shell()->canGoForward());
+
+        const auto row = [](qint64 id) {
+            for (const TabRow& tab : LocalDb::listTabs()) {
+                if (tab.id == id) {
+                    return tab;
+                }
+            }
+            return TabRow{};
+        };
+        QTRY_COMPARE(row(first).url, at("/first"));
+        QCOMPARE(row(first).title, QString("First"));
+        QCOMPARE(row(second).url, at("/other"));
+        QCOMPARE(row(second).title, QString("Other"));
+
+        select(second);
+        QTRY_COMPARE(m_app->window->title(), QString("Vesk Browser - Other"));
+        QVERIFY(!shell()->canGoBack());
+        QVERIFY(!shell()->canGoForward());
+    }
+
+    // A page's link to a new window and its window.open each open a tab that shows the page
+    // asked for. Asked first, the tab loads the address; allowed without asking, the tab takes
+    // the engine's request over, so the new page knows its opener.
+    void tabsOpenedByAPageShowTheirPage_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("popupBlock");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("link, allowed once") << "#link" << true << "/opened?by=link" << "Opened alone";
+        QTest::newRow("window.open, allowed once") << "#button" << true << "/opened?by=script" << "Opened alone";
+        QTest::newRow("window.open, pop-ups allowed")
+            << "#button" << false << "/opened?by=script" << "Opened by its opener";
+    }
+
+    void tabsOpenedByAPageShowTheirPage()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, popupBlock);
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        m_app->container.popupBlockEnabled()->set(popupBlock);
+
+        m_app->typeAddress(at("/opener"));
+        m_app->waitForDocument(at("/opener"));
+        const qint64 opener = activeTab();
+        QVERIFY(m_app->clickInPage(control));
+        if (popupBlock) {
+            QObject* dialog = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((dialog = m_app->find("popupQuestionDialog")) && dialog->property("visible").toBool(),
+                                     kTimeoutMs);
+            QCOMPARE(dialog->property("address").toString(), at(path));
+            QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(true)))); // "Allow once"
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(activeTab() != opener, kTimeoutMs);
+        QCOMPARE(LocalDb::listTabs().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), "Vesk Browser - " + title, kTimeoutMs);
+        m_app->waitForDocument(at(path));
+        QCOMPARE(requestsFor(path), 1);
+        QVERIFY(!m_app->showingHome());
+        QCOMPARE(shell()->addressText(), at(path));
+        QCOMPARE(m_app->evaluateInPage("document.title"), title);
+    }
+
+    // A restored session: the active tab loads at start, the others when first shown.
+    void restoredTabsLoadWhenFirstShown()
+    {
+        m_app->container.restoreLastSession()->set(true);
+        m_app->typeAddress(at("/first"));
+        m_app->waitForDocument(at("/first"));
+        const qint64 background = activeTab();
+        openTabOn("/second");
+        QCOMPARE(requestsFor("/first"), 1);
+        QCOMPARE(requestsFor("/second"), 1);
+
+        m_app.reset();
+        startBrowser();
+        m_app->waitForDocument(at("/second"));
+        QCOMPARE(requestsFor("/second"), 2);
+        QCOMPARE(requestsFor("/first"), 1);
+
+        select(background);
+        m_app->waitForDocument(at("/first"));
+        QCOMPARE(requestsFor("/first"), 2);
+        QCOMPARE(m_app->window->title(), QString("Vesk Browser - First"));
+    }
+};
+
+int main(int argc, char** argv) { return test::runBrowserTest<TestTabPages>(argc, argv); }
+
+#include "test_tab_pages.moc"
