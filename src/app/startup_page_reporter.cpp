@@ -7,7 +7,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QWebEngineLoadingInfo>
-#include <algorithm>
 #include <cstdio>
 
 namespace brindle {
@@ -48,15 +47,22 @@ void StartupPageReporter::watchWebView()
 {
     // The shell creates the page host (and its web view) while it announces the new state, and
     // the web view is handed its address only after that; so no load can start unseen.
-    const QList<QQuickItem*> items = m_window->findChildren<QQuickItem*>();
-    const auto found = std::find_if(items.cbegin(), items.cend(),
-                                    [](const QQuickItem* item) { return item->inherits("QQuickWebEngineView"); });
-    if (found == items.cend()) {
+    // The page views are built by a repeater: items of the visual tree, not children of it.
+    QQuickItem* found = nullptr;
+    QList<QQuickItem*> pending{m_window->contentItem()};
+    while (!pending.isEmpty() && !found) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->inherits("QQuickWebEngineView")) {
+            found = item;
+        }
+        pending << item->childItems();
+    }
+    if (!found) {
         return;
     }
     disconnect(m_shellWatch);
     startup_timeline::mark("web-view");
-    m_webView = *found;
+    m_webView = found;
     // The web view's class is private to Qt; its signal is reached by name.
     connect(m_webView, SIGNAL(loadingChanged(QWebEngineLoadingInfo)), this,
             SLOT(onLoadingChanged(QWebEngineLoadingInfo)));
