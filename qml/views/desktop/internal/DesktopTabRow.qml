@@ -30,8 +30,8 @@ Item {
             }
         }
     }
-    onActiveTabIdChanged: Qt.callLater(row.revealActive)
-    onWidthChanged: Qt.callLater(row.revealActive)
+    onActiveTabIdChanged: Qt.callLater(row.revealActive) // qmllint disable type
+    onWidthChanged: Qt.callLater(row.revealActive) // qmllint disable type
 
     ListView {
         id: list
@@ -40,7 +40,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: row.width - newTabRoom.width
-        onCountChanged: Qt.callLater(row.revealActive)
+        onCountChanged: Qt.callLater(row.revealActive) // qmllint disable type
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
         clip: true
