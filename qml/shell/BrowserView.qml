@@ -4,7 +4,8 @@ import Brindle
 
 // The page view of one tab: its web view, attached to the tab's page host, which follows its
 // events and asks it for loads and scripts in C++. This file only builds the view and draws the
-// load bar of the phone layout, the sleeping placeholder and the error panel.
+// load bar of the phone layout, the sleeping placeholder, the error panel and what the page asks
+// of the user.
 FocusScope {
     id: view
 
@@ -126,5 +127,12 @@ FocusScope {
             address: view.host.navigation.errorAddress
             onRetry: view.host.navigation.retry()
         }
+    }
+
+    // The page's questions for the user, drawn by the browser over the page.
+    PageRequestLayer {
+        anchors.fill: parent
+        z: 2
+        host: view.host
     }
 }

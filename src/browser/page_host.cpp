@@ -13,6 +13,11 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
       m_pictures(m_context, m_scripts, this),
       m_editing(m_scripts, this),
       m_chrome(m_context, m_scripts, this),
+      m_dialogs(this),
+      m_files(this),
+      m_signIn(this),
+      m_certificates(this),
+      m_fullScreen(this),
       m_view(m_scripts, m_navigation, m_chrome, m_editing, this),
       m_bridge(this),
       m_channel(this)
@@ -20,11 +25,16 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
     connect(&m_navigation, &PageNavigation::loadBegan, this, [this] {
         m_credentials.forgetCredentialRequests();
         m_chrome.loadStarted();
+        // What the page asked before belongs to a document the user is leaving.
+        m_dialogs.cancel();
+        m_signIn.cancel();
+        m_certificates.loadStarted();
     });
     connect(&m_navigation, &PageNavigation::pageLoaded, this, &PageHost::pageLoaded);
     connect(&m_view, &PageViewLink::shownChanged, this, [this] { setShown(m_view.shown()); });
     connect(&m_view, &PageViewLink::audibleChanged, this, &PageHost::audibleChanged);
     registerHandlers();
+    followRequests();
     m_channel.registerObject(QStringLiteral("brindleHost"), &m_bridge);
 }
 
@@ -53,6 +63,37 @@ void PageHost::registerHandlers()
                        [this](const QVariant& argument) { m_chrome.handleTouch(argument); });
 }
 
+// The view's questions for the user, each to the part that asks it.
+void PageHost::followRequests()
+{
+    connect(&m_view, &PageViewLink::javaScriptDialogRequested, &m_dialogs, &PageDialogs::handleRequest);
+    connect(&m_view, &PageViewLink::fileDialogRequested, &m_files, &PageFiles::handleRequest);
+    connect(&m_view, &PageViewLink::authenticationDialogRequested, &m_signIn, &PageSignIn::handleRequest);
+    connect(&m_view, &PageViewLink::certificateError, &m_certificates, &PageCertificates::handleError);
+    connect(&m_view, &PageViewLink::fullScreenRequested, &m_fullScreen, &PageFullScreen::handleRequest);
+    connect(&m_fullScreen, &PageFullScreen::exitRequested, &m_view, &PageViewLink::exitFullScreen);
+    connect(&m_navigation, &PageNavigation::urlChanged, &m_certificates, &PageCertificates::pageAddressChanged);
+    connect(&m_dialogs, &PageDialogs::stayed, &m_navigation, [this] { m_navigation.returnToShownPage(shownAddress()); });
+    // A refused certificate leaves for the page shown before it: the engine has put its error
+    // page in the history in the refused page's place, so that is one step back. Without a page
+    // before it, the shell goes home.
+    connect(&m_certificates, &PageCertificates::leaveRequested, this, [this](const QUrl& refused) {
+        const QUrl shown = shownAddress();
+        if (shown != refused && !shown.isEmpty()) {
+            m_navigation.returnToShownPage(shown);
+        } else if (m_view.view() && m_view.view()->property("canGoBack").toBool()) {
+            m_view.goBack();
+        } else {
+            emit leftWithoutPage();
+        }
+    });
+    connect(&m_navigation, &PageNavigation::errorChanged, &m_certificates, [this] {
+        if (!m_navigation.errorText().isEmpty()) {
+            m_certificates.loadFailed();
+        }
+    });
+}
+
 // The bridges go in after the shell has had the load's reports, in this order.
 void PageHost::pageLoaded(const QUrl& shownAddress)
 {
@@ -61,6 +102,8 @@ void PageHost::pageLoaded(const QUrl& shownAddress)
     m_scripts.run(QStringLiteral("web_input_focus"), QWebEngineScript::ApplicationWorld);
     m_chrome.pageLoaded();
 }
+
+QUrl PageHost::shownAddress() const { return m_view.view() ? m_view.view()->property("url").toUrl() : QUrl(); }
 
 void PageHost::attachView(QObject* view)
 {
@@ -101,6 +144,10 @@ void PageHost::detachView()
     m_navigation.detachView();
     m_credentials.viewDetached();
     m_chrome.viewDetached();
+    m_dialogs.cancel();
+    m_files.cancel();
+    m_signIn.cancel();
+    m_fullScreen.viewDetached();
     m_scripts.detach();
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "page_host_bridge.h"
+#include "page_host_certificates.h"
 #include "page_host_chrome.h"
 #include "page_host_context.h"
 #include "page_host_credentials.h"
 #include "page_host_developer.h"
+#include "page_host_dialogs.h"
 #include "page_host_editing.h"
+#include "page_host_files.h"
+#include "page_host_full_screen.h"
 #include "page_host_media.h"
 #include "page_host_navigation.h"
 #include "page_host_scripts.h"
+#include "page_host_sign_in.h"
 #include "page_host_view.h"
 
 #include <QObject>
@@ -31,6 +36,12 @@ class PageHost : public QObject {
     // The page is to be discarded: its view goes while hidden (and with it the renderer); the
     // next view loads the page's address again.
     Q_PROPERTY(bool viewReleased READ viewReleased NOTIFY viewReleasedChanged)
+    // The page's questions for the user, asked over the page.
+    Q_PROPERTY(brindle::PageDialogs* dialogs READ dialogs CONSTANT)
+    Q_PROPERTY(brindle::PageFiles* files READ files CONSTANT)
+    Q_PROPERTY(brindle::PageSignIn* signIn READ signIn CONSTANT)
+    Q_PROPERTY(brindle::PageCertificates* certificates READ certificates CONSTANT)
+    Q_PROPERTY(brindle::PageFullScreen* fullScreen READ fullScreen CONSTANT)
     // The channel the web view carries the bridge on, in the isolated script world.
     Q_PROPERTY(QQmlWebChannel* channel READ channel CONSTANT)
 
@@ -44,6 +55,11 @@ public:
     PagePictures* pictures() { return &m_pictures; }
     PageEditing* editing() { return &m_editing; }
     PageChrome* chrome() { return &m_chrome; }
+    PageDialogs* dialogs() { return &m_dialogs; }
+    PageFiles* files() { return &m_files; }
+    PageSignIn* signIn() { return &m_signIn; }
+    PageCertificates* certificates() { return &m_certificates; }
+    PageFullScreen* fullScreen() { return &m_fullScreen; }
     PageScripts* scripts() { return &m_scripts; }
     PageHostBridge* bridge() { return &m_bridge; }
     QQmlWebChannel* channel() { return &m_channel; }
@@ -70,6 +86,8 @@ public:
 
     // For the shell's buttons; nothing without a web view.
     void goBack() { m_view.goBack(); }
+    // The web view's own address, of the document it shows; empty without a view.
+    QUrl shownAddress() const;
     void goForward() { m_view.goForward(); }
     void reload() { m_view.reload(); }
     void stop() { m_view.stop(); }
@@ -77,9 +95,12 @@ public:
 signals:
     void audibleChanged();
     void viewReleasedChanged();
+    // The user left a page (an untrusted certificate's) and there is no page to go back to.
+    void leftWithoutPage();
 
 private:
     void registerHandlers();
+    void followRequests();
     void pageLoaded(const QUrl& shownAddress);
 
     PageContext m_context;
@@ -90,6 +111,11 @@ private:
     PagePictures m_pictures;
     PageEditing m_editing;
     PageChrome m_chrome;
+    PageDialogs m_dialogs;
+    PageFiles m_files;
+    PageSignIn m_signIn;
+    PageCertificates m_certificates;
+    PageFullScreen m_fullScreen;
     PageViewLink m_view;
     PageHostBridge m_bridge;
     QQmlWebChannel m_channel;

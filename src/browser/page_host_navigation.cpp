@@ -354,6 +354,17 @@ void PageNavigation::reportNavigationState(bool canGoBack, bool canGoForward)
     emit navigationState(canGoBack, canGoForward);
 }
 
+void PageNavigation::returnToShownPage(const QUrl& shownAddress)
+{
+    m_awaitingRequested = false;
+    m_loadAfterStop = false;
+    setError(QString());
+    if (!shownAddress.isEmpty()) {
+        m_address = shownAddress.toString();
+        emit urlChanged(m_address);
+    }
+}
+
 void PageNavigation::handleTitle(const QString& title)
 {
     const QString kept = pageTitle(title, m_address);

@@ -71,6 +71,10 @@ public:
                             bool canGoForward);
     void handleHistoryUpdate(const QUrl& address, bool canGoBack, bool canGoForward);
     void handleTitle(const QString& title);
+    // The address asked for did not replace the page after all (the user stayed on a page that
+    // asked before it was left, or refused an untrusted certificate): the page still shown, at
+    // `shownAddress`, is what the shell shows again, without an error over it.
+    void returnToShownPage(const QUrl& shownAddress);
     // The engine offers a file: the page stays, the file goes to the shell.
     // The web view's renderer ended: by our own hand (the page loads again) or by a crash (the
     // error panel offers to try again).

@@ -49,7 +49,9 @@ bool PageViewLink::attach(QObject* view)
         follow("url", SLOT(handleUrl())) && follow("scrollPosition", SLOT(handleScrollPosition())) &&
         follow("renderProcessPid", SLOT(handleRenderProcessPid())) &&
         followSignal("renderProcessTerminated", SLOT(handleRenderProcessTerminated())) &&
-        follow("recentlyAudible", SLOT(handleAudible()));
+        follow("recentlyAudible", SLOT(handleAudible())) &&
+        passOn("javaScriptDialogRequested") && passOn("fileDialogRequested") &&
+        passOn("authenticationDialogRequested") && passOn("certificateError") && passOn("fullScreenRequested");
     m_connections.append(connect(view, SIGNAL(visibleChanged()), this, SIGNAL(shownChanged())));
     // On the next turn: the engine learns of the new visibility from the item after this signal's
     // receivers, and a page it still counts as visible cannot be frozen.
@@ -143,6 +145,34 @@ bool PageViewLink::openNewWindow(QObject* request)
     // The view's class is private to Qt WebEngine, so its pointer is handed over by type name.
     QObject* view = m_view;
     return QMetaObject::invokeMethod(request, "openIn", QGenericArgument("QQuickWebEngineView*", &view));
+}
+
+// The view's signal of this name to this link's signal of the same name, directly: a request
+// must be taken before the view's signal returns, or the view shows its own dialog. The view's
+// argument types are its private classes, which a checked connection would refuse for QObject*;
+// each is a QObject (or the same public type), so the argument reaches the parts as it is.
+bool PageViewLink::passOn(const char* name)
+{
+    const QMetaObject* meta = m_view->metaObject();
+    int source = -1;
+    for (int index = meta->methodOffset(); index < meta->methodCount() && source < 0; ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.methodType() == QMetaMethod::Signal && method.name() == name) {
+            source = index;
+        }
+    }
+    int target = -1;
+    for (int index = metaObject()->methodOffset(); index < metaObject()->methodCount() && target < 0; ++index) {
+        if (metaObject()->method(index).name() == name) {
+            target = index;
+        }
+    }
+    if (source < 0 || target < 0) {
+        return false;
+    }
+    const QMetaObject::Connection connection = QMetaObject::connect(m_view, source, this, target, Qt::DirectConnection);
+    m_connections.append(connection);
+    return bool(connection);
 }
 
 void PageViewLink::invoke(const char* method)

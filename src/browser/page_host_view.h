@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QWebEngineCertificateError>
+#include <QWebEngineFullScreenRequest>
 
 class QWebEngineLoadingInfo;
 class QWebEngineNavigationRequest;
@@ -54,11 +56,19 @@ public:
     void goForward() { invoke("goForward"); }
     void reload() { invoke("reload"); }
     void stop() { invoke("stop"); }
+    void exitFullScreen() { invoke("fullScreenCancelled"); }
 
 signals:
     // The view was shown or hidden (with the window or the page area around it).
     void shownChanged();
     void audibleChanged();
+    // The page's questions for the user, passed on as the view asks them (each is answered on
+    // the object it comes with; the three requests' classes are private to Qt WebEngine).
+    void javaScriptDialogRequested(QObject* request);
+    void fileDialogRequested(QObject* request);
+    void authenticationDialogRequested(QObject* request);
+    void certificateError(const QWebEngineCertificateError& error);
+    void fullScreenRequested(const QWebEngineFullScreenRequest& request);
 
 private slots:
     void handleLoadingChanged(const QWebEngineLoadingInfo& info);
@@ -75,6 +85,7 @@ private slots:
 private:
     bool follow(const char* property, const char* slot);
     bool followSignal(const char* name, const char* slot);
+    bool passOn(const char* name);
     void invoke(const char* method);
     void runScript(const QString& source, int worldId, int ticket);
     void load(const QUrl& address);
