@@ -151,6 +151,14 @@ FocusScope {
         }
     }
 
+    // The page is full screen (it asked; Esc, F11 or the page itself ends it).
+    readonly property bool pageFullScreen: shell.pageHost !== null && shell.pageHost.fullScreen.active
+    WindowFullScreen {
+        id: windowFullScreen
+        window: root.Window.window
+        pageFullScreen: root.pageFullScreen
+    }
+
     readonly property bool phoneBarShown: !root.desktop && PhoneChromeLogic.slimBarShown(shell.showHome, shell.bottomChromeVisible)
 
     Rectangle {
@@ -198,6 +206,13 @@ FocusScope {
         anchors.bottom: parent.bottom
         anchors.leftMargin: root.desktop && root.vertical ? ChromeLogic.railWidth(root.pinned) : 0
         anchors.bottomMargin: PhoneChromeLogic.bottomReserve(root.phoneBarShown)
+
+        // The page's own full screen: the page alone, over the chrome, on the whole window.
+        states: State {
+            when: root.pageFullScreen
+            AnchorChanges { target: pageArea; anchors.top: root.top }
+            PropertyChanges { target: pageArea; z: 30; anchors.leftMargin: 0; anchors.bottomMargin: 0 }
+        }
 
         // Built the first time it is shown: a browser started on a page does not need it.
         Loader {
@@ -371,6 +386,7 @@ FocusScope {
             downloadsTooltip: root.l10n.t("downloads")
             menuTooltip: root.l10n.t("menu")
             isHome: shell.showHome
+            notSecure: shell.pageHost !== null && shell.pageHost.certificates.notSecure
             pageTitle: shell.activeTabTitle
             onAddressTextChanged: shell.addressText = addressText
             onAddressFocusedChanged: root.handleAddressFocusChange(addressFocused, visible)
@@ -399,6 +415,7 @@ FocusScope {
         sourceComponent: PhoneSlimBar {
             objectName: "phoneBar"
             isHome: shell.showHome
+            notSecure: shell.pageHost !== null && shell.pageHost.certificates.notSecure
             badgeText: TabsSheetLogic.badgeText(shell.tabCount)
             imagesLabel: root.l10n.t("listImages")
             newTabLabel: root.l10n.t("newTab", "New tab")
@@ -497,8 +514,12 @@ FocusScope {
     // the page that has the keyboard.
     Shortcut {
         sequence: "Esc"
-        enabled: shell.pageLoading || (overlays.item !== null && overlays.item.anythingOpen) // qmllint disable type
+        enabled: root.pageFullScreen || shell.pageLoading || (overlays.item !== null && overlays.item.anythingOpen) // qmllint disable type
         onActivated: {
+            if (root.pageFullScreen) {
+                shell.pageHost.fullScreen.exit()
+                return
+            }
             if (overlays.item && overlays.item.closeTopmost()) // qmllint disable type
                 return
             if (shell.pageLoading)
@@ -506,6 +527,11 @@ FocusScope {
         }
     }
     Shortcut { sequences: ["Alt+F", "Alt+E"]; onActivated: root.overlay().toggleMenu() }
+    // Ends the page's full screen, or else puts the window on the whole screen or back.
+    Shortcut {
+        sequence: "F11"
+        onActivated: root.pageFullScreen ? shell.pageHost.fullScreen.exit() : windowFullScreen.toggle()
+    }
 
     // Back after being minimised or hidden: tabs left idle meanwhile fall asleep.
     property bool windowWasAway: false

@@ -140,12 +140,15 @@ bool ChromeLogic::progressShown(double progress, bool loading)
     return loading && progress > 0;
 }
 
-QString ChromeLogic::omniboxIcon(const QString& text, bool focused, bool isHome)
+QString ChromeLogic::omniboxIcon(const QString& text, bool focused, bool isHome, bool notSecure)
 {
     if (focused) {
         return QStringLiteral("search");
     }
     if (!isHome && !text.isEmpty()) {
+        if (notSecure) {
+            return QStringLiteral("gpp_bad");
+        }
         if (startsWithScheme(text, QLatin1String("https://"))) {
             return QStringLiteral("lock");
         }
@@ -156,13 +159,16 @@ QString ChromeLogic::omniboxIcon(const QString& text, bool focused, bool isHome)
     return QStringLiteral("public");
 }
 
-ChromeLogic::GemKind ChromeLogic::gemKind(const QString& text, bool focused, bool isHome)
+ChromeLogic::GemKind ChromeLogic::gemKind(const QString& text, bool focused, bool isHome, bool notSecure)
 {
     if (focused) {
         return GemKind::Search;
     }
     if (isHome || text.isEmpty()) {
         return GemKind::Home;
+    }
+    if (notSecure) {
+        return GemKind::NotSecure;
     }
     return startsWithScheme(text, QLatin1String("https://")) ? GemKind::Secure : GemKind::Insecure;
 }
@@ -176,6 +182,8 @@ GemStyle ChromeLogic::gemStyle(GemKind kind)
         return {QStringLiteral("travel_explore"), QColor(0xCDE6FB), QColor(0x6FB1F0), QColor(0x123A63)};
     case GemKind::Secure:
         return {QStringLiteral("lock"), QColor(0xBFF0E3), QColor(0x5CCBB4), QColor(0x0D4639)};
+    case GemKind::NotSecure:
+        return {QStringLiteral("gpp_bad"), QColor(0xFFD0D0), QColor(0xE5767A), QColor(0x5C1015)};
     case GemKind::Insecure:
         break;
     }

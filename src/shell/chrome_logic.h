@@ -34,7 +34,8 @@ class ChromeLogic : public QObject {
 
 public:
     // What the status gem of the address pill says about the address, in this order.
-    enum class GemKind { Search, Home, Secure, Insecure };
+    // NotSecure: https whose certificate error the user went past.
+    enum class GemKind { Search, Home, Secure, Insecure, NotSecure };
     Q_ENUM(GemKind)
 
     // The palette role a control is filled with.
@@ -80,9 +81,10 @@ public:
     Q_INVOKABLE static double progressFraction(double progress, bool loading);
     Q_INVOKABLE static bool progressShown(double progress, bool loading);
 
-    // Address field.
-    Q_INVOKABLE static QString omniboxIcon(const QString& text, bool focused, bool isHome);
-    Q_INVOKABLE static brindle::ChromeLogic::GemKind gemKind(const QString& text, bool focused, bool isHome);
+    // Address field. `notSecure`: the page is on a host whose certificate error the user went past.
+    Q_INVOKABLE static QString omniboxIcon(const QString& text, bool focused, bool isHome, bool notSecure = false);
+    Q_INVOKABLE static brindle::ChromeLogic::GemKind gemKind(const QString& text, bool focused, bool isHome,
+                                                             bool notSecure = false);
     Q_INVOKABLE static brindle::GemStyle gemStyle(brindle::ChromeLogic::GemKind kind);
     Q_INVOKABLE static QString displayHost(const QString& text);
     // The second line of a history row: the address's host, or the whole address without one.

@@ -74,6 +74,11 @@ void ShellController::followWhileShown(PageHost* host, Sender* sender, Signal si
 void ShellController::followPage(PageHost* host)
 {
     FilterCosmetics::addHandler(*host->bridge(), *m_container->activeFilters(), *m_container->adBlockEnabled());
+    connect(host, &PageHost::leftWithoutPage, this, [this, host] {
+        if (host == pageHost()) {
+            goHome();
+        }
+    });
     PageNavigation* navigation = host->navigation();
     connect(navigation, &PageNavigation::urlChanged, this, [this, host](const QString& url) {
         if (host == pageHost()) {

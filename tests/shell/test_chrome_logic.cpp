@@ -163,15 +163,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("focused");
         QTest::addColumn<bool>("isHome");
+        QTest::addColumn<bool>("notSecure");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("focused shows the magnifier") << "https://a.example/" << true << false << "search";
-        QTest::newRow("https") << "https://a.example/" << false << false << "lock";
-        QTest::newRow("HTTPS in capitals") << "HTTPS://A.EXAMPLE/" << false << false << "lock";
-        QTest::newRow("HTTP in capitals") << "HTTP://A.EXAMPLE/" << false << false << "lock_open";
-        QTest::newRow("no scheme") << "a.example/path" << false << false << "public";
-        QTest::newRow("empty") << "" << false << false << "public";
-        QTest::newRow("home panel") << "https://a.example/" << false << true << "public";
-        QTest::newRow("other scheme") << "ftp://a.example/" << false << false << "public";
+        QTest::newRow("focused shows the magnifier") << "https://a.example/" << true << false << false << "search";
+        QTest::newRow("https") << "https://a.example/" << false << false << false << "lock";
+        QTest::newRow("HTTPS in capitals") << "HTTPS://A.EXAMPLE/" << false << false << false << "lock";
+        QTest::newRow("HTTP in capitals") << "HTTP://A.EXAMPLE/" << false << false << false << "lock_open";
+        QTest::newRow("no scheme") << "a.example/path" << false << false << false << "public";
+        QTest::newRow("empty") << "" << false << false << false << "public";
+        QTest::newRow("home panel") << "https://a.example/" << false << true << false << "public";
+        QTest::newRow("other scheme") << "ftp://a.example/" << false << false << false << "public";
+        QTest::newRow("certificate error gone past") << "https://a.example/" << false << false << true << "gpp_bad";
+        QTest::newRow("gone past, focused") << "https://a.example/" << true << false << true << "search";
     }
 
     void omniboxLeadingIcon()
@@ -179,8 +182,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, focused);
         QFETCH(bool, isHome);
+        QFETCH(bool, notSecure);
         QFETCH(QString, icon);
-        QCOMPARE(ChromeLogic::omniboxIcon(text, focused, isHome), icon);
+        QCOMPARE(ChromeLogic::omniboxIcon(text, focused, isHome, notSecure), icon);
     }
 
     void gemKindOfThePill_data()
@@ -188,13 +192,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("focused");
         QTest::addColumn<bool>("isHome");
+        QTest::addColumn<bool>("notSecure");
         QTest::addColumn<GemKind>("kind");
-        QTest::newRow("focused") << "" << true << true << GemKind::Search;
-        QTest::newRow("home panel") << "https://a.example/" << false << true << GemKind::Home;
-        QTest::newRow("empty text") << "" << false << false << GemKind::Home;
-        QTest::newRow("https in capitals") << "Https://a.example/" << false << false << GemKind::Secure;
-        QTest::newRow("http") << "http://a.example/" << false << false << GemKind::Insecure;
-        QTest::newRow("no scheme") << "a.example" << false << false << GemKind::Insecure;
+        QTest::newRow("focused") << "" << true << true << false << GemKind::Search;
+        QTest::newRow("home panel") << "https://a.example/" << false << true << false << GemKind::Home;
+        QTest::newRow("empty text") << "" << false << false << false << GemKind::Home;
+        QTest::newRow("https in capitals") << "Https://a.example/" << false << false << false << GemKind::Secure;
+        QTest::newRow("http") << "http://a.example/" << false << false << false << GemKind::Insecure;
+        QTest::newRow("no scheme") << "a.example" << false << false << false << GemKind::Insecure;
+        QTest::newRow("certificate error gone past") << "https://a.example/" << false << false << true << GemKind::NotSecure;
+        QTest::newRow("gone past, home panel") << "https://a.example/" << false << true << true << GemKind::Home;
     }
 
     void gemKindOfThePill()
@@ -202,8 +209,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, focused);
         QFETCH(bool, isHome);
+        QFETCH(bool, notSecure);
         QFETCH(GemKind, kind);
-        QCOMPARE(ChromeLogic::gemKind(text, focused, isHome), kind);
+        QCOMPARE(ChromeLogic::gemKind(text, focused, isHome, notSecure), kind);
     }
 
     void gemStylesAreDistinct()

@@ -43,6 +43,8 @@ Item {
     property string downloadsTooltip
     property string menuTooltip
     property bool isHome: false
+    // The page is on a host whose certificate error the user went past.
+    property bool notSecure: false
     property string pageTitle
 
     readonly property bool addressFocused: omniboxField.fieldFocused
@@ -154,6 +156,7 @@ Item {
             clearTooltip: chrome.clearTooltip
             reloadTooltip: chrome.reloadTooltip
             isHome: chrome.isHome
+            notSecure: chrome.notSecure
             pageTitle: chrome.pageTitle
             onSubmitted: text => chrome.submitted(text)
         }

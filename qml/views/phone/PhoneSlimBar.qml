@@ -12,6 +12,8 @@ Item {
     id: bar
 
     property bool isHome: true
+    // The page is on a host whose certificate error the user went past.
+    property bool notSecure: false
     readonly property bool addressFocused: pill.fieldFocused
     property string badgeText
     property string imagesLabel
@@ -95,6 +97,7 @@ Item {
             desktopStyle: false
             compact: true
             isHome: bar.isHome
+            notSecure: bar.notSecure
             onSubmitted: function (text) { bar.submitted(text) }
             onReloadRequested: bar.reload()
         }

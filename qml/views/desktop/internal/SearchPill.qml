@@ -23,6 +23,8 @@ FocusScope {
     property string reloadTooltip
     property bool desktopStyle: true
     property bool isHome: false
+    // The page is on a host whose certificate error the user went past.
+    property bool notSecure: false
     property string pageTitle
     property bool compact: false
     readonly property bool fieldFocused: field.activeFocus
@@ -84,7 +86,7 @@ FocusScope {
             objectName: "omniboxIcon"
             anchors.centerIn: parent
             visible: pill.desktopStyle
-            name: ChromeLogic.omniboxIcon(pill.text, pill.fieldFocused, pill.isHome)
+            name: ChromeLogic.omniboxIcon(pill.text, pill.fieldFocused, pill.isHome, pill.notSecure)
             size: 18
             color: pill.colors.muted
         }
@@ -97,7 +99,7 @@ FocusScope {
             sourceComponent: StatusGem {
                 objectName: "statusGem"
                 size: pill.compact ? 28 : 38
-                kind: ChromeLogic.gemKind(pill.text, pill.fieldFocused, pill.isHome)
+                kind: ChromeLogic.gemKind(pill.text, pill.fieldFocused, pill.isHome, pill.notSecure)
             }
         }
     }
