@@ -6,14 +6,16 @@
 #                                       package's Depends name these (cmake/Install.cmake).
 set -euo pipefail
 
-# The QML modules the program imports (and what QtQuick.Dialogs' own file dialog imports), the
-# platform plugins that give it a window and xdg-settings (the default-browser request starts
-# it). Nothing links them, so no library lookup finds them.
+# The QML modules the program imports (and what QtQuick.Dialogs' own file dialog and the web
+# engine's fallback dialogs import), the platform plugins that give it a window and xdg-settings
+# (the default-browser request starts it). Nothing links them, so no library lookup finds them.
 RUNTIME_PACKAGES=(
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-shapes
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qml6-module-qtwebengine qml6-module-qtwebchannel
+  # the web engine's own dialogs, for what a page asks that the browser has no dialog of its own for
+  qml6-module-qtwebengine-controlsdelegates
   qt6-qpa-plugins xdg-utils
 )
 if [ "${1:-}" = "--runtime" ]; then

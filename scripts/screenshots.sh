@@ -213,6 +213,19 @@ if wanted passwords || wanted save-password || wanted choose-login; then
   echo "$out/save-password.png $out/choose-login.png $out/passwords.png"
 fi
 
+# What pages ask of the user: script dialogs, the leave-page question, a site's sign-in, an
+# untrusted certificate and full screen, in the page-requests test's own browser (it has the
+# HTTPS and sign-in servers and the page's clicks that these need), desktop and phone.
+requests="dialog-confirm dialog-prompt dialog-leave sign-in certificate-error fullscreen-hint phone-dialog-confirm"
+for picture in $requests; do
+  if wanted "$picture"; then
+    BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
+      "$top/$build/tests/app/test_page_requests" >/dev/null 2>&1
+    for kept in $requests; do echo "$out/$kept.png"; done
+    break
+  fi
+done
+
 shot devtools-source "tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-source-dark "theme_mode=dark tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-elements "tab_layout=horizontal" "${page}dev.html" "F12 Return"
