@@ -32,6 +32,7 @@ void PageCertificates::handleError(const QWebEngineCertificateError& error)
     m_problem = problemOf(held.type());
     m_error = held;
     emit questionChanged();
+    updateNotSecure();
 }
 
 void PageCertificates::pageAddressChanged(const QString& address)
@@ -82,12 +83,13 @@ void PageCertificates::reject()
     m_error.reset();
     error.rejectCertificate();
     emit questionChanged();
+    updateNotSecure();
 }
 
 void PageCertificates::updateNotSecure()
 {
-    const bool notSecure = m_pageAddress.scheme() == QLatin1String("https") &&
-                           m_allowedHosts.contains(m_pageAddress.host().toLower());
+    const bool notSecure = m_error.has_value() || (m_pageAddress.scheme() == QLatin1String("https") &&
+                                                   m_allowedHosts.contains(m_pageAddress.host().toLower()));
     if (notSecure != m_notSecure) {
         m_notSecure = notSecure;
         emit notSecureChanged();

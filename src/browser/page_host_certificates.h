@@ -19,7 +19,8 @@ class PageCertificates : public QObject {
     Q_PROPERTY(Problem problem READ problem NOTIFY questionChanged)
     Q_PROPERTY(QString host READ host NOTIFY questionChanged)
     Q_PROPERTY(bool overridable READ overridable NOTIFY questionChanged)
-    // The page shown is on a host whose certificate error the user went past.
+    // The page waits behind the interstitial, or is on a host whose certificate error the user
+    // went past.
     Q_PROPERTY(bool notSecure READ notSecure NOTIFY notSecureChanged)
 
 public:

@@ -395,7 +395,8 @@ private slots:
         QCOMPARE(shownItem("certificateHost")->property("text").toString(), host);
         QCOMPARE(this->host()->certificates()->problem(), PageCertificates::Problem::UnknownIssuer);
         QVERIFY(!shownItem("certificateProceedButton"));
-        QVERIFY(!this->host()->certificates()->notSecure());
+        // Never the padlock for it, while it waits either.
+        QCOMPARE(m_app->find("omniboxIcon")->property("name").toString(), QStringLiteral("gpp_bad"));
 
         if (!goOn) {
             keepPicture(QStringLiteral("certificate-error"));
@@ -406,6 +407,7 @@ private slots:
             QCOMPARE(m_app->container.tabs()->state().active()->url, before);
             QVERIFY(this->host()->navigation()->errorText().isEmpty());
             QCOMPARE(title(), QStringLiteral("Plain"));
+            QVERIFY(!this->host()->certificates()->notSecure());
             return;
         }
         clickShown("certificateAdvancedButton");
