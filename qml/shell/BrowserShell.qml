@@ -155,7 +155,7 @@ FocusScope {
     readonly property bool pageFullScreen: shell.pageHost !== null && shell.pageHost.fullScreen.active
     WindowFullScreen {
         id: windowFullScreen
-        window: root.Window.window
+        window: root.Window.window // qmllint disable type
         pageFullScreen: root.pageFullScreen
     }
 
@@ -210,7 +210,7 @@ FocusScope {
         // The page's own full screen: the page alone, over the chrome, on the whole window.
         states: State {
             when: root.pageFullScreen
-            AnchorChanges { target: pageArea; anchors.top: root.top }
+            AnchorChanges { target: pageArea; anchors.top: root.top } // qmllint disable type
             PropertyChanges { target: pageArea; z: 30; anchors.leftMargin: 0; anchors.bottomMargin: 0 }
         }
 

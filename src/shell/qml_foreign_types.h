@@ -8,12 +8,17 @@
 #include "browser/filter_lists_controller.h"
 #include "browser/media/media_download_queue.h"
 #include "browser/page_host.h"
+#include "browser/page_host_certificates.h"
 #include "browser/page_host_chrome.h"
 #include "browser/page_host_credentials.h"
 #include "browser/page_host_developer.h"
+#include "browser/page_host_dialogs.h"
 #include "browser/page_host_editing.h"
+#include "browser/page_host_files.h"
+#include "browser/page_host_full_screen.h"
 #include "browser/page_host_media.h"
 #include "browser/page_host_navigation.h"
+#include "browser/page_host_sign_in.h"
 #include "browser/web_profile.h"
 #include "core/l10n_bundle.h"
 #include "core/theme/app_theme.h"
@@ -85,6 +90,42 @@ struct PageEditingType {
 struct PageChromeType {
     Q_GADGET
     QML_FOREIGN(brindle::PageChrome)
+    QML_ANONYMOUS
+};
+
+// Named for its enumerations; a part of the page host.
+struct PageDialogsType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PageDialogs)
+    QML_NAMED_ELEMENT(PageDialogs)
+    QML_UNCREATABLE("A part of the page host")
+};
+
+// Named for its enumerations; a part of the page host.
+struct PageFilesType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PageFiles)
+    QML_NAMED_ELEMENT(PageFiles)
+    QML_UNCREATABLE("A part of the page host")
+};
+
+// Named for its enumerations; a part of the page host.
+struct PageCertificatesType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PageCertificates)
+    QML_NAMED_ELEMENT(PageCertificates)
+    QML_UNCREATABLE("A part of the page host")
+};
+
+struct PageSignInType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PageSignIn)
+    QML_ANONYMOUS
+};
+
+struct PageFullScreenType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PageFullScreen)
     QML_ANONYMOUS
 };
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Stands in for a page whose certificate the engine does not trust, while its load waits: what
 // is wrong in plain words, the host, the way back (the default) and, where the engine allows it,

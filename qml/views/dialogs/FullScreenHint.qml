@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The short note at the top of a page gone full screen: how to leave it. It shows for a few
 // seconds each time full screen begins, then fades.

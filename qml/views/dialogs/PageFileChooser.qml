@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Brindle
-import Brindle.Core
 
 // Answers a page's file field in the platform's file dialog (the one the browser's own imports
 // use): one file, several, a folder, or where to save one, with the field's accepted types as

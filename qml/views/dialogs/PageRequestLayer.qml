@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // What a page asks of the user, drawn by the browser over that page and never inside it (no
 // script of the page can see or press it): its script dialogs and sign-in requests (the page is

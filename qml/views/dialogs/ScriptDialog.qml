@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The page's alert, confirm, prompt and leave-page question, in the browser's look. The page's
 // text is shown as plain text, under the host that asks.

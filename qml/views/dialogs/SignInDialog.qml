@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brindle
-import Brindle.Core
 
 // A site's (or a proxy's) request for a user name and password. Cancel lets the page show what
 // the server sends to those who do not sign in.
