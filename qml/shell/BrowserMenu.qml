@@ -45,7 +45,8 @@ Item {
         groups: [
             [menu.entry("home", "home", "Home", true, "home"),
              menu.entry("refresh", "reloadPage", "Reload", menu.hasPage, "reload")],
-            [menu.entry("star", "addToFavorites", "Add to favorites", menu.hasPage, "addFavorite"),
+            [menu.entry("search", "findInPage", "Find in page", menu.hasPage, "find"),
+             menu.entry("star", "addToFavorites", "Add to favorites", menu.hasPage, "addFavorite"),
              menu.entry("image", "listImages", "Page images", menu.hasPage, "images"),
              menu.entry("ondemand_video", "listVideos", "Page videos", menu.hasPage, "videos"),
              menu.entry("code", "pageSource", "Page source", menu.hasPage, "pageSource"),

@@ -503,6 +503,13 @@ FocusScope {
     Shortcut { sequence: "F12"; onActivated: root.overlay().openDeveloperPanel(1) }
     Shortcut { sequence: "Ctrl+Shift+I"; onActivated: root.overlay().openInspector() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
+    Shortcut { sequence: "Ctrl+F"; onActivated: root.overlay().openFind() }
+    // Zoom belongs to the page: on the home panel the keys do nothing.
+    Shortcut { sequences: ["Ctrl++", "Ctrl+="]; enabled: root.pageView !== null; onActivated: shell.pageHost.zoom.zoomIn() }
+    Shortcut { sequence: "Ctrl+-"; enabled: root.pageView !== null; onActivated: shell.pageHost.zoom.zoomOut() }
+    Shortcut { sequence: "Ctrl+0"; enabled: root.pageView !== null; onActivated: shell.pageHost.zoom.reset() }
+    Shortcut { sequences: ["F3", "Ctrl+G"]; onActivated: root.overlay().findAgain(false) }
+    Shortcut { sequences: ["Shift+F3", "Ctrl+Shift+G"]; onActivated: root.overlay().findAgain(true) }
     Shortcut { sequence: "Ctrl+Tab"; onActivated: shell.selectNextTab(1) }
     // One sequence only: Qt matches Backtab (as X delivers Shift+Tab) to it, and a second
     // sequence that also matched would make the key ambiguous, so that it did nothing.

@@ -28,6 +28,8 @@ Item {
             return () => { quickImages.active = false }
         if (root.settingsOpen)
             return root.toggleSettings
+        if (findBar.active)
+            return findBar.item.close
         return null
     }
 
@@ -215,7 +217,46 @@ Item {
         case "history": root.openHistory(); break
         case "tabs": root.openTabsSheet(); break
         case "settings": root.toggleSettings(); break
+        case "find": root.openFind(); break
         }
+    }
+
+    // Find in page works on the page of the active tab, as the developer panel does.
+    function openFind() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        if (shell.showHome || !shell.hasActiveTab || !browser.pageView) {
+            AppToast.info(root, browser.l10n.t("openPageFirst"))
+            return
+        }
+        shell.pageHost.find.show()
+    }
+
+    // F3 and Shift+F3: the next or previous match, opening the bar first when it is closed.
+    function findAgain(backward) {
+        const find = shell.pageHost.find
+        if (!find.open || find.query === "") {
+            root.openFind()
+            return
+        }
+        if (backward)
+            find.findPrevious()
+        else
+            find.findNext()
+    }
+
+    FindBarLayer {
+        id: findBar
+        browser: root.browser
+        find: shell.pageHost.find
+        z: 45
+    }
+
+    ZoomIndicatorLayer {
+        browser: root.browser
+        zoom: shell.pageHost.zoom
+        findBar: findBar.item ? findBar.item.bar : null
+        z: 45
     }
 
     function dialog(loader) {

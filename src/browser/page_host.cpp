@@ -18,6 +18,8 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
       m_signIn(this),
       m_certificates(this),
       m_fullScreen(this),
+      m_find(this),
+      m_zoom(this),
       m_view(m_scripts, m_navigation, m_chrome, m_editing, this),
       m_bridge(this),
       m_channel(this)
@@ -29,8 +31,15 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
         m_dialogs.cancel();
         m_signIn.cancel();
         m_certificates.loadStarted();
+        m_find.close();
     });
     connect(&m_navigation, &PageNavigation::pageLoaded, this, &PageHost::pageLoaded);
+    // The level of the address asked for applies from the start of its load; a redirect to
+    // another host changes it when the page reports its address.
+    connect(&m_navigation, &PageNavigation::loadRequested, &m_zoom, &PageZoom::showAddress);
+    connect(&m_navigation, &PageNavigation::urlChanged, this,
+            [this](const QString& address) { m_zoom.showAddress(QUrl(address)); });
+    connect(&m_zoom, &PageZoom::errorReported, &m_navigation, &PageNavigation::errorReported);
     connect(&m_view, &PageViewLink::shownChanged, this, [this] { setShown(m_view.shown()); });
     connect(&m_view, &PageViewLink::audibleChanged, this, &PageHost::audibleChanged);
     registerHandlers();
@@ -109,6 +118,8 @@ void PageHost::attachView(QObject* view)
 {
     if (view && m_view.attach(view)) {
         setShown(m_view.shown());
+        m_find.attach(view);
+        m_zoom.attach(view);
     }
     m_scripts.attach();
     m_navigation.attachView();
@@ -141,6 +152,8 @@ bool PageHost::openNewWindow(QObject* request)
 void PageHost::detachView()
 {
     m_view.detach();
+    m_find.detach();
+    m_zoom.detach();
     m_navigation.detachView();
     m_credentials.viewDetached();
     m_chrome.viewDetached();

@@ -10,11 +10,13 @@
 #include "page_host_editing.h"
 #include "page_host_files.h"
 #include "page_host_full_screen.h"
+#include "page_host_find.h"
 #include "page_host_media.h"
 #include "page_host_navigation.h"
 #include "page_host_scripts.h"
 #include "page_host_sign_in.h"
 #include "page_host_view.h"
+#include "page_host_zoom.h"
 
 #include <QObject>
 #include <QQmlWebChannel>
@@ -42,6 +44,8 @@ class PageHost : public QObject {
     Q_PROPERTY(brindle::PageSignIn* signIn READ signIn CONSTANT)
     Q_PROPERTY(brindle::PageCertificates* certificates READ certificates CONSTANT)
     Q_PROPERTY(brindle::PageFullScreen* fullScreen READ fullScreen CONSTANT)
+    Q_PROPERTY(brindle::PageFind* find READ find CONSTANT)
+    Q_PROPERTY(brindle::PageZoom* zoom READ zoom CONSTANT)
     // The channel the web view carries the bridge on, in the isolated script world.
     Q_PROPERTY(QQmlWebChannel* channel READ channel CONSTANT)
 
@@ -60,6 +64,8 @@ public:
     PageSignIn* signIn() { return &m_signIn; }
     PageCertificates* certificates() { return &m_certificates; }
     PageFullScreen* fullScreen() { return &m_fullScreen; }
+    PageFind* find() { return &m_find; }
+    PageZoom* zoom() { return &m_zoom; }
     PageScripts* scripts() { return &m_scripts; }
     PageHostBridge* bridge() { return &m_bridge; }
     QQmlWebChannel* channel() { return &m_channel; }
@@ -116,6 +122,8 @@ private:
     PageSignIn m_signIn;
     PageCertificates m_certificates;
     PageFullScreen m_fullScreen;
+    PageFind m_find;
+    PageZoom m_zoom;
     PageViewLink m_view;
     PageHostBridge m_bridge;
     QQmlWebChannel m_channel;

@@ -56,7 +56,7 @@ struct BlacklistRow {
 // StateError("LocalDb.init() not called") until the boot has opened it.
 class LocalDb {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     static constexpr int kHistoryLimit = 500;
 
     // Opens (or creates and upgrades) the database at Paths::databaseFile(); a second call does nothing.
@@ -97,6 +97,12 @@ public:
     static bool isBlacklisted(const QString& host);
     static void removeBlacklist(qint64 id);
     static void clearBlacklist();
+
+    // The page zoom of a host (see local_db_site_zoom.cpp); none when the host has no level of
+    // its own.
+    static std::optional<double> siteZoom(const QString& host);
+    static void setSiteZoom(const QString& host, double level);
+    static void clearSiteZoom(const QString& host);
 
     // Backup of settings, favourites and the pop-up block list (see local_db_backup.cpp).
     static constexpr const char* kExportFormat = "brindlebrowser-export-1";

@@ -91,7 +91,7 @@ private slots:
         QVERIFY2(distinctColours(image) > 50, "the picture is blank");
 
         SQLite::Database db(profile.filePath("brindlebrowser.db").toStdString(), SQLite::OPEN_READONLY);
-        QCOMPARE(db.execAndGet("PRAGMA user_version").getInt(), 2);
+        QCOMPARE(db.execAndGet("PRAGMA user_version").getInt(), 3);
         QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM favorites").getInt(), 2);
     }
 

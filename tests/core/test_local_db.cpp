@@ -59,14 +59,15 @@ class TestLocalDb : public QObject {
 private slots:
     void cleanup() { Clock::reset(); }
 
-    void newFileHasSchemaTwoAndTheSeeds()
+    void newFileHasSchemaThreeAndTheSeeds()
     {
         test::TempProfile profile;
         profile.openDb();
         auto& db = LocalDb::db();
-        QCOMPARE(userVersion(db), 2);
+        QCOMPARE(userVersion(db), 3);
         QCOMPARE(tableNames(db), QStringList({"ad_allowed_sites", "credentials", "favorites", "filter_lists", "history",
-                                              "locales", "popup_blacklist", "settings", "tabs", "wallpapers"}));
+                                              "locales", "popup_blacklist", "settings", "site_zoom", "tabs",
+                                              "wallpapers"}));
         QVERIFY(db.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = "
                               "'credentials_realm_hash'")
                     .getInt() == 1);
@@ -95,17 +96,50 @@ private slots:
         QCOMPARE(LocalDb::listFavorites().size(), 1);
     }
 
-    void versionOneFileGainsCredentialsOnly()
+    void versionOneFileGainsCredentialsAndSiteZoomOnly()
     {
         test::TempProfile profile;
         writeVersionOneFile(profile.databasePath());
         profile.openDb();
         auto& db = LocalDb::db();
-        QCOMPARE(userVersion(db), 2);
+        QCOMPARE(userVersion(db), 3);
         QVERIFY(tableNames(db).contains("credentials"));
+        QVERIFY(tableNames(db).contains("site_zoom"));
         QCOMPARE(LocalDb::listFavorites().size(), 1); // no seeds added to an existing file
         QCOMPARE(LocalDb::listFavorites().first().url, QString("https://example.org/"));
         QCOMPARE(LocalDb::getSetting("theme_mode"), std::optional<QString>("dark"));
+    }
+
+    // A version-2 file, and one that a version-3 build wrote and a version-2 build then stamped
+    // back down to 2 (its site_zoom table and rows already there): both open with every row.
+    void versionTwoFileGainsSiteZoomAndKeepsItsRows_data()
+    {
+        QTest::addColumn<bool>("zoomTableThere");
+        QTest::newRow("version 2") << false;
+        QTest::newRow("stamped back from 3") << true;
+    }
+
+    void versionTwoFileGainsSiteZoomAndKeepsItsRows()
+    {
+        QFETCH(bool, zoomTableThere);
+        test::TempProfile profile;
+        profile.openDb();
+        LocalDb::addFavorite("Kept", "https://kept.example/");
+        LocalDb::setSiteZoom("zoomed.example", 1.5);
+        if (!zoomTableThere) {
+            LocalDb::db().exec("DROP TABLE site_zoom");
+        }
+        LocalDb::db().exec("PRAGMA user_version = 2");
+        LocalDb::close();
+
+        profile.openDb();
+        QCOMPARE(userVersion(LocalDb::db()), 3);
+        QCOMPARE(LocalDb::listFavorites().last().url, QString("https://kept.example/"));
+        QCOMPARE(LocalDb::siteZoom("zoomed.example"), zoomTableThere ? std::optional<double>(1.5) : std::nullopt);
+        LocalDb::setSiteZoom("other.example", 0.9);
+        QCOMPARE(LocalDb::siteZoom("other.example"), std::optional<double>(0.9));
+        LocalDb::clearSiteZoom("other.example");
+        QCOMPARE(LocalDb::siteZoom("other.example"), std::nullopt);
     }
 
     void newerFileKeepsItsTables()
@@ -115,12 +149,12 @@ private slots:
             SQLite::Database db(profile.databasePath().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
             db.exec("CREATE TABLE favorites (id INTEGER PRIMARY KEY, title TEXT, url TEXT, icon_url TEXT, "
                     "sort_order INTEGER)");
-            db.exec("PRAGMA user_version = 3");
+            db.exec("PRAGMA user_version = 4");
         }
         profile.openDb();
         // Only the ad-block tables, which every file lacking them gets, are added.
         QCOMPARE(tableNames(LocalDb::db()), QStringList({"ad_allowed_sites", "favorites", "filter_lists"}));
-        QCOMPARE(userVersion(LocalDb::db()), 2);
+        QCOMPARE(userVersion(LocalDb::db()), 3);
     }
 
     void versionTwoFileGainsTheAdBlockTablesAndKeepsItsRows()
@@ -134,7 +168,7 @@ private slots:
         profile.openDb();
         QVERIFY(tableNames(LocalDb::db()).contains("filter_lists"));
         QVERIFY(tableNames(LocalDb::db()).contains("ad_allowed_sites"));
-        QCOMPARE(userVersion(LocalDb::db()), 2);
+        QCOMPARE(userVersion(LocalDb::db()), 3);
         QCOMPARE(LocalDb::getSetting("theme_mode"), std::optional<QString>("dark"));
     }
 

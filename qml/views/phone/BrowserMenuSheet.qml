@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Brindle
 
-// The phone menu: a header with a sparkle and the menu's name, eight tiles in two columns and
+// The phone menu: a header with a sparkle and the menu's name, the tiles in two columns and
 // the wide settings tile. The page's own tiles are dimmed on the home board. Every tile first
 // closes the sheet (the shell does), then its action runs.
 //   hasPage: a page (not the home board) is shown.   historyEnabled: the history screen exists.
@@ -31,7 +31,8 @@ Column {
         tile("listImages", "Page images", "image", "#CDEBDD", hasPage, "images"),
         tile("listVideos", "Page videos", "video_collection", "#E4DDF6", hasPage, "videos"),
         tile("history", "History", "history", "#FBEAF2", historyEnabled, "history"),
-        tile("downloads", "Downloads", "download", "#CDEBDD", true, "downloads")
+        tile("downloads", "Downloads", "download", "#CDEBDD", true, "downloads"),
+        tile("findInPage", "Find in page", "search", "#DFF1F7", hasPage, "find")
     ]
 
     spacing: 12

@@ -51,6 +51,10 @@ void createAdBlockTables(SQLite::Database& db)
         db.exec(sql);
     }
 }
+// Added with version 3. IF NOT EXISTS: a file that a newer build wrote and an older one
+// stamped back down may already hold it.
+constexpr const char* kCreateSiteZoom =
+    "CREATE TABLE IF NOT EXISTS site_zoom (host TEXT PRIMARY KEY NOT NULL, level REAL NOT NULL)";
 
 void createCredentials(SQLite::Database& db)
 {
@@ -91,6 +95,9 @@ void upgradeSchema(SQLite::Database& db, int targetVersion)
         seedFavorites(db);
     } else if (stored == 1) {
         createCredentials(db);
+    }
+    if (stored < 3) {
+        db.exec(kCreateSiteZoom);
     }
     // A file from a newer build keeps its tables; it is only stamped with our version.
     db.exec("PRAGMA user_version = " + std::to_string(targetVersion));

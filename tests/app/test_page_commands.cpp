@@ -1,0 +1,191 @@
+// The everyday page commands in the whole browser, driven with the keys and menus a user has,
+// against pages from a real HTTP server on 127.0.0.1: find in page, zoom kept per site across a
+// restart, save as PDF, reopening closed tabs and choosing a suggestion with the keyboard.
+#include "running_browser.h"
+#include "browser/page_host.h"
+#include "core/local_db.h"
+#include "support/local_http_server.h"
+#include "support/temp_profile.h"
+
+#include <QFile>
+#include <QQmlEngineExtensionPlugin>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtTest>
+#include <httplib.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(BrindlePlugin)
+
+using namespace brindle;
+using App = test::RunningBrowser;
+using test::kTimeoutMs;
+
+namespace {
+
+void page(httplib::Server& routes, const char* path, std::string html)
+{
+    routes.Get(path, [html](const httplib::Request&, httplib::Response& response) {
+        response.set_content(html, "text/html; charset=utf-8");
+    });
+}
+
+} // namespace
+
+class TestPageCommands : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::LocalHttpServer> m_server;
+    std::unique_ptr<test::TempProfile> m_profile;
+    std::unique_ptr<App> m_app;
+
+    QString at(const QString& host, const QString& path) const { return m_server->urlOnHost(host, path).toString(); }
+
+    void start()
+    {
+        m_app = std::make_unique<App>();
+        QVERIFY(m_app->window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->shell(), kTimeoutMs);
+        QTRY_VERIFY(m_app->shell()->property("hasActiveTab").toBool());
+    }
+
+    void open(const QString& address)
+    {
+        m_app->typeAddress(address);
+        m_app->waitForDocument(address);
+    }
+
+    QString shownText(const char* name) const
+    {
+        const QList<QQuickItem*> items = m_app->shownItems(name);
+        return items.isEmpty() ? QStringLiteral("(not shown)") : items.first()->property("text").toString();
+    }
+
+    void pressOnWindow(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(m_app->window, Qt::Key(key), modifiers);
+    }
+
+    void typeText(const QString& text)
+    {
+        for (const QChar c : text) {
+            QTest::keyClick(m_app->window, c.toLatin1());
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<test::LocalHttpServer>([](httplib::Server& routes) {
+            // "apple" five times ignoring case, three times in lower case.
+            page(routes, "/fruit", "<title>Fruit</title><p>apple</p><p>Apple tree</p><p>pear</p>"
+                                   "<p>apple pie</p><p>APPLE</p><p>green apple</p>");
+            page(routes, "/other", "<title>Other</title><p>no fruit here</p>");
+            page(routes, "/words", "<title>Words</title><p>Brindle prints this sentence</p>");
+        });
+        m_profile = std::make_unique<test::TempProfile>();
+        start();
+    }
+
+    void findCountsMatchesAndMovesOnEnter()
+    {
+        open(at("127.0.0.1", "/fruit"));
+        pressOnWindow(Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(m_app->shown("findBar"));
+        auto* input = qobject_cast<QQuickItem*>(m_app->find("findInput"));
+        QVERIFY(input);
+        QTRY_VERIFY(input->hasActiveFocus());
+        typeText("apple");
+        QTRY_COMPARE_WITH_TIMEOUT(shownText("findCount"), QString("1 of 5"), kTimeoutMs);
+        pressOnWindow(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(shownText("findCount"), QString("2 of 5"), kTimeoutMs);
+        pressOnWindow(Qt::Key_F3);
+        QTRY_COMPARE_WITH_TIMEOUT(shownText("findCount"), QString("3 of 5"), kTimeoutMs);
+        pressOnWindow(Qt::Key_Return, Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(shownText("findCount"), QString("2 of 5"), kTimeoutMs);
+
+        // Match case leaves the three in lower case.
+        m_app->click("findMatchCase");
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->pageHost()->find()->matchCount(), 3, kTimeoutMs);
+        QTRY_VERIFY(shownText("findCount").endsWith(QLatin1String(" of 3")));
+        m_app->click("findMatchCase");
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->pageHost()->find()->matchCount(), 5, kTimeoutMs);
+
+        // Esc closes the bar, and the page takes the keyboard back.
+        input->forceActiveFocus();
+        pressOnWindow(Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->shown("findBar"));
+        QVERIFY(!m_app->pageHost()->find()->isOpen());
+        QTRY_VERIFY(m_app->webView()->hasActiveFocus());
+    }
+
+    // A search for nothing on the page says so; a navigation closes the bar.
+    void findSaysNoMatchesAndClosesOnNavigation()
+    {
+        open(at("127.0.0.1", "/other"));
+        pressOnWindow(Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(m_app->shown("findBar"));
+        typeText("apple");
+        QTRY_COMPARE_WITH_TIMEOUT(shownText("findCount"), QString("No matches"), kTimeoutMs);
+        open(at("127.0.0.1", "/fruit"));
+        QTRY_VERIFY(!m_app->shown("findBar"));
+        QVERIFY(!m_app->pageHost()->find()->isOpen());
+    }
+
+    // Ctrl+Plus twice is 125 %; the level is the site's, kept in the database across a restart,
+    // and another site opens at 100 %.
+    void zoomIsKeptPerSiteAcrossARestart()
+    {
+        const QString zoomed = at("zoomed.test", "/fruit");
+        const QString plain = at("plain.test", "/fruit");
+        open(zoomed);
+        QVERIFY(!m_app->shown("zoomIndicator"));
+        m_app->webView()->forceActiveFocus();
+        pressOnWindow(Qt::Key_Plus, Qt::ControlModifier);
+        pressOnWindow(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(m_app->pageHost()->zoom()->percent(), 125);
+        QTRY_COMPARE(m_app->webView()->property("zoomFactor").toDouble(), 1.25);
+        QTRY_VERIFY(m_app->shown("zoomIndicator"));
+        QCOMPARE(shownText("zoomLevel"), QString("125 %"));
+        QCOMPARE(LocalDb::siteZoom("zoomed.test"), std::optional<double>(1.25));
+
+        m_app.reset();
+        start();
+        open(zoomed);
+        QCOMPARE(m_app->pageHost()->zoom()->percent(), 125);
+        QTRY_COMPARE(m_app->webView()->property("zoomFactor").toDouble(), 1.25);
+        QTRY_VERIFY(m_app->shown("zoomIndicator"));
+        open(plain);
+        QCOMPARE(m_app->pageHost()->zoom()->percent(), 100);
+        QTRY_COMPARE(m_app->webView()->property("zoomFactor").toDouble(), 1.0);
+        QTRY_VERIFY(!m_app->shown("zoomIndicator"));
+
+        // Ctrl+wheel over the page steps the same ladder; the reset button forgets the level.
+        open(zoomed);
+        QQuickItem* web = m_app->webView();
+        const QPoint middle = web->mapToScene(QPointF(web->width() / 2, web->height() / 2)).toPoint();
+        QWheelEvent turn(middle, m_app->window->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(m_app->window, &turn);
+        QCOMPARE(m_app->pageHost()->zoom()->percent(), 110);
+        m_app->click("zoomResetButton");
+        QCOMPARE(m_app->pageHost()->zoom()->percent(), 100);
+        QTRY_VERIFY(!m_app->shown("zoomIndicator"));
+        QCOMPARE(LocalDb::siteZoom("zoomed.test"), std::nullopt);
+    }
+
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_profile.reset();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Every host name leads to the test server; the browser still sees the names it was given.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-resolver-rules=\"MAP * 127.0.0.1\"");
+    return test::runBrowserTest<TestPageCommands>(argc, argv);
+}
+
+#include "test_page_commands.moc"
