@@ -33,6 +33,8 @@ PACKAGES=(
   qt6-shadertools-dev
   qml6-module-qtquick-layouts qml6-module-qt5compat-graphicaleffects qml6-module-qttest
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
+  # tests read back the text of the PDFs the browser prints
+  qt6-pdf-dev
   qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libglx-dev libegl-dev
   # storage, formats, crypto, async, keychain
   libsqlitecpp-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libssl-dev openssl

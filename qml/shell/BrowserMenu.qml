@@ -46,6 +46,7 @@ Item {
             [menu.entry("home", "home", "Home", true, "home"),
              menu.entry("refresh", "reloadPage", "Reload", menu.hasPage, "reload")],
             [menu.entry("search", "findInPage", "Find in page", menu.hasPage, "find"),
+             menu.entry("picture_as_pdf", "saveAsPdf", "Save as PDF", menu.hasPage, "savePdf"),
              menu.entry("star", "addToFavorites", "Add to favorites", menu.hasPage, "addFavorite"),
              menu.entry("image", "listImages", "Page images", menu.hasPage, "images"),
              menu.entry("ondemand_video", "listVideos", "Page videos", menu.hasPage, "videos"),

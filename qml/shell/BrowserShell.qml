@@ -504,6 +504,7 @@ FocusScope {
     Shortcut { sequence: "Ctrl+Shift+I"; onActivated: root.overlay().openInspector() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
     Shortcut { sequence: "Ctrl+F"; onActivated: root.overlay().openFind() }
+    Shortcut { sequence: "Ctrl+P"; onActivated: root.overlay().savePdf() }
     // Zoom belongs to the page: on the home panel the keys do nothing.
     Shortcut { sequences: ["Ctrl++", "Ctrl+="]; enabled: root.pageView !== null; onActivated: shell.pageHost.zoom.zoomIn() }
     Shortcut { sequence: "Ctrl+-"; enabled: root.pageView !== null; onActivated: shell.pageHost.zoom.zoomOut() }

@@ -218,6 +218,7 @@ Item {
         case "tabs": root.openTabsSheet(); break
         case "settings": root.toggleSettings(); break
         case "find": root.openFind(); break
+        case "savePdf": root.savePdf(); break
         }
     }
 
@@ -243,6 +244,40 @@ Item {
             find.findPrevious()
         else
             find.findNext()
+    }
+
+    // Save as PDF (also the page's own window.print()): the user chooses the file, offered in the
+    // documents folder under the page's title; a toast tells when it is written.
+    function savePdf() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        if (shell.showHome || !shell.hasActiveTab || !browser.pageView) {
+            AppToast.info(root, browser.l10n.t("openPageFirst"))
+            return
+        }
+        const suggested = shell.pageHost.print.suggestedPdfFile()
+        pdfChooser.suggestedFile = suggested
+        pdfChooser.open()
+    }
+
+    OpenFileChooser {
+        id: pdfChooser
+        objectName: "pdfChooser"
+        saving: true
+        title: browser.l10n.t("saveAsPdf", "Save as PDF")
+        nameFilters: [browser.l10n.t("pdfFiles", "PDF files") + " (*.pdf)"]
+        onChosen: function (file) { shell.pageHost.print.saveAsPdf(file) }
+    }
+
+    Connections {
+        target: shell.pageHost.print
+        function onPdfSaved(path, name) {
+            AppToast.withAction(root, browser.l10n.t("pdfSaved", "Saved %1").arg(name),
+                                browser.l10n.t("showInFolder", "Show"),
+                                function () { DownloadsLogic.openContainingFolder(path) })
+        }
+        function onPdfFailed(path) { AppToast.error(root, browser.l10n.t("pdfFailed", "The PDF could not be written")) }
+        function onPrintRequested() { root.savePdf() }
     }
 
     FindBarLayer {

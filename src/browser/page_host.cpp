@@ -20,6 +20,7 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
       m_fullScreen(this),
       m_find(this),
       m_zoom(this),
+      m_print(this),
       m_view(m_scripts, m_navigation, m_chrome, m_editing, this),
       m_bridge(this),
       m_channel(this)
@@ -120,6 +121,7 @@ void PageHost::attachView(QObject* view)
         setShown(m_view.shown());
         m_find.attach(view);
         m_zoom.attach(view);
+        m_print.attach(view);
     }
     m_scripts.attach();
     m_navigation.attachView();
@@ -154,6 +156,7 @@ void PageHost::detachView()
     m_view.detach();
     m_find.detach();
     m_zoom.detach();
+    m_print.detach();
     m_navigation.detachView();
     m_credentials.viewDetached();
     m_chrome.viewDetached();

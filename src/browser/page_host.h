@@ -13,6 +13,7 @@
 #include "page_host_find.h"
 #include "page_host_media.h"
 #include "page_host_navigation.h"
+#include "page_host_print.h"
 #include "page_host_scripts.h"
 #include "page_host_sign_in.h"
 #include "page_host_view.h"
@@ -46,6 +47,7 @@ class PageHost : public QObject {
     Q_PROPERTY(brindle::PageFullScreen* fullScreen READ fullScreen CONSTANT)
     Q_PROPERTY(brindle::PageFind* find READ find CONSTANT)
     Q_PROPERTY(brindle::PageZoom* zoom READ zoom CONSTANT)
+    Q_PROPERTY(brindle::PagePrint* print READ print CONSTANT)
     // The channel the web view carries the bridge on, in the isolated script world.
     Q_PROPERTY(QQmlWebChannel* channel READ channel CONSTANT)
 
@@ -66,6 +68,7 @@ public:
     PageFullScreen* fullScreen() { return &m_fullScreen; }
     PageFind* find() { return &m_find; }
     PageZoom* zoom() { return &m_zoom; }
+    PagePrint* print() { return &m_print; }
     PageScripts* scripts() { return &m_scripts; }
     PageHostBridge* bridge() { return &m_bridge; }
     QQmlWebChannel* channel() { return &m_channel; }
@@ -124,6 +127,7 @@ private:
     PageFullScreen m_fullScreen;
     PageFind m_find;
     PageZoom m_zoom;
+    PagePrint m_print;
     PageViewLink m_view;
     PageHostBridge m_bridge;
     QQmlWebChannel m_channel;

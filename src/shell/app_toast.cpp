@@ -35,11 +35,22 @@ QObject* AppToast::current() const { return m_current ? m_current->view.data() :
 
 void AppToast::show(QQuickItem* context, const QString& message, Kind kind, int showMs)
 {
+    showCard(context, message, kind, showMs, {});
+}
+
+void AppToast::withAction(QQuickItem* context, const QString& message, const QString& actionLabel,
+                          const QJSValue& action)
+{
+    showCard(context, message, Success, kHintMs, {actionLabel, action});
+}
+
+void AppToast::showCard(QQuickItem* context, const QString& message, Kind kind, int showMs, const Action& action)
+{
     if (!context || !context->window() || !context->isVisible()) {
         return;
     }
     hide();
-    QObject* view = createCard(context, message, kind);
+    QObject* view = createCard(context, message, kind, action);
     if (!view) {
         return;
     }
@@ -80,7 +91,7 @@ void AppToast::cardClosed(quint64 serial)
     }
 }
 
-QObject* AppToast::createCard(QQuickItem* context, const QString& message, Kind kind)
+QObject* AppToast::createCard(QQuickItem* context, const QString& message, Kind kind, const Action& action)
 {
     QQmlEngine* engine = qmlEngine(context);
     if (!engine) {
@@ -91,7 +102,9 @@ QObject* AppToast::createCard(QQuickItem* context, const QString& message, Kind 
     QObject* card = component.createWithInitialProperties(
         {{QStringLiteral("parent"), QVariant::fromValue(layer)},
          {QStringLiteral("message"), message},
-         {QStringLiteral("kind"), static_cast<int>(kind)}});
+         {QStringLiteral("kind"), static_cast<int>(kind)},
+         {QStringLiteral("actionLabel"), action.label},
+         {QStringLiteral("action"), QVariant::fromValue(action.run)}});
     if (!card) {
         qCWarning(lcShell, "AppToast: %s", qPrintable(component.errorString()));
         return nullptr;

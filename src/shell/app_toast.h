@@ -2,6 +2,7 @@
 
 #include "view_timer.h"
 
+#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -48,6 +49,10 @@ public:
     Q_INVOKABLE void info(QQuickItem* context, const QString& message) { show(context, message, Info); }
     // For a message that asks the user to do something elsewhere, and so stays a little longer.
     Q_INVOKABLE void hint(QQuickItem* context, const QString& message) { show(context, message, Info, kHintMs); }
+    // A success toast with a button labelled `actionLabel` that runs `action` (a function of no
+    // arguments) and closes the toast. It stays a little longer, to be reached.
+    Q_INVOKABLE void withAction(QQuickItem* context, const QString& message, const QString& actionLabel,
+                                const QJSValue& action);
     // Closes the toast on screen at once, when there is one.
     Q_INVOKABLE void hide();
 
@@ -57,7 +62,12 @@ signals:
 private:
     struct Card;
 
-    QObject* createCard(QQuickItem* context, const QString& message, Kind kind);
+    struct Action {
+        QString label;
+        QJSValue run;
+    };
+    void showCard(QQuickItem* context, const QString& message, Kind kind, int showMs, const Action& action);
+    QObject* createCard(QQuickItem* context, const QString& message, Kind kind, const Action& action);
     // A card closed by itself (its time ran out, or its window went away); only the card that
     // is still on screen may clear the slot.
     void cardClosed(quint64 serial);

@@ -8,6 +8,7 @@
 #include "support/temp_profile.h"
 
 #include <QFile>
+#include <QPdfDocument>
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>
 #include <QTest>
@@ -172,6 +173,42 @@ private slots:
         QCOMPARE(m_app->pageHost()->zoom()->percent(), 100);
         QTRY_VERIFY(!m_app->shown("zoomIndicator"));
         QCOMPARE(LocalDb::siteZoom("zoomed.test"), std::nullopt);
+    }
+
+    // Ctrl+P asks where to save; the file chosen is a PDF of the page, with its text, and the
+    // toast that says so offers its folder.
+    void saveAsPdfWritesThePage()
+    {
+        open(at("127.0.0.1", "/words"));
+        pressOnWindow(Qt::Key_P, Qt::ControlModifier);
+        QObject* chooser = m_app->find("pdfChooser");
+        QVERIFY(chooser);
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        auto* dialog = chooser->property("dialog").value<QObject*>();
+        QVERIFY(dialog);
+        // Offered in the profile's documents folder under the page's title.
+        const QUrl suggested = dialog->property("selectedFile").toUrl();
+        QCOMPARE(suggested.fileName(), QString("Words.pdf"));
+        QVERIFY(suggested.toLocalFile().startsWith(m_profile->path()));
+
+        // The user takes the file offered.
+        const QString path = suggested.toLocalFile();
+        QVERIFY(!QFile::exists(path));
+        QSignalSpy failed(m_app->pageHost()->print(), &PagePrint::pdfFailed);
+        QMetaObject::invokeMethod(dialog, "accept");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->pageHost()->print()->busy() && QFile::exists(path), kTimeoutMs);
+        QVERIFY(failed.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(4), QByteArray("%PDF"));
+        file.close();
+        QPdfDocument pdf;
+        QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+        QVERIFY(pdf.pageCount() >= 1);
+        QVERIFY2(pdf.getAllText(0).text().contains("Brindle prints this sentence"), qPrintable(pdf.getAllText(0).text()));
+        QTRY_VERIFY(m_app->find("appToastCard"));
+        QCOMPARE(m_app->find("appToastCard")->property("message").toString(), QString("Saved Words.pdf"));
+        QCOMPARE(m_app->find("appToastCard")->property("actionLabel").toString(), QString("Show"));
     }
 
     void cleanupTestCase()

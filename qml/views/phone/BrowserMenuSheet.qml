@@ -32,7 +32,8 @@ Column {
         tile("listVideos", "Page videos", "video_collection", "#E4DDF6", hasPage, "videos"),
         tile("history", "History", "history", "#FBEAF2", historyEnabled, "history"),
         tile("downloads", "Downloads", "download", "#CDEBDD", true, "downloads"),
-        tile("findInPage", "Find in page", "search", "#DFF1F7", hasPage, "find")
+        tile("findInPage", "Find in page", "search", "#DFF1F7", hasPage, "find"),
+        tile("saveAsPdf", "Save as PDF", "picture_as_pdf", "#F7DDCB", hasPage, "savePdf")
     ]
 
     spacing: 12

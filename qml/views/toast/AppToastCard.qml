@@ -6,12 +6,16 @@ import Brindle
 // centre, 30 px in from every edge, sliding in from the bottom. Pointer input outside the card
 // reaches the screen below.
 //   message: the text, already localized; kind: AppToast.Success, AppToast.Error or AppToast.Info.
+//   actionLabel, action: a button at the end that runs action() (then the card closes); none
+//   while the label is empty.
 //   signal tapped(): the card was tapped (AppToast then closes it).
 Popup {
     id: card
 
     property string message
     property int kind: AppToast.Info
+    property string actionLabel
+    property var action: null
 
     signal tapped()
 
@@ -26,7 +30,7 @@ Popup {
     readonly property real inset: 30
     // The card never grows wider than a comfortable line, nor past the window's insets.
     readonly property real maxTextWidth: Math.min(520, (parent ? parent.width : 520) - 2 * inset - 36)
-                                         - icon.width - row.spacing
+                                         - icon.width - row.spacing - (actionButton.visible ? actionButton.width + row.spacing : 0)
     readonly property real finalY: parent ? parent.height - height - inset : 0
 
     // Above dialogs and menus: a toast reports on whatever is open.
@@ -110,6 +114,39 @@ Popup {
                 font: Providers.themeProvider.ui(14, Font.Medium)
                 lineHeight: 1.35
                 wrapMode: Text.Wrap
+            }
+
+            Rectangle {
+                id: actionButton
+                objectName: "toastActionButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.actionLabel.length > 0
+                width: actionText.implicitWidth + 24
+                height: 30
+                radius: height / 2
+                color: actionMouse.containsMouse ? Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.45)
+                                                 : Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.3)
+                Accessible.role: Accessible.Button
+                Accessible.name: card.actionLabel
+
+                PlainText {
+                    id: actionText
+                    anchors.centerIn: parent
+                    text: card.actionLabel
+                    color: "white"
+                    font: Providers.themeProvider.ui(13, Font.DemiBold)
+                }
+                MouseArea {
+                    id: actionMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        if (typeof card.action === "function")
+                            card.action()
+                        card.tapped()
+                    }
+                }
             }
         }
 

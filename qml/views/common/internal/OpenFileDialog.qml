@@ -4,5 +4,6 @@ import QtQuick.Dialogs
 // The dialog behind OpenFileChooser, loaded by its address so that its module is set up only
 // when a file is first asked for.
 FileDialog {
-    fileMode: FileDialog.OpenFile
+    property bool saving: false
+    fileMode: saving ? FileDialog.SaveFile : FileDialog.OpenFile
 }
