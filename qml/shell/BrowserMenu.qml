@@ -56,7 +56,9 @@ Item {
              menu.entry("developer_mode", "developerTools", "Developer tools", menu.hasPage, "developerTools")],
             [menu.entry("history", "history", "History", true, "history"),
              menu.entry("download", "downloads", "Downloads", true, "downloads"),
-             menu.entry("tab", "tabOverview", "All tabs", true, "tabs")],
+             menu.entry("tab", "tabOverview", "All tabs", true, "tabs"),
+             menu.entry("restore_page", "reopenClosedTab", "Reopen closed tab",
+                        Providers.tabsProvider.canReopenClosedTab, "reopenTab")],
             [menu.entry("settings", "settings", "Settings", true, "settings")]
         ]
         onEntryTriggered: function (groupIndex, entryIndex, action) {

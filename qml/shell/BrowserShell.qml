@@ -503,6 +503,7 @@ FocusScope {
     Shortcut { sequence: "F12"; onActivated: root.overlay().openDeveloperPanel(1) }
     Shortcut { sequence: "Ctrl+Shift+I"; onActivated: root.overlay().openInspector() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
+    Shortcut { sequence: "Ctrl+Shift+T"; onActivated: shell.reopenClosedTab() }
     Shortcut { sequence: "Ctrl+F"; onActivated: root.overlay().openFind() }
     Shortcut { sequence: "Ctrl+P"; onActivated: root.overlay().savePdf() }
     // Zoom belongs to the page: on the home panel the keys do nothing.

@@ -219,6 +219,7 @@ Item {
         case "settings": root.toggleSettings(); break
         case "find": root.openFind(); break
         case "savePdf": root.savePdf(); break
+        case "reopenTab": shell.reopenClosedTab(); break
         }
     }
 

@@ -112,6 +112,7 @@ void TabsController::closeTab(qint64 id)
     });
     m_devSessions->close(id);
     TabPreviewStore::remove(id);
+    rememberClosed(id);
     // Read back after the update so the published records carry the new flags and times.
     publish(readTabs(), selected);
 }
@@ -127,6 +128,7 @@ void TabsController::closeAllTabs()
     });
     for (const BrowserTab& tab : m_state.tabs) {
         m_devSessions->close(tab.id);
+        rememberClosed(tab.id);
     }
     TabPreviewStore::removeAll();
     publish(readTabs(), home);
@@ -137,6 +139,32 @@ std::optional<BrowserTab> TabsController::tab(qint64 id) const
     const auto found =
         std::find_if(m_state.tabs.cbegin(), m_state.tabs.cend(), [id](const BrowserTab& t) { return t.id == id; });
     return found != m_state.tabs.cend() ? std::optional(*found) : std::nullopt;
+}
+
+void TabsController::rememberClosed(qint64 id)
+{
+    const auto tab =
+        std::find_if(m_state.tabs.cbegin(), m_state.tabs.cend(), [id](const BrowserTab& t) { return t.id == id; });
+    if (tab != m_state.tabs.cend()) {
+        m_closed.push({tab->url, tab->title});
+    }
+}
+
+std::optional<qint64> TabsController::reopenClosedTab()
+{
+    const std::optional<ClosedTab> tab = m_closed.pop();
+    if (!tab) {
+        return std::nullopt;
+    }
+    try {
+        const qint64 id = newTab(tab->url);
+        setTitle(id, tab->title);
+        return id;
+    } catch (...) {
+        // A failed write keeps the tab for the next try.
+        m_closed.push(*tab);
+        throw;
+    }
 }
 
 void TabsController::setTitle(qint64 id, const QString& title)

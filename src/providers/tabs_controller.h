@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser_tab.h"
+#include "closed_tab_stack.h"
 #include "core/navigation_input.h"
 #include "record_list_model.h"
 
@@ -18,6 +19,8 @@ class TabsController : public QObject {
     Q_OBJECT
     Q_PROPERTY(brindle::TabState state READ state NOTIFY stateChanged)
     Q_PROPERTY(brindle::RecordListModelBase* model READ model CONSTANT)
+    // A tab closed in this run can be opened again.
+    Q_PROPERTY(bool canReopenClosedTab READ canReopenClosedTab NOTIFY stateChanged)
 
 public:
     // Background tabs unused for this long fall asleep (exactly this long counts).
@@ -34,6 +37,10 @@ public:
     void selectTab(qint64 id);
     void closeTab(qint64 id);
     void closeAllTabs();
+    bool canReopenClosedTab() const { return !m_closed.isEmpty(); }
+    // Opens the most recently closed tab again, at its address and as the selected tab; none
+    // when no tab was closed.
+    std::optional<qint64> reopenClosedTab();
     void setTitle(qint64 id, const QString& title);
     // The address a tab's page went to while another tab was shown; its activity time stays.
     void setUrl(qint64 id, const QString& url);
@@ -50,10 +57,13 @@ private:
     QList<BrowserTab> readTabs() const;
     void publish(QList<BrowserTab> tabs, std::optional<qint64> activeId);
     void reload();
+    // Keeps the tab of `id` (as last published) on the closed-tab stack.
+    void rememberClosed(qint64 id);
 
     DevPanelSessionsController* m_devSessions;
     TabState m_state;
     RecordListModel<BrowserTab> m_model;
+    ClosedTabStack m_closed;
 };
 
 } // namespace brindle

@@ -343,6 +343,17 @@ void ShellController::closeAllTabs()
     });
 }
 
+void ShellController::reopenClosedTab()
+{
+    reportFailures([this] {
+        if (m_container->tabs()->reopenClosedTab()) {
+            m_canGoBack = m_canGoForward = false;
+            syncFromActive();
+            loadActiveTab();
+        }
+    });
+}
+
 void ShellController::closeActiveTab()
 {
     if (const std::optional<BrowserTab> tab = activeTab()) {

@@ -103,6 +103,8 @@ public:
     Q_INVOKABLE void closeActiveTab();
     // The tabs sheet's "close all", after the user confirmed it.
     Q_INVOKABLE void closeAllTabs();
+    // The most recently closed tab comes back at its address (Ctrl+Shift+T).
+    Q_INVOKABLE void reopenClosedTab();
     Q_INVOKABLE void selectNextTab(int step);
     Q_INVOKABLE void reloadOrStop();
     // What the user typed or chose in the address field: the address is opened and the field

@@ -211,6 +211,23 @@ private slots:
         QCOMPARE(m_app->find("appToastCard")->property("actionLabel").toString(), QString("Show"));
     }
 
+    // Ctrl+W then Ctrl+Shift+T brings the tab back at its address; the menu entry then has
+    // nothing more to reopen.
+    void closedTabComesBackWithCtrlShiftT()
+    {
+        const QString address = at("127.0.0.1", "/other");
+        open(address);
+        const int tabs = m_app->shell()->property("tabCount").toInt();
+        pressOnWindow(Qt::Key_W, Qt::ControlModifier);
+        QTRY_COMPARE(m_app->shell()->property("tabCount").toInt(), tabs == 1 ? 1 : tabs - 1);
+        QTRY_VERIFY(m_app->container.tabs()->canReopenClosedTab());
+        pressOnWindow(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        m_app->waitForDocument(address);
+        QCOMPARE(m_app->container.tabs()->state().active()->url, address);
+        QCOMPARE(m_app->shell()->property("addressText").toString(), address);
+        QVERIFY(!m_app->container.tabs()->canReopenClosedTab());
+    }
+
     void cleanupTestCase()
     {
         m_app.reset();

@@ -226,6 +226,50 @@ private slots:
         QVERIFY(QDir(TabPreviewStore::folder()).exists("kept"));
     }
 
+    // Closed tabs come back newest first, at their address and with their title, as the selected
+    // tab; home tabs are not kept, and nothing is left to reopen once all are back.
+    void closedTabsReopenNewestFirst()
+    {
+        Fixture f;
+        f.tabs->load();
+        const qint64 home = *f.tabs->state().activeId;
+        const qint64 a = f.tabs->newTab("https://a.example/");
+        f.tabs->setTitle(a, "A");
+        const qint64 b = f.tabs->newTab("https://b.example/");
+        const qint64 spare = f.tabs->newTab();
+        QVERIFY(!f.tabs->canReopenClosedTab());
+        f.tabs->closeTab(a);
+        f.tabs->closeTab(spare);
+        f.tabs->closeTab(b);
+        QCOMPARE(f.ids(), QList<qint64>{home});
+        QVERIFY(f.tabs->canReopenClosedTab());
+
+        const std::optional<qint64> first = f.tabs->reopenClosedTab();
+        QVERIFY(first);
+        QCOMPARE(*f.tabs->state().activeId, *first);
+        QCOMPARE(f.tab(*first).url, QString("https://b.example/"));
+        const std::optional<qint64> second = f.tabs->reopenClosedTab();
+        QVERIFY(second);
+        QCOMPARE(f.tab(*second).url, QString("https://a.example/"));
+        QCOMPARE(f.tab(*second).title, QString("A"));
+        QCOMPARE(LocalDb::listTabs().size(), 3);
+        QVERIFY(!f.tabs->canReopenClosedTab());
+        QCOMPARE(f.tabs->reopenClosedTab(), std::nullopt);
+        QCOMPARE(LocalDb::listTabs().size(), 3);
+    }
+
+    void closeAllTabsCanBeUndoneTabByTab()
+    {
+        Fixture f;
+        f.tabs->load();
+        f.tabs->newTab("https://a.example/");
+        f.tabs->newTab("https://b.example/");
+        f.tabs->closeAllTabs();
+        QCOMPARE(f.tab(*f.tabs->reopenClosedTab()).url, QString("https://b.example/"));
+        QCOMPARE(f.tab(*f.tabs->reopenClosedTab()).url, QString("https://a.example/"));
+        QVERIFY(!f.tabs->canReopenClosedTab());
+    }
+
     void navigationWakesAndTouchesTitlesDoNot()
     {
         Fixture f;
