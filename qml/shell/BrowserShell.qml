@@ -319,6 +319,7 @@ FocusScope {
             y: root.desktop ? root.chromeHeight : root.height - PhoneChromeLogic.bottomReserve(true) - height - 4
             width: root.desktop ? root.width - 134 - 72 : root.width - 24
             items: shell.suggestions
+            highlightedIndex: addressKeys.highlighted
             removeTooltip: root.l10n.t("delete", "Delete")
             // Empty, it must let the pointer through to the page.
             visible: opacity > 0
@@ -327,6 +328,24 @@ FocusScope {
             Behavior on opacity { NumberAnimation { duration: 150 } }
             onChoose: function (url) { shell.openHistorySuggestion(url) }
             onRemove: function (id) { shell.removeHistoryEntry(id) }
+        }
+    }
+
+    // Up, Down, Enter, Alt+Enter and Esc in the address field of the layout shown.
+    AddressFieldKeys {
+        id: addressKeys
+        target: root.addressField
+        suggestions: shell.suggestions
+        onOpenRequested: function (address, newTab) {
+            if (newTab)
+                shell.openInNewTab(address)
+            else
+                shell.openHistorySuggestion(address)
+        }
+        onCloseSuggestionsRequested: shell.dismissSuggestions()
+        onRestoreAddressRequested: {
+            shell.restoreAddress()
+            root.focusAddress()
         }
     }
 

@@ -179,6 +179,10 @@ void ShellController::setAddressFocused(bool focused)
     }
     m_addressFocused = focused;
     m_addressQuery = focused ? m_addressText : QString();
+    // Text typed and left (a click into the page, another field) is dropped for the page's own.
+    if (!focused) {
+        setAddressText(shownAddress());
+    }
     emit addressFocusChanged();
     emit suggestionsChanged();
 }
@@ -401,6 +405,39 @@ void ShellController::openHistorySuggestion(const QString& url)
 {
     setAddressText(url);
     submitAddress(url);
+}
+
+void ShellController::openInNewTab(const QString& text)
+{
+    reportFailures([&] {
+        const QString target = resolveNavigationInput(text, searchTemplate());
+        m_addressQuery.clear();
+        m_container->tabs()->newTab(target);
+        m_canGoBack = m_canGoForward = false;
+        syncFromActive();
+        loadActiveTab();
+    });
+    emit focusAddressRequested(false);
+}
+
+void ShellController::dismissSuggestions()
+{
+    m_addressQuery.clear();
+    emit suggestionsChanged();
+}
+
+void ShellController::restoreAddress()
+{
+    setAddressText(shownAddress());
+    // After the text: a focused field takes every new text as its query.
+    m_addressQuery.clear();
+    emit suggestionsChanged();
+}
+
+QString ShellController::shownAddress() const
+{
+    const std::optional<BrowserTab> tab = activeTab();
+    return m_showHome || !tab || tab->isHome() ? QString() : tab->url;
 }
 
 void ShellController::removeHistoryEntry(qint64 id)

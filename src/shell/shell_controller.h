@@ -111,6 +111,12 @@ public:
     // lets go of the focus, so the suggestions close and the page takes the keyboard.
     Q_INVOKABLE void submitAddress(const QString& text);
     Q_INVOKABLE void openHistorySuggestion(const QString& url);
+    // Alt+Enter in the address field: the address opens in a new tab, selected.
+    Q_INVOKABLE void openInNewTab(const QString& text);
+    // Esc in the address field: the suggestions close (the typed text stays) ...
+    Q_INVOKABLE void dismissSuggestions();
+    // ... and then the field shows the page's address again, as it does when it loses the focus.
+    Q_INVOKABLE void restoreAddress();
     Q_INVOKABLE void removeHistoryEntry(qint64 id);
     // Actions of the home panel, the favourite dialog and the tab rail. Failures are reported
     // through errorReported and leave the previous state.
@@ -172,6 +178,8 @@ private:
     void loadInPage(const QString& url);
     // Tells the container when the start's first screen is complete.
     void settleStartupIf(bool settled);
+    // What the address field shows while the user is not editing it.
+    QString shownAddress() const;
 
     TabPages* m_pages = nullptr;
     bool m_phoneLayout = false;

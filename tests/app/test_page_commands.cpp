@@ -4,6 +4,7 @@
 #include "running_browser.h"
 #include "browser/page_host.h"
 #include "core/local_db.h"
+#include "providers/history_controller.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
@@ -226,6 +227,55 @@ private slots:
         QCOMPARE(m_app->container.tabs()->state().active()->url, address);
         QCOMPARE(m_app->shell()->property("addressText").toString(), address);
         QVERIFY(!m_app->container.tabs()->canReopenClosedTab());
+    }
+
+    // Down and Enter open the suggestion chosen; Esc closes the suggestions and keeps what is
+    // typed, a second Esc (or a click into the page) puts the page's address back; Alt+Enter opens
+    // in a new tab.
+    void suggestionsAreChosenWithTheKeyboard()
+    {
+        const QString fruit = at("127.0.0.1", "/fruit");
+        const QString other = at("127.0.0.1", "/other");
+        open(fruit);
+        open(other);
+        auto* field = qobject_cast<QQuickItem*>(m_app->find("addressInput"));
+        m_app->typeIntoAddressField("127.0.0.1");
+        QTRY_VERIFY(m_app->suggestionRows().size() >= 2);
+        const QVariantList suggestions = m_app->shell()->property("suggestions").toList();
+        const qsizetype fruitRow = std::find_if(suggestions.cbegin(), suggestions.cend(), [&](const QVariant& item) {
+                                       return item.value<HistoryItem>().url == fruit;
+                                   }) - suggestions.cbegin();
+        QVERIFY(fruitRow < suggestions.size());
+        for (qsizetype i = 0; i <= fruitRow; ++i) {
+            pressOnWindow(Qt::Key_Down);
+        }
+        QCOMPARE(m_app->find("historySuggestions")->property("highlightedIndex").toInt(), int(fruitRow));
+        pressOnWindow(Qt::Key_Return);
+        m_app->waitForDocument(fruit);
+        QCOMPARE(m_app->container.tabs()->state().active()->url, fruit);
+        QTRY_VERIFY(!field->hasActiveFocus());
+
+        m_app->typeIntoAddressField("127.0.0.1");
+        QTRY_VERIFY(!m_app->suggestionRows().isEmpty());
+        pressOnWindow(Qt::Key_Escape);
+        QTRY_VERIFY(m_app->suggestionRows().isEmpty());
+        QVERIFY(field->hasActiveFocus());
+        QCOMPARE(field->property("text").toString(), QString("127.0.0.1"));
+        pressOnWindow(Qt::Key_Escape);
+        QTRY_COMPARE(field->property("text").toString(), fruit);
+        QVERIFY(field->hasActiveFocus());
+
+        m_app->typeIntoAddressField("left behind");
+        m_app->click("pageArea");
+        QTRY_VERIFY(!field->hasActiveFocus());
+        QTRY_COMPARE(field->property("text").toString(), fruit);
+
+        const int tabs = m_app->shell()->property("tabCount").toInt();
+        m_app->typeIntoAddressField(other);
+        pressOnWindow(Qt::Key_Return, Qt::AltModifier);
+        QTRY_COMPARE(m_app->shell()->property("tabCount").toInt(), tabs + 1);
+        m_app->waitForDocument(other);
+        QCOMPARE(m_app->container.tabs()->state().active()->url, other);
     }
 
     void cleanupTestCase()

@@ -7,12 +7,14 @@ import Brindle
 // dense row per entry (title, host) with a button that removes the entry. It is at most 224
 // high and scrolls inside. Pressing it never takes the focus from the address field.
 //   items: HistoryItem values, in order.   removeTooltip: the remove button's tooltip.
+//   highlightedIndex: the row the keyboard has highlighted (-1: none).
 //   signals choose(url), remove(id).
 Item {
     id: card
 
     property var items: []
     property string removeTooltip
+    property int highlightedIndex: -1
 
     signal choose(string url)
     signal remove(var id)
@@ -70,7 +72,9 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: 10
-                        color: rowHover.hovered ? ChromeLogic.menuRowFillColor(ChromeLogic.Hover, card.colors.isDark) : "transparent"
+                        color: row.index === card.highlightedIndex
+                               ? Qt.rgba(card.colors.accent.r, card.colors.accent.g, card.colors.accent.b, 0.16)
+                               : rowHover.hovered ? ChromeLogic.menuRowFillColor(ChromeLogic.Hover, card.colors.isDark) : "transparent"
                         Behavior on color { ColorAnimation { duration: 90 } }
                     }
                     Rectangle {
