@@ -141,6 +141,11 @@ shot menu-open "tab_layout=horizontal" "$page" "Alt+F"
 shot menu-open-home "theme_mode=dark tab_layout=horizontal" "" "Alt+F"
 # Typing into the address field after a visit: the history suggestions drop down.
 shot history-suggestions "tab_layout=horizontal" "$page" "Ctrl+L 1 2 7"
+# Find in page, the zoom indicator after two steps in, and Ctrl+P's save dialog offering the PDF
+# (keys do not reach the dialog Qt draws itself offscreen, so the toast after it is not pictured).
+shot find-bar "tab_layout=horizontal" "$page" "Ctrl+F wait:300 p a g e wait:400 Return wait:300"
+shot zoom-indicator "tab_layout=horizontal" "$page" "Ctrl++ Ctrl++ wait:300"
+shot print-pdf-toast "tab_layout=horizontal" "$page" "Ctrl+P wait:800"
 # The downloads screen, empty, then with a failed, a complete and a running download.
 shot downloads-empty "tab_layout=horizontal" "" "Ctrl+J"
 shot downloads "tab_layout=horizontal" "${page}downloads.html" "Ctrl+J"
@@ -193,6 +198,7 @@ shot phone-home "theme_mode=light" "$phone" "" "$visits"
 shot phone-home-dark "theme_mode=dark" "$phone" "" "$visits"
 shot phone-page "theme_mode=light" "$phone $page"
 shot phone-menu "theme_mode=light" "$phone $page" "click:phoneMenuButton wait:400"
+shot phone-find "theme_mode=light" "$phone $page" "Ctrl+F wait:300 p a g e wait:400"
 shot tabs-sheet-list "tab_layout=horizontal tabs_sheet_layout=list" "$page" "Ctrl+T wait:300 Ctrl+Shift+A wait:400"
 # Thirty restored tabs in the horizontal strip, the last one active: it and the "+" stay in view.
 shot tabs-many "tab_layout=horizontal restore_last_session=1" "" "" \

@@ -256,8 +256,8 @@ Item {
             AppToast.info(root, browser.l10n.t("openPageFirst"))
             return
         }
-        const suggested = shell.pageHost.print.suggestedPdfFile()
-        pdfChooser.suggestedFile = suggested
+        pdfChooser.folder = shell.pageHost.print.pdfFolder()
+        pdfChooser.suggestedFile = shell.pageHost.print.suggestedPdfFile()
         pdfChooser.open()
     }
 

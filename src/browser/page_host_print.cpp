@@ -44,6 +44,13 @@ QUrl PagePrint::suggestedPdfFile() const
         download_names::unique(folder, name, [](const QString& path) { return QFileInfo::exists(path); }));
 }
 
+QUrl PagePrint::pdfFolder() const
+{
+    const QString folder = Paths::documentsDir();
+    QDir().mkpath(folder);
+    return QUrl::fromLocalFile(folder);
+}
+
 void PagePrint::saveAsPdf(const QUrl& file)
 {
     const QString path = file.toLocalFile();

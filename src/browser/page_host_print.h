@@ -23,6 +23,9 @@ public:
     // Where a PDF of the page goes unless the user chooses otherwise: the documents folder, named
     // after the page's title (or its host), not over an existing file.
     Q_INVOKABLE QUrl suggestedPdfFile() const;
+    // The folder of suggestedPdfFile(), where the dialog opens; made when missing, since a dialog
+    // asked for a folder that is not there opens somewhere else.
+    Q_INVOKABLE QUrl pdfFolder() const;
     // Writes the page as PDF to `file` (a local file address); pdfSaved or pdfFailed follows.
     Q_INVOKABLE void saveAsPdf(const QUrl& file);
 

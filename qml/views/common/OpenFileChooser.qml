@@ -26,6 +26,8 @@ Item {
         dialog.active = true
         if (!dialog.item)
             return
+        if (chooser.folder.toString() !== "")
+            dialog.item.currentFolder = chooser.folder
         if (chooser.suggestedFile.toString() !== "")
             dialog.item.selectedFile = chooser.suggestedFile // qmllint disable type
         dialog.item.open() // qmllint disable type
