@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Where the find bar sits over the page: under the desktop chrome at the right, beside the menu
 // or settings panel when one is open; in the phone layout a sheet just above the bottom bar.

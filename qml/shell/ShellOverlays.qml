@@ -291,7 +291,7 @@ Item {
     ZoomIndicatorLayer {
         browser: root.browser
         zoom: shell.pageHost.zoom
-        findBar: findBar.item ? findBar.item.bar : null
+        findBar: findBar.item ? findBar.item.bar : null // qmllint disable type
         z: 45
     }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // Where the zoom indicator sits while the page's zoom differs from 100 %: at the top right
 // under the desktop chrome (below the find bar when that is open), or at the right just above

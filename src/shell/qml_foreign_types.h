@@ -15,10 +15,13 @@
 #include "browser/page_host_dialogs.h"
 #include "browser/page_host_editing.h"
 #include "browser/page_host_files.h"
+#include "browser/page_host_find.h"
 #include "browser/page_host_full_screen.h"
 #include "browser/page_host_media.h"
 #include "browser/page_host_navigation.h"
+#include "browser/page_host_print.h"
 #include "browser/page_host_sign_in.h"
+#include "browser/page_host_zoom.h"
 #include "browser/web_profile.h"
 #include "core/l10n_bundle.h"
 #include "core/theme/app_theme.h"
@@ -126,6 +129,24 @@ struct PageSignInType {
 struct PageFullScreenType {
     Q_GADGET
     QML_FOREIGN(brindle::PageFullScreen)
+    QML_ANONYMOUS
+};
+
+struct PageFindType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PageFind)
+    QML_ANONYMOUS
+};
+
+struct PageZoomType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PageZoom)
+    QML_ANONYMOUS
+};
+
+struct PagePrintType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PagePrint)
     QML_ANONYMOUS
 };
 

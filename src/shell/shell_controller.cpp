@@ -353,7 +353,6 @@ void ShellController::reopenClosedTab()
         if (m_container->tabs()->reopenClosedTab()) {
             m_canGoBack = m_canGoForward = false;
             syncFromActive();
-            loadActiveTab();
         }
     });
 }
@@ -415,7 +414,6 @@ void ShellController::openInNewTab(const QString& text)
         m_container->tabs()->newTab(target);
         m_canGoBack = m_canGoForward = false;
         syncFromActive();
-        loadActiveTab();
     });
     emit focusAddressRequested(false);
 }

@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(userVersion(LocalDb::db()), 3);
     }
 
-    void versionTwoFileGainsTheAdBlockTablesAndKeepsItsRows()
+    void fileWithoutTheAdBlockTablesGainsThemAndKeepsItsRows()
     {
         test::TempProfile profile;
         profile.openDb();

@@ -26,7 +26,7 @@ Item {
         dialog.active = true
         if (!dialog.item)
             return
-        if (chooser.folder.toString() !== "")
+        if (chooser.folder.toString() !== "") // qmllint disable type
             dialog.item.currentFolder = chooser.folder
         if (chooser.suggestedFile.toString() !== "")
             dialog.item.selectedFile = chooser.suggestedFile // qmllint disable type

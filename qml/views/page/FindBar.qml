@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The find bar: the query, the count of matches ("2 of 5"), previous and next, match case and
 // close. On the desktop a card under the chrome at the right; in the phone layout a sheet along

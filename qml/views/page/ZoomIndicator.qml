@@ -1,6 +1,5 @@
 import QtQuick
 import Brindle
-import Brindle.Core
 
 // The page's zoom while it differs from 100 %: a small chip with the level and a button that
 // sets it back.

@@ -143,7 +143,7 @@ Popup {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
                         if (typeof card.action === "function")
-                            card.action()
+                            card.action() // qmllint disable type
                         card.tapped()
                     }
                 }
