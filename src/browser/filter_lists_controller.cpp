@@ -126,16 +126,24 @@ void FilterListsController::start()
     m_dueTimer.start();
 }
 
+std::optional<QList<FilterListRow>> FilterListsController::storedRows()
+{
+    try {
+        return FilterListStore::list();
+    } catch (const std::exception& error) {
+        emit errorReported(failureText(error));
+        return std::nullopt;
+    }
+}
+
 QCoro::Task<> FilterListsController::refresh()
 {
     const QPointer<FilterListsController> self(this);
-    QList<FilterListRow> rows;
-    try {
-        rows = FilterListStore::list();
-    } catch (const std::exception& error) {
-        emit errorReported(failureText(error));
+    const std::optional<QList<FilterListRow>> stored = storedRows();
+    if (!stored) {
         co_return;
     }
+    QList<FilterListRow> rows = *stored;
     const qint64 now = Clock::nowMs();
     if (rows.isEmpty() || std::any_of(rows.begin(), rows.end(), [now](const auto& row) { return isDue(row, now); })) {
         QCoro::Task<> fetching = fetchIndex();
@@ -273,13 +281,11 @@ QCoro::Task<bool> FilterListsController::download(FilterListRow row)
 QCoro::Task<> FilterListsController::applyStored(bool fromCache)
 {
     const QPointer<FilterListsController> self(this);
-    QList<FilterListRow> rows;
-    try {
-        rows = FilterListStore::list();
-    } catch (const std::exception& error) {
-        emit errorReported(failureText(error));
+    const std::optional<QList<FilterListRow>> stored = storedRows();
+    if (!stored) {
         co_return;
     }
+    QList<FilterListRow> rows = *stored;
     const QFuture<FilterListFiles::Build> building = QtConcurrent::run(
         [rows, fromCache] { return fromCache ? FilterListFiles::load(rows) : FilterListFiles::rebuild(rows); });
     const FilterListFiles::Build build = co_await building;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
 
 namespace brindle {
 
@@ -74,6 +75,8 @@ signals:
     void allowedSitesChanged();
 
 private:
+    // The stored lists; none (and the failure reported) when the database cannot give them.
+    std::optional<QList<FilterListRow>> storedRows();
     QCoro::Task<> refresh();
     QCoro::Task<> fetchIndex();
     void enqueue(const QStringList& ids);

@@ -11,6 +11,7 @@
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
 #include "services/tab_preview_store.h"
+#include "support/html_route.h"
 #include "support/local_http_server.h"
 #include "support/release_gate.h"
 #include "support/sql_trace.h"
@@ -35,13 +36,6 @@ using App = test::RunningBrowser;
 using test::kTimeoutMs;
 
 namespace {
-
-void page(httplib::Server& routes, const char* path, std::string html)
-{
-    routes.Get(path, [html](const httplib::Request&, httplib::Response& response) {
-        response.set_content(html, "text/html; charset=utf-8");
-    });
-}
 
 // 5 MiB of varied bytes, the same on every call.
 std::string bigFile()
@@ -93,8 +87,8 @@ private slots:
     void initTestCase()
     {
         m_server = std::make_unique<test::LocalHttpServer>([this](httplib::Server& routes) {
-            page(routes, "/one", "<title>Page One</title><p>one</p>");
-            page(routes, "/two", "<title>Page Two</title><p>two</p>");
+            test::htmlRoute(routes, "/one", "<title>Page One</title><p>one</p>");
+            test::htmlRoute(routes, "/two", "<title>Page Two</title><p>two</p>");
             // The ad image names a listed host on this same server (the port comes from the request).
             routes.Get("/ads", [](const httplib::Request& request, httplib::Response& response) {
                 const std::string host = request.get_header_value("Host");
@@ -102,20 +96,20 @@ private slots:
                 response.set_content("<title>Ads</title><img src='http://doubleclick.net:" + port + "/pixel.png'>",
                                      "text/html; charset=utf-8");
             });
-            page(routes, "/popup", "<title>Popup</title><script>"
+            test::htmlRoute(routes, "/popup", "<title>Popup</title><script>"
                                    "window.open('http://pop.test:' + location.port + '/landing')</script>");
             // One link over the whole page, so a click anywhere follows it.
-            page(routes, "/mail", "<title>Mail</title><a href='mailto:someone@example.org' "
+            test::htmlRoute(routes, "/mail", "<title>Mail</title><a href='mailto:someone@example.org' "
                                   "style='position:fixed;left:0;top:0;right:0;bottom:0'>mail</a>");
-            page(routes, "/landing", "<title>Landing</title>");
-            page(routes, "/files", "<title>Files</title><a href='/big.bin' "
+            test::htmlRoute(routes, "/landing", "<title>Landing</title>");
+            test::htmlRoute(routes, "/files", "<title>Files</title><a href='/big.bin' "
                                    "style='position:fixed;left:0;top:0;right:0;bottom:0'>file</a>");
             routes.Get("/big.bin", [](const httplib::Request&, httplib::Response& response) {
                 response.set_header("Content-Disposition", "attachment; filename=\"big file.bin\"");
                 response.set_content(bigFile(), "application/octet-stream");
             });
-            page(routes, "/field", "<title>Field</title><input id='q' autofocus>");
-            page(routes, "/gallery", "<title>Gallery</title>"
+            test::htmlRoute(routes, "/field", "<title>Field</title><input id='q' autofocus>");
+            test::htmlRoute(routes, "/gallery", "<title>Gallery</title>"
                                      "<img src='/img/small.png' width='640' height='400'>"
                                      "<img src='/img/wide.png' width='1280' height='800'>"
                                      "<img src='/img/tall.png' width='900' height='1400'>"
@@ -123,7 +117,7 @@ private slots:
             routes.Get("/upd/downloads/version.json", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content(R"({"linux": {"version": "2.0.3", "file": "same.tar.gz"}})", "application/json");
             });
-            page(routes, "/photo", "<title>Photo</title><img src='/img/big.png' width='2400' height='1600'>");
+            test::htmlRoute(routes, "/photo", "<title>Photo</title><img src='/img/big.png' width='2400' height='1600'>");
             // The saver's requests for the wide picture wait for the test, so that the badge can
             // be seen at work; the page's own and the tiles' requests pass.
             routes.Get(R"(/img/(\w+)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -140,7 +134,7 @@ private slots:
                 }
                 response.set_content(found->second, "image/png");
             });
-            page(routes, "/dev", "<!doctype html><html><head><title>Dev page</title></head><body class='main'>"
+            test::htmlRoute(routes, "/dev", "<!doctype html><html><head><title>Dev page</title></head><body class='main'>"
                                  "<p id='intro'>Hello</p><script>console.log('page says hello')</script></body></html>");
             routes.Get("/pixel.png", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content("", "image/png");

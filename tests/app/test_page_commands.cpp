@@ -5,6 +5,7 @@
 #include "browser/page_host.h"
 #include "core/local_db.h"
 #include "providers/history_controller.h"
+#include "support/html_route.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
@@ -24,13 +25,6 @@ using App = test::RunningBrowser;
 using test::kTimeoutMs;
 
 namespace {
-
-void page(httplib::Server& routes, const char* path, std::string html)
-{
-    routes.Get(path, [html](const httplib::Request&, httplib::Response& response) {
-        response.set_content(html, "text/html; charset=utf-8");
-    });
-}
 
 } // namespace
 
@@ -80,10 +74,10 @@ private slots:
     {
         m_server = std::make_unique<test::LocalHttpServer>([](httplib::Server& routes) {
             // "apple" five times ignoring case, three times in lower case.
-            page(routes, "/fruit", "<title>Fruit</title><p>apple</p><p>Apple tree</p><p>pear</p>"
+            test::htmlRoute(routes, "/fruit", "<title>Fruit</title><p>apple</p><p>Apple tree</p><p>pear</p>"
                                    "<p>apple pie</p><p>APPLE</p><p>green apple</p>");
-            page(routes, "/other", "<title>Other</title><p>no fruit here</p>");
-            page(routes, "/words", "<title>Words</title><p>Brindle prints this sentence</p>");
+            test::htmlRoute(routes, "/other", "<title>Other</title><p>no fruit here</p>");
+            test::htmlRoute(routes, "/words", "<title>Words</title><p>Brindle prints this sentence</p>");
         });
         m_profile = std::make_unique<test::TempProfile>();
         start();

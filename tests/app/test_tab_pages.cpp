@@ -5,6 +5,7 @@
 #include "running_browser.h"
 #include "core/local_db.h"
 #include "shell/shell_controller.h"
+#include "support/html_route.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
@@ -21,31 +22,24 @@ using test::kTimeoutMs;
 
 namespace {
 
-void page(httplib::Server& routes, const char* path, const std::string& html)
-{
-    routes.Get(path, [html](const httplib::Request&, httplib::Response& response) {
-        response.set_content(html, "text/html; charset=utf-8");
-    });
-}
-
 } // namespace
 
 class TestTabPages : public QObject {
     Q_OBJECT
 
     test::LocalHttpServer m_server{[](httplib::Server& routes) {
-        page(routes, "/form", "<title>Form</title><input id='field'><div style='height:6000px'></div>");
-        page(routes, "/other", "<title>Other</title><p>other</p>");
-        page(routes, "/first", "<title>First</title><p>first</p>");
-        page(routes, "/second", "<title>Second</title><p>second</p>");
+        test::htmlRoute(routes, "/form", "<title>Form</title><input id='field'><div style='height:6000px'></div>");
+        test::htmlRoute(routes, "/other", "<title>Other</title><p>other</p>");
+        test::htmlRoute(routes, "/first", "<title>First</title><p>first</p>");
+        test::htmlRoute(routes, "/second", "<title>Second</title><p>second</p>");
         // A link and a button over the left and right halves, so that a click anywhere on one
         // of them follows it.
-        page(routes, "/opener",
+        test::htmlRoute(routes, "/opener",
              "<title>Opener</title>"
              "<a id='link' target='_blank' href='/opened?by=link' style='position:fixed;left:0;top:0;width:50%;bottom:0'>"
              "link</a><button id='button' onclick=\"window.open('/opened?by=script')\""
              " style='position:fixed;right:0;top:0;width:50%;bottom:0'>open</button>");
-        page(routes, "/opened",
+        test::htmlRoute(routes, "/opened",
              "<title>Opened</title><script>document.title = 'Opened ' + (window.opener ? 'by its opener' : 'alone')"
              "</script>");
     }};
