@@ -12,6 +12,7 @@
 
 #include <httplib.h>
 
+#include <QImage>
 #include <QDir>
 #include <QQmlEngineExtensionPlugin>
 #include <QRegularExpression>
@@ -153,8 +154,17 @@ class TestPageRequests : public QObject {
         const QString folder = qEnvironmentVariable("BRINDLE_SCREENSHOT_DIR");
         if (!folder.isEmpty()) {
             QVERIFY(QQuickTest::qWaitForPolish(m_app->window));
-            QTest::qWait(300); // the dialog's opening animation, for the picture only
-            QVERIFY(m_app->window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+            // Taken once two pictures in a row agree: the dialog's opening animation is over.
+            QImage picture;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    const QImage next = m_app->window->grabWindow();
+                    const bool still = !next.isNull() && next == picture;
+                    picture = next;
+                    return still;
+                }(),
+                kTimeoutMs);
+            QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
         }
     }
 
