@@ -65,14 +65,14 @@ Item {
     SequentialAnimation on bob {
         running: loader.animating
         loops: Animation.Infinite
-        NumberAnimation { from: 0; to: 1; duration: 350; easing.type: Easing.InOutQuad }
-        NumberAnimation { from: 1; to: 0; duration: 350; easing.type: Easing.InOutQuad }
+        NumberAnimation { from: 0; to: 1; duration: Units.slowDuration; easing.type: Easing.InOutQuad }
+        NumberAnimation { from: 1; to: 0; duration: Units.slowDuration; easing.type: Easing.InOutQuad }
     }
 
     SequentialAnimation on flap {
         running: loader.animating
         loops: Animation.Infinite
-        NumberAnimation { from: 0; to: 1; duration: 120; easing.type: Easing.InOutQuad }
-        NumberAnimation { from: 1; to: 0; duration: 120; easing.type: Easing.InOutQuad }
+        NumberAnimation { from: 0; to: 1; duration: Units.quickDuration; easing.type: Easing.InOutQuad }
+        NumberAnimation { from: 1; to: 0; duration: Units.quickDuration; easing.type: Easing.InOutQuad }
     }
 }

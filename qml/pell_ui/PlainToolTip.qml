@@ -17,5 +17,5 @@ Loader {
     property string text
     property int delay: 0
 
-    onHoveredChanged: if (hovered && !item) setSource(Qt.resolvedUrl("internal/PlainToolTipPopup.qml"), {owner: owner})
+    onHoveredChanged: if (hovered && !item) setSource(Qt.resolvedUrl("private/PlainToolTipPopup.qml"), {owner: owner})
 }

@@ -7,30 +7,29 @@ Column {
 
     property string title
     property string subtitle
-    readonly property var theme: Providers.themeProvider
 
     BirdLoader {
         anchors.horizontalCenter: parent.horizontalCenter
         size: 78.4
         label: "BrindleBrowser"
     }
-    Item { width: 1; height: 14 }
+    Item { width: 1; height: Units.itemSpacing }
     PlainText {
         anchors.horizontalCenter: parent.horizontalCenter
         text: hero.title
-        color: hero.theme.ink
-        font.family: hero.theme.fontFamily
-        font.pixelSize: 20
-        font.bold: true
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.heroTitleSize
+        font.weight: Theme.boldWeight
         font.letterSpacing: -0.3
     }
-    Item { width: 1; height: 4 }
+    Item { width: 1; height: Units.smallSpacing }
     PlainText {
         anchors.horizontalCenter: parent.horizontalCenter
         text: hero.subtitle
-        color: hero.theme.muted
-        font.family: hero.theme.fontFamily
-        font.pixelSize: 14
-        font.bold: true
+        color: Theme.textMuted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.labelSize
+        font.weight: Theme.boldWeight
     }
 }

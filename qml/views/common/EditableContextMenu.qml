@@ -32,28 +32,28 @@ Menu {
         objectName: "contextMenu_" + entryName
         property string entryName
         contentItem: PlainText {
-            leftPadding: 4
+            leftPadding: Units.smallSpacing
             text: entry.text
-            color: Providers.themeProvider.ink
+            color: Theme.text
             opacity: entry.enabled ? 1 : 0.4
-            font: Providers.themeProvider.ui(13)
+            font: Theme.textStyle(Theme.bodySize, Theme.normalWeight)
         }
         background: Rectangle {
             implicitWidth: 180
             implicitHeight: 32
-            radius: 8
+            radius: Units.smallRadius
             color: entry.highlighted ? Qt.rgba(0.49, 0.44, 0.94, 0.14) : "transparent"
         }
     }
 
     background: Rectangle {
         implicitWidth: 196
-        radius: 12
-        color: Providers.themeProvider.desktop.cardSurface
-        border.width: 1
-        border.color: Providers.themeProvider.desktop.hairline
+        radius: Units.mediumRadius
+        color: Theme.cardSurface
+        border.width: Units.hairline
+        border.color: Theme.hairline
     }
-    padding: 6
+    padding: Units.compactSpacing
     // Modal, so that the window's own Escape shortcut gives way and Escape closes the menu; no dim,
     // as a context menu darkens nothing.
     modal: true

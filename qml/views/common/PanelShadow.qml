@@ -1,4 +1,5 @@
 import QtQuick
+import Brindle
 
 // A soft drop shadow under a floating rounded card (toast, dialog, menu). Place it before the
 // card and fill the card's area with it. Drawn as stacked rounded rectangles rather than a
@@ -9,7 +10,7 @@ import QtQuick
 Item {
     id: shadow
 
-    property real radius: 12
+    property real radius: Units.mediumRadius
     property real reach: 14
     property real offset: 4
     property color color: Qt.rgba(0, 0, 0, 0.25)
@@ -31,7 +32,7 @@ Item {
             anchors.topMargin: -grow + shadow.offset
             anchors.bottomMargin: -grow - shadow.offset
             radius: shadow.radius + grow
-            color: Qt.rgba(shadow.color.r, shadow.color.g, shadow.color.b, shadow.layerAlpha)
+            color: Theme.alpha(shadow.color, shadow.layerAlpha)
         }
     }
 }

@@ -10,8 +10,6 @@ Item {
     property var labels: []
     property int currentIndex: 0
 
-    readonly property var colors: Providers.themeProvider.desktop
-
     implicitHeight: 44
     activeFocusOnTab: true
     Keys.onLeftPressed: currentIndex = Math.max(0, currentIndex - 1)
@@ -41,25 +39,25 @@ Item {
 
                     Rectangle {
                         anchors.fill: parent
-                        anchors.margins: 4
-                        radius: 10
-                        color: hover.hovered && !tab.current ? bar.colors.controlHover : "transparent"
+                        anchors.margins: Units.smallSpacing
+                        radius: Units.highlightRadius
+                        color: hover.hovered && !tab.current ? Theme.controlHover : "transparent"
                     }
                     PlainText {
                         id: label
                         anchors.centerIn: parent
                         text: tab.modelData
-                        color: tab.current ? bar.colors.accent : bar.colors.muted
-                        font: Providers.themeProvider.ui(14, tab.current ? Font.Bold : Font.Medium)
+                        color: tab.current ? Theme.accent : Theme.muted
+                        font: Theme.textStyle(Theme.labelSize, tab.current ? Theme.boldWeight : Theme.mediumWeight)
                     }
                     Rectangle {
                         anchors.bottom: parent.bottom
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: parent.width - 16
                         height: 3
-                        radius: 1.5
+                        radius: height / 2
                         visible: tab.current
-                        color: bar.colors.accent
+                        color: Theme.accent
                     }
                     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
                     TapHandler { onTapped: bar.currentIndex = tab.index }
@@ -70,14 +68,14 @@ Item {
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 1
-        color: bar.colors.hairline
+        height: Units.hairline
+        color: Theme.hairline
     }
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        radius: 8
+        radius: Units.smallRadius
         border.width: bar.activeFocus ? 2 : 0
-        border.color: bar.colors.accent
+        border.color: Theme.accent
     }
 }

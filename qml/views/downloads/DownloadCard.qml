@@ -17,7 +17,6 @@ Rectangle {
     required property string error
     // The "id" role, read through the model: "id" cannot be a property name of its own.
     readonly property string itemId: model.id
-    readonly property var colors: Providers.themeProvider.desktop
     readonly property var l10n: Providers.l10nProvider.state
     readonly property string action: DownloadsLogic.trailingAction(card.state, card.path)
     readonly property real fraction: DownloadsLogic.progressFraction(card.receivedBytes, card.totalBytes)
@@ -28,49 +27,49 @@ Rectangle {
 
     objectName: "downloadCard"
     height: 78
-    radius: 20
-    color: colors.isDark ? Qt.rgba(0x3A / 255, 0x35 / 255, 0x42 / 255, 0.9) : Qt.rgba(1, 1, 1, 0.9)
+    radius: Units.pageCardRadius
+    color: Theme.translucentCard
 
     Rectangle {
         id: tile
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: Units.gutter
         anchors.verticalCenter: parent.verticalCenter
-        width: 46
-        height: 46
-        radius: 14
+        width: Units.statusTileSize
+        height: Units.statusTileSize
+        radius: Units.boxRadius
         readonly property color base: DownloadsLogic.tileColor(card.state)
-        color: Qt.rgba(base.r, base.g, base.b, card.colors.isDark ? 0.30 : 0.82)
+        color: Theme.alpha(base, Theme.isDark ? 0.30 : 0.82)
         MaterialIcon {
             anchors.centerIn: parent
             name: DownloadsLogic.icon(card.state)
-            size: 24
-            color: card.colors.isDark ? "#FFFFFF" : "#2B3A42"
+            size: Units.statusIconSize
+            color: Theme.tileGlyph
         }
     }
 
     Column {
         anchors.left: tile.right
-        anchors.leftMargin: 14
+        anchors.leftMargin: Units.itemSpacing
         anchors.right: trailing.left
-        anchors.rightMargin: 12
+        anchors.rightMargin: Units.largeSpacing
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: Units.smallSpacing
 
         PlainText {
 
-            font.family: Providers.themeProvider.fontFamily
+            font.family: Theme.fontFamily
             objectName: "downloadName"
             width: parent.width
             text: card.fileName
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            color: card.colors.ink
+            font.pixelSize: Theme.labelSize
+            font.weight: Theme.strongWeight
+            color: Theme.ink
         }
         PlainText {
-            font.family: Providers.themeProvider.fontFamily
+            font.family: Theme.fontFamily
             objectName: "downloadStatus"
             width: parent.width
             text: card.sizeLine !== "" ? card.sizeLine
@@ -78,8 +77,8 @@ Rectangle {
                                                                    card.state, card.error)
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.pixelSize: 12
-            color: card.colors.muted
+            font.pixelSize: Theme.smallSize
+            color: Theme.muted
         }
         Rectangle {
             id: bar
@@ -87,14 +86,14 @@ Rectangle {
             visible: card.state === 0
             width: parent.width
             height: 5
-            radius: 2.5
-            color: Qt.rgba(tile.base.r, tile.base.g, tile.base.b, 0.34)
+            radius: height / 2
+            color: Theme.alpha(tile.base, 0.34)
             clip: true
 
             Rectangle {
                 height: parent.height
-                radius: 2.5
-                color: "#79B7CE"
+                radius: height / 2
+                color: Theme.progressFill
                 width: card.fraction >= 0 ? parent.width * card.fraction : parent.width * 0.3
                 x: card.fraction >= 0 ? 0 : sweep.position * (parent.width * 1.3) - parent.width * 0.3
             }
@@ -103,16 +102,16 @@ Rectangle {
             SequentialAnimation {
                 running: bar.visible && card.fraction < 0 && !Providers.reduceMotion
                 loops: Animation.Infinite
-                NumberAnimation { target: sweep; property: "position"; from: 0; to: 1; duration: 1100 }
+                NumberAnimation { target: sweep; property: "position"; from: 0; to: 1; duration: Units.sweepDuration }
             }
         }
     }
 
-    GlassIconButton {
+    IconButton {
         id: trailing
         objectName: card.action === "cancel" ? "downloadCancel" : "downloadOpenFolder"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Units.gutter
         anchors.verticalCenter: parent.verticalCenter
         visible: card.action !== ""
         icon: card.action === "cancel" ? "close" : "folder_open"

@@ -5,13 +5,13 @@ import Brindle
 // running one, open folder for a finished one, and "Clear finished" once one has ended. Opens
 // over the whole window; the back button or Escape closes it.
 //   downloads: the download service.        signal closeRequested()
-FullPage {
+PageFrame {
     id: screen
 
     required property var downloads
 
     title: screen.l10n.t("downloads")
-    barActions: ThemedDialogButton {
+    barActions: TextButton {
         objectName: "clearFinishedButton"
         visible: screen.downloads.hasFinished
         text: screen.l10n.t("clearFinished")
@@ -25,31 +25,31 @@ FullPage {
         objectName: "downloadsEmpty"
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -32
-        spacing: 12
+        spacing: Units.largeSpacing
         visible: list.count === 0
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 72
-            height: 72
-            radius: 24
-            color: screen.colors.controlFill
-            MaterialIcon { anchors.centerIn: parent; name: "download"; size: 34; color: screen.colors.accent }
+            width: Units.largeTileSize
+            height: Units.largeTileSize
+            radius: Units.hugeRadius
+            color: Theme.controlFill
+            MaterialIcon { anchors.centerIn: parent; name: "download"; size: Units.hugeIconSize; color: Theme.accent }
         }
         PlainText {
-            font.family: Providers.themeProvider.fontFamily
+            font.family: Theme.fontFamily
             anchors.horizontalCenter: parent.horizontalCenter
             text: screen.l10n.t("noDownloads")
-            font.pixelSize: 18
-            font.bold: true
-            color: screen.colors.ink
+            font.pixelSize: Theme.titleSize
+            font.weight: Theme.boldWeight
+            color: Theme.ink
         }
         PlainText {
-            font.family: Providers.themeProvider.fontFamily
+            font.family: Theme.fontFamily
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             text: screen.l10n.t("noDownloadsSubtitle")
-            color: screen.colors.muted
+            color: Theme.muted
         }
     }
 
@@ -59,8 +59,8 @@ FullPage {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width - 32, 720)
-        spacing: 9
+        width: Math.min(parent.width - Units.pageMargins, Units.contentMaxWidth)
+        spacing: Units.listSpacing
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: screen.downloads.model

@@ -6,7 +6,7 @@ import Brindle
 //   ask(usernames): opens with these rows; an earlier question still open is answered -1.
 //   origin: the site, shown under each user name when not empty.
 //   signal answered(int index): the tapped row, or -1 when the sheet closed without a choice.
-BottomSheet {
+Sheet {
     id: sheet
 
     property var usernames: []
@@ -17,8 +17,7 @@ BottomSheet {
     property bool settled: true
     property int choice: -1
 
-    readonly property var theme: Providers.themeProvider
-    readonly property var colors: theme.desktop
+    title: "Choose a saved login"
 
     function ask(names) {
         if (!settled)
@@ -43,16 +42,16 @@ BottomSheet {
 
     Column {
         width: parent.width
-        bottomPadding: 12
+        bottomPadding: Units.largeSpacing
 
         PlainText {
-            x: 20
-            width: parent.width - 40
+            x: Units.wideSpacing
+            width: parent.width - 2 * Units.wideSpacing
             height: 44
             verticalAlignment: Text.AlignVCenter
-            text: "Choose a saved login"
-            color: sheet.theme.ink
-            font: sheet.theme.ui(16, Font.Bold)
+            text: sheet.title
+            color: Theme.text
+            font: Theme.textStyle(Theme.headingSize, Theme.boldWeight)
         }
 
         Repeater {
@@ -65,34 +64,34 @@ BottomSheet {
                 objectName: "loginChoice"
                 width: parent.width
                 height: 60
-                color: rowHover.hovered ? sheet.colors.controlActive : "transparent"
+                color: rowHover.hovered ? Theme.controlActive : "transparent"
 
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData
 
                 MaterialIcon {
                     id: key
-                    x: 20
+                    x: Units.wideSpacing
                     anchors.verticalCenter: parent.verticalCenter
                     name: "key"
-                    size: 22
-                    color: sheet.colors.accent
+                    size: Units.mediumIconSize
+                    color: Theme.accent
                 }
                 Column {
                     anchors.left: key.right
-                    anchors.leftMargin: 16
+                    anchors.leftMargin: Units.gutter
                     anchors.right: parent.right
-                    anchors.rightMargin: 20
+                    anchors.rightMargin: Units.wideSpacing
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
+                    spacing: Units.tinySpacing
                     PlainText {
                         objectName: "loginChoiceName"
                         width: parent.width
                         text: row.modelData
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        color: sheet.theme.ink
-                        font: sheet.theme.ui(15, Font.Medium)
+                        color: Theme.text
+                        font: Theme.textStyle(Theme.subtitleSize, Theme.mediumWeight)
                     }
                     PlainText {
                         objectName: "loginChoiceOrigin"
@@ -101,8 +100,8 @@ BottomSheet {
                         text: sheet.origin
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        color: sheet.theme.muted
-                        font: sheet.theme.ui(12)
+                        color: Theme.textMuted
+                        font: Theme.textStyle(Theme.smallSize, Theme.normalWeight)
                     }
                 }
                 HoverHandler {

@@ -6,7 +6,7 @@ import Brindle
 // import, and one card per login with reveal and delete. Pulling the list down reloads it.
 // Every failure shows as an error toast; the revealed passwords are forgotten when it closes.
 //   vault: the credential vault controller.        signal closeRequested(): back was pressed.
-FullPage {
+PageFrame {
     id: screen
 
     required property CredentialVaultController vault
@@ -32,7 +32,7 @@ FullPage {
     }
 
     title: "Passwords"
-    barActions: GlassIconButton {
+    barActions: IconButton {
         objectName: "lockButton"
         visible: screen.vaultState.initialized && !screen.vaultState.locked
         enabled: !screen.busy
@@ -120,14 +120,14 @@ FullPage {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -32
         width: Math.min(parent.width - 48, 420)
-        spacing: 14
+        spacing: Units.itemSpacing
         visible: screen.vaultState.initialized && screen.vaultState.locked
 
         MaterialIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "lock"
             size: 72
-            color: screen.colors.accent
+            color: Theme.accent
         }
         PlainText {
             objectName: "lockedHeading"
@@ -135,19 +135,19 @@ FullPage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: screen.vaultState.lockedHeading
-            font.family: screen.face
-            font.pixelSize: 20
-            font.bold: true
-            color: screen.colors.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.heroTitleSize
+            font.weight: Theme.boldWeight
+            color: Theme.ink
         }
         PlainText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: "Passwords are encrypted locally and never sent to Brindle Browser."
-            font.family: screen.face
-            font.pixelSize: 14
-            color: screen.colors.muted
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelSize
+            color: Theme.muted
         }
         PlainText {
             objectName: "vaultError"
@@ -156,11 +156,11 @@ FullPage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: screen.vaultState.error
-            font.family: screen.face
-            font.pixelSize: 13
-            color: Providers.themeProvider.app.error
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
+            color: Theme.error
         }
-        ThemedDialogButton {
+        TextButton {
             objectName: "lockedAction"
             anchors.horizontalCenter: parent.horizontalCenter
             enabled: !screen.busy
@@ -178,39 +178,37 @@ FullPage {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width - 32, 720)
+        width: Math.min(parent.width - Units.pageMargins, Units.contentMaxWidth)
         visible: screen.vaultState.initialized && !screen.vaultState.locked
-        spacing: 9
+        spacing: Units.listSpacing
         clip: true
         model: screen.vaultState.entries
         header: Column {
             width: list.width
-            spacing: 14
-            bottomPadding: 9
+            spacing: Units.itemSpacing
+            bottomPadding: Units.listSpacing
 
             SummaryCard {}
 
             Row {
                 width: parent.width
-                spacing: 10
-                ThemedDialogButton {
+                spacing: Units.textSpacing
+                TextButton {
                     objectName: "exportButton"
                     width: (parent.width - parent.spacing) / 2
                     enabled: !screen.busy
                     opacity: enabled ? 1 : 0.5
-                    border.width: activeFocus ? 2 : 1
-                    border.color: activeFocus ? Providers.themeProvider.app.inputFocusedBorder : screen.colors.hairline
+                    outlined: true
                     icon: "upload_file"
                     text: "Encrypted export"
                     onClicked: exportPassphrase.ask()
                 }
-                ThemedDialogButton {
+                TextButton {
                     objectName: "importButton"
                     width: (parent.width - parent.spacing) / 2
                     enabled: !screen.busy
                     opacity: enabled ? 1 : 0.5
-                    border.width: activeFocus ? 2 : 1
-                    border.color: activeFocus ? Providers.themeProvider.app.inputFocusedBorder : screen.colors.hairline
+                    outlined: true
                     icon: "file_open"
                     text: "Import vault"
                     onClicked: importChooser.open()
@@ -220,32 +218,32 @@ FullPage {
             Column {
                 objectName: "passwordsEmpty"
                 width: parent.width
-                topPadding: 24
-                spacing: 10
+                topPadding: Units.hugeSpacing
+                spacing: Units.textSpacing
                 visible: screen.vaultState.entries.length === 0
 
                 MaterialIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
                     name: "key"
                     size: 40
-                    color: screen.colors.accent
+                    color: Theme.accent
                 }
                 PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "No saved passwords"
-                    font.family: screen.face
-                    font.pixelSize: 17
-                    font.bold: true
-                    color: screen.colors.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.panelTitleSize
+                    font.weight: Theme.boldWeight
+                    color: Theme.ink
                 }
                 PlainText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: "When you sign in on a secure website, Brindle Browser can ask to save it."
-                    font.family: screen.face
-                    font.pixelSize: 13
-                    color: screen.colors.muted
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.muted
                 }
             }
         }
@@ -266,42 +264,42 @@ FullPage {
     component SummaryCard: Rectangle {
         objectName: "passwordsSummaryCard"
         width: parent ? parent.width : 0
-        height: 96
-        radius: 20
+        height: Units.summaryHeight
+        radius: Units.pageCardRadius
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.rgba(screen.colors.accent.r, screen.colors.accent.g, screen.colors.accent.b, 0.16) }
-            GradientStop { position: 1; color: Qt.rgba(screen.colors.accent.r, screen.colors.accent.g, screen.colors.accent.b, 0.04) }
+            GradientStop { position: 0; color: Theme.alpha(Theme.accent, 0.16) }
+            GradientStop { position: 1; color: Theme.alpha(Theme.accent, 0.04) }
         }
 
         Rectangle {
             id: shield
             anchors.left: parent.left
-            anchors.leftMargin: 20
+            anchors.leftMargin: Units.wideSpacing
             anchors.verticalCenter: parent.verticalCenter
-            width: 48
-            height: 48
-            radius: 14
-            color: Qt.rgba(screen.colors.accent.r, screen.colors.accent.g, screen.colors.accent.b, 0.18)
-            MaterialIcon { anchors.centerIn: parent; name: "enhanced_encryption"; size: 26; color: screen.colors.accent }
+            width: Units.tileSize
+            height: Units.tileSize
+            radius: Units.boxRadius
+            color: Theme.alpha(Theme.accent, 0.18)
+            MaterialIcon { anchors.centerIn: parent; name: "enhanced_encryption"; size: Units.largeIconSize; color: Theme.accent }
         }
         Column {
             anchors.left: shield.right
-            anchors.leftMargin: 16
+            anchors.leftMargin: Units.gutter
             anchors.right: masterKey.left
-            anchors.rightMargin: 12
+            anchors.rightMargin: Units.largeSpacing
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
+            spacing: Units.smallSpacing
             PlainText {
                 objectName: "passwordsSummary"
                 width: parent.width
                 elide: Text.ElideRight
                 text: Providers.l10nProvider.state.plural("savedLogins", screen.vaultState.entries.length,
                                                           "%1 saved login", "%1 saved logins")
-                font.family: screen.face
-                font.pixelSize: 22
-                font.bold: true
-                color: screen.colors.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.pageTitleSize
+                font.weight: Theme.boldWeight
+                color: Theme.ink
             }
             PlainText {
                 objectName: "passwordsProtection"
@@ -309,16 +307,16 @@ FullPage {
                 elide: Text.ElideRight
                 text: screen.vaultState.osStorageAvailable ? "Protected by this device"
                                                            : "Protected by your master password"
-                font.family: screen.face
-                font.pixelSize: 13
-                color: screen.colors.muted
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.bodySize
+                color: Theme.muted
             }
         }
-        ThemedDialogButton {
+        TextButton {
             id: masterKey
             objectName: "masterKeyButton"
             anchors.right: parent.right
-            anchors.rightMargin: 14
+            anchors.rightMargin: Units.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
             enabled: !screen.busy
             opacity: enabled ? 1 : 0.5
@@ -328,7 +326,7 @@ FullPage {
     }
 
     // One saved login: the site's host, the user name and the password, masked until revealed.
-    component LoginCard: Rectangle {
+    component LoginCard: Card {
         id: card
 
         required property var modelData
@@ -337,37 +335,36 @@ FullPage {
         objectName: "loginCard"
         width: ListView.view ? ListView.view.width : 0
         height: 84
-        radius: 18
-        color: screen.colors.cardSurface
+        radius: Units.cardRadius
 
         Rectangle {
             id: globe
             anchors.left: parent.left
-            anchors.leftMargin: 14
+            anchors.leftMargin: Units.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
-            width: 40
-            height: 40
-            radius: 12
-            color: Qt.rgba(screen.colors.accent.r, screen.colors.accent.g, screen.colors.accent.b, 0.14)
-            MaterialIcon { anchors.centerIn: parent; name: "public"; size: 22; color: screen.colors.accent }
+            width: Units.smallTileSize
+            height: Units.smallTileSize
+            radius: Units.mediumRadius
+            color: Theme.alpha(Theme.accent, 0.14)
+            MaterialIcon { anchors.centerIn: parent; name: "public"; size: Units.mediumIconSize; color: Theme.accent }
         }
         Column {
             anchors.left: globe.right
-            anchors.leftMargin: 14
+            anchors.leftMargin: Units.itemSpacing
             anchors.right: reveal.left
-            anchors.rightMargin: 10
+            anchors.rightMargin: Units.textSpacing
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: Units.tinySpacing
             PlainText {
                 objectName: "loginHost"
                 width: parent.width
                 text: card.modelData.host
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.family: screen.face
-                font.pixelSize: 14
-                font.bold: true
-                color: screen.colors.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.labelSize
+                font.weight: Theme.boldWeight
+                color: Theme.ink
             }
             PlainText {
                 objectName: "loginUsername"
@@ -375,9 +372,9 @@ FullPage {
                 text: card.modelData.username
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.family: screen.face
-                font.pixelSize: 13
-                color: screen.colors.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.bodySize
+                color: Theme.ink
             }
             PlainText {
                 objectName: "loginPassword"
@@ -386,26 +383,26 @@ FullPage {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: "monospace"
-                font.pixelSize: 13
-                color: screen.colors.muted
+                font.pixelSize: Theme.bodySize
+                color: Theme.muted
             }
         }
-        GlassIconButton {
+        IconButton {
             id: reveal
             objectName: "revealButton"
             anchors.right: remove.left
-            anchors.rightMargin: 6
+            anchors.rightMargin: Units.compactSpacing
             anchors.verticalCenter: parent.verticalCenter
             flat: true
             icon: card.shown ? "visibility_off" : "visibility"
             tooltip: card.shown ? "Hide password" : "Reveal password"
             onClicked: screen.toggleRevealed(card.modelData.id)
         }
-        GlassIconButton {
+        IconButton {
             id: remove
             objectName: "deleteButton"
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: Units.largeSpacing
             anchors.verticalCenter: parent.verticalCenter
             flat: true
             icon: "delete"

@@ -24,8 +24,8 @@ ThemedDialog {
         objectName: "saveHost"
         width: parent.width
         text: dialog.host
-        color: dialog.theme.ink
-        font: dialog.theme.ui(15, Font.Bold)
+        color: Theme.text
+        font: Theme.textStyle(Theme.subtitleSize, Theme.boldWeight)
         elide: Text.ElideRight
     }
 
@@ -33,27 +33,27 @@ ThemedDialog {
         objectName: "saveUsername"
         width: parent.width
         text: dialog.username
-        color: dialog.theme.ink
-        font: dialog.theme.ui(14)
+        color: Theme.text
+        font: Theme.textStyle(Theme.labelSize, Theme.normalWeight)
         elide: Text.ElideRight
     }
 
     PlainText {
         width: parent.width
         text: "Saved passwords are encrypted locally. Page scripts can read a password after it is filled."
-        color: dialog.theme.muted
-        font: dialog.theme.ui(13)
+        color: Theme.textMuted
+        font: Theme.textStyle(Theme.bodySize, Theme.normalWeight)
         wrapMode: Text.Wrap
         lineHeight: 1.25
     }
 
     buttons: [
-        ThemedDialogButton {
+        TextButton {
             objectName: "notNowButton"
             text: "Not now"
             onClicked: dialog.finish(false)
         },
-        ThemedDialogButton {
+        TextButton {
             objectName: "saveButton"
             text: "Save"
             emphasised: true

@@ -43,18 +43,18 @@ ThemedDialog {
         x: 18
         width: parent.width - 18
         text: dialog.hint
-        color: dialog.theme.muted
-        font: dialog.theme.ui(12)
+        color: Theme.textMuted
+        font: Theme.textStyle(Theme.smallSize, Theme.normalWeight)
         wrapMode: Text.Wrap
     }
 
     buttons: [
-        ThemedDialogButton {
+        TextButton {
             objectName: "cancelButton"
             text: "Cancel"
             onClicked: dialog.finish("")
         },
-        ThemedDialogButton {
+        TextButton {
             objectName: "submitButton"
             text: dialog.submitLabel
             emphasised: true

@@ -4,13 +4,13 @@ import Brindle
 // The sites whose pop-ups and navigations are refused: a summary, one card per site with
 // Unblock, and "Clear all" after a confirmation. A full page over the browser; the back button
 // or Escape closes it.
-FullPage {
+PageFrame {
     id: page
 
     readonly property var sites: Providers.blacklistProvider.model
 
     title: page.l10n.t("blacklist")
-    barActions: ThemedDialogButton {
+    barActions: TextButton {
         objectName: "clearBlockListButton"
         visible: page.sites.count > 0
         text: page.l10n.t("clearBlacklist")
@@ -35,167 +35,153 @@ FullPage {
         onAnswered: function (confirmed) { if (confirmed) actions.clearBlockList() }
     }
 
-    Flickable {
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width - 32, 720)
-        contentHeight: content.implicitHeight + 24
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+    PageColumn {
+        id: content
 
-        Column {
-            id: content
+
+        Rectangle {
+            objectName: "blockListSummary"
             width: parent.width
-            spacing: 9
-
+            height: Units.summaryHeight
+            radius: Units.pageCardRadius
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.alpha(Theme.accent, 0.16) }
+                GradientStop { position: 1; color: Theme.alpha(Theme.accent, 0.04) }
+            }
             Rectangle {
-                objectName: "blockListSummary"
-                width: parent.width
-                height: 96
-                radius: 20
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: Qt.rgba(page.colors.accent.r, page.colors.accent.g, page.colors.accent.b, 0.16) }
-                    GradientStop { position: 1; color: Qt.rgba(page.colors.accent.r, page.colors.accent.g, page.colors.accent.b, 0.04) }
+                id: shield
+                anchors.left: parent.left
+                anchors.leftMargin: Units.wideSpacing
+                anchors.verticalCenter: parent.verticalCenter
+                width: Units.tileSize
+                height: Units.tileSize
+                radius: Units.boxRadius
+                color: Theme.alpha(Theme.accent, 0.18)
+                MaterialIcon { anchors.centerIn: parent; name: "shield"; size: Units.largeIconSize; color: Theme.accent }
+            }
+            Column {
+                anchors.left: shield.right
+                anchors.leftMargin: Units.gutter
+                anchors.right: parent.right
+                anchors.rightMargin: Units.gutter
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Units.smallSpacing
+                PlainText {
+                    objectName: "blockListCount"
+                    text: page.l10n.plural("blockedCount", page.sites.count)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.pageTitleSize
+                    font.weight: Theme.boldWeight
+                    color: Theme.ink
                 }
+                PlainText {
+                    width: parent.width
+                    text: page.l10n.t("blockedSitesSubtitle")
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.muted
+                }
+            }
+        }
+
+        Card {
+            objectName: "blockListEmpty"
+            visible: page.sites.count === 0
+            width: parent.width
+            height: 150
+            Column {
+                anchors.centerIn: parent
+                spacing: Units.mediumSpacing
                 Rectangle {
-                    id: shield
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Units.tileSize
+                    height: Units.tileSize
+                    radius: Units.boxRadius
+                    color: Theme.safeTile
+                    MaterialIcon { anchors.centerIn: parent; name: "verified_user"; size: Units.largeIconSize; color: Theme.safeTileGlyph }
+                }
+                PlainText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: page.l10n.t("noBlacklist")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.headingSize
+                    font.weight: Theme.boldWeight
+                    color: Theme.ink
+                }
+                PlainText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: page.l10n.t("noBlacklistSubtitle")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.muted
+                }
+            }
+        }
+
+        Repeater {
+            model: page.sites
+
+            Card {
+                id: card
+                // The "id" role is read through the model: "id" cannot be a property name.
+                required property var model
+                required property string host
+                required property string pattern
+                objectName: "blockedSiteCard"
+                width: content.width
+                height: 68
+                radius: Units.cardRadius
+
+                Rectangle {
+                    id: blockTile
                     anchors.left: parent.left
-                    anchors.leftMargin: 20
+                    anchors.leftMargin: Units.itemSpacing
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 48
-                    height: 48
-                    radius: 14
-                    color: Qt.rgba(page.colors.accent.r, page.colors.accent.g, page.colors.accent.b, 0.18)
-                    MaterialIcon { anchors.centerIn: parent; name: "shield"; size: 26; color: page.colors.accent }
+                    width: Units.smallTileSize
+                    height: Units.smallTileSize
+                    radius: Units.mediumRadius
+                    color: Theme.blockedTile
+                    MaterialIcon { anchors.centerIn: parent; name: "block"; size: Units.mediumIconSize; color: Theme.blockedTileGlyph }
                 }
                 Column {
-                    anchors.left: shield.right
-                    anchors.leftMargin: 16
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
+                    anchors.left: blockTile.right
+                    anchors.leftMargin: Units.itemSpacing
+                    anchors.right: unblock.left
+                    anchors.rightMargin: Units.largeSpacing
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
+                    spacing: Units.tinySpacing
                     PlainText {
-                        objectName: "blockListCount"
-                        text: page.l10n.plural("blockedCount", page.sites.count)
-                        font.family: page.face
-                        font.pixelSize: 22
-                        font.bold: true
-                        color: page.colors.ink
+                        width: parent.width
+                        text: card.host
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.labelSize
+                        font.weight: Theme.strongWeight
+                        color: Theme.ink
                     }
                     PlainText {
                         width: parent.width
-                        text: page.l10n.t("blockedSitesSubtitle")
+                        visible: card.pattern !== ""
+                        text: card.pattern
                         elide: Text.ElideRight
-                        font.family: page.face
-                        font.pixelSize: 13
-                        color: page.colors.muted
+                        maximumLineCount: 1
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.smallSize
+                        color: Theme.muted
                     }
                 }
-            }
-
-            Rectangle {
-                objectName: "blockListEmpty"
-                visible: page.sites.count === 0
-                width: parent.width
-                height: 150
-                radius: 20
-                color: page.colors.cardSurface
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 8
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 48
-                        height: 48
-                        radius: 14
-                        color: "#CDEBDD"
-                        MaterialIcon { anchors.centerIn: parent; name: "verified_user"; size: 26; color: "#2E7D5B" }
-                    }
-                    PlainText {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: page.l10n.t("noBlacklist")
-                        font.family: page.face
-                        font.pixelSize: 16
-                        font.bold: true
-                        color: page.colors.ink
-                    }
-                    PlainText {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        horizontalAlignment: Text.AlignHCenter
-                        text: page.l10n.t("noBlacklistSubtitle")
-                        font.family: page.face
-                        font.pixelSize: 13
-                        color: page.colors.muted
-                    }
-                }
-            }
-
-            Repeater {
-                model: page.sites
-
-                Rectangle {
-                    id: card
-                    // The "id" role is read through the model: "id" cannot be a property name.
-                    required property var model
-                    required property string host
-                    required property string pattern
-                    objectName: "blockedSiteCard"
-                    width: content.width
-                    height: 68
-                    radius: 18
-                    color: page.colors.cardSurface
-
-                    Rectangle {
-                        id: blockTile
-                        anchors.left: parent.left
-                        anchors.leftMargin: 14
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 40
-                        height: 40
-                        radius: 12
-                        color: "#FBEAF2"
-                        MaterialIcon { anchors.centerIn: parent; name: "block"; size: 22; color: "#B04A78" }
-                    }
-                    Column {
-                        anchors.left: blockTile.right
-                        anchors.leftMargin: 14
-                        anchors.right: unblock.left
-                        anchors.rightMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-                        PlainText {
-                            width: parent.width
-                            text: card.host
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            font.family: page.face
-                            font.pixelSize: 14
-                            font.weight: Font.DemiBold
-                            color: page.colors.ink
-                        }
-                        PlainText {
-                            width: parent.width
-                            visible: card.pattern !== ""
-                            text: card.pattern
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            font.family: page.face
-                            font.pixelSize: 12
-                            color: page.colors.muted
-                        }
-                    }
-                    ThemedDialogButton {
-                        id: unblock
-                        objectName: "unblockButton"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 14
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: page.l10n.t("unblock")
-                        onClicked: actions.unblockSite(card.model.id)
-                    }
+                TextButton {
+                    id: unblock
+                    objectName: "unblockButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Units.itemSpacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.l10n.t("unblock")
+                    onClicked: actions.unblockSite(card.model.id)
                 }
             }
         }

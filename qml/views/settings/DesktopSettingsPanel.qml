@@ -19,15 +19,13 @@ Item {
     signal updatesRequested()
     signal passwordsRequested()
 
-    readonly property var colors: Providers.themeProvider.desktop
     readonly property var l10n: Providers.l10nProvider.state
-    readonly property string face: Providers.themeProvider.fontFamily
     readonly property bool vertical: Providers.tabLayoutProvider.state !== "horizontal"
     readonly property int blockedSites: Providers.blacklistProvider.model.count
 
     function t(key, english) { return panel.l10n.t(key, english) }
 
-    width: 400
+    width: Units.settingsPanelWidth
 
     SettingsActions {
         id: actions
@@ -49,49 +47,48 @@ Item {
     PanelShadow {
         anchors.fill: parent
         radius: surface.radius
-        color: panel.colors.shadow
+        color: Theme.shadow
     }
 
-    Rectangle {
+    Card {
         id: surface
         anchors.fill: parent
-        radius: 18
-        color: panel.colors.cardSurface
-        border.width: 1
-        border.color: panel.colors.hairline
+        radius: Units.cardRadius
+        border.width: Units.hairline
+        border.color: Theme.hairline
         clip: true
 
         Item {
             id: header
             width: parent.width
-            height: 52
+            height: Units.panelHeaderHeight
 
             PlainText {
                 anchors.left: parent.left
-                anchors.leftMargin: 18
+                anchors.leftMargin: Units.sectionSpacing
                 anchors.right: close.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.t("settings", "Settings")
                 elide: Text.ElideRight
-                font.family: panel.face
-                font.pixelSize: 17
-                font.weight: Font.DemiBold
-                color: panel.colors.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.panelTitleSize
+                font.weight: Theme.strongWeight
+                color: Theme.ink
             }
 
             Rectangle {
                 id: close
                 objectName: "settingsClose"
                 anchors.right: parent.right
-                anchors.rightMargin: 10
+                anchors.rightMargin: Units.textSpacing
                 anchors.verticalCenter: parent.verticalCenter
-                width: 32
-                height: 32
-                radius: 8
-                color: closeMouse.containsMouse ? panel.colors.controlHover : "transparent"
+                width: Units.closeButtonSize
+                height: Units.closeButtonSize
+                radius: Units.smallRadius
+                color: closeMouse.containsMouse ? Theme.controlHover : "transparent"
                 Accessible.role: Accessible.Button
                 Accessible.name: panel.t("close", "Close")
-                MaterialIcon { anchors.centerIn: parent; name: "close"; size: 18; color: panel.colors.ink }
+                MaterialIcon { anchors.centerIn: parent; name: "close"; size: Units.smallIconSize; color: Theme.ink }
                 MouseArea { id: closeMouse; anchors.fill: parent; hoverEnabled: true; onClicked: panel.closeRequested() }
             }
         }
@@ -100,15 +97,15 @@ Item {
             anchors.top: header.bottom
             anchors.bottom: parent.bottom
             width: parent.width
-            contentHeight: sections.implicitHeight + 24
+            contentHeight: sections.implicitHeight + Units.hugeSpacing
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
             Column {
                 id: sections
-                x: 16
-                width: parent.width - 32
-                spacing: 18
+                x: Units.gutter
+                width: parent.width - 2 * Units.gutter
+                spacing: Units.sectionSpacing
 
                 SettingsSection {
                     width: parent.width
@@ -116,11 +113,11 @@ Item {
 
                     Column {
                         width: parent.width
-                        padding: 12
-                        spacing: 14
+                        padding: Units.largeSpacing
+                        spacing: Units.itemSpacing
                         SegmentedChoice {
                             objectName: "themeChoice"
-                            width: parent.width - 24
+                            width: parent.width - 2 * Units.largeSpacing
                             title: panel.t("theme", "Theme")
                             value: actions.themeMode
                             options: [{value: "light", label: panel.t("themeLight", "Light")},
@@ -130,7 +127,7 @@ Item {
                         }
                         SegmentedChoice {
                             objectName: "tabLayoutChoice"
-                            width: parent.width - 24
+                            width: parent.width - 2 * Units.largeSpacing
                             title: panel.t("tabLayout", "Tab layout")
                             value: panel.vertical ? "vertical" : "horizontal"
                             options: [{value: "horizontal", label: panel.t("tabLayoutHorizontal", "Horizontal")},
@@ -138,7 +135,7 @@ Item {
                             onSelected: function (value) { actions.setTabLayout(value) }
                         }
                     }
-                    SettingsRow {
+                    ToggleRow {
                         objectName: "pinRow"
                         width: parent.width
                         visible: panel.vertical
@@ -146,28 +143,26 @@ Item {
                         icon: "push_pin"
                         title: panel.t("verticalTabsPinned", "Keep tab bar expanded")
                         subtitle: panel.t("verticalTabsPinnedSubtitle", "Pin the vertical tabs so they stay open")
-                        hasSwitch: true
-                        switchOn: Providers.verticalTabsPinnedProvider.state
-                        onTapped: actions.setSwitch(Providers.verticalTabsPinnedProvider, !switchOn)
+                        value: Providers.verticalTabsPinnedProvider.state
+                        onToggled: function (value) { actions.setSwitch(Providers.verticalTabsPinnedProvider, value) }
                     }
-                    SettingsRow {
+                    ToggleRow {
                         objectName: "wallpaperRow"
                         width: parent.width
                         icon: "image"
                         title: panel.t("wallpaperEnabled", "Show wallpaper")
                         subtitle: panel.t("wallpaperEnabledSubtitle", "Turn off for a solid theme background")
-                        hasSwitch: true
-                        switchOn: Providers.wallpaperEnabledProvider.state
-                        onTapped: actions.setSwitch(Providers.wallpaperEnabledProvider, !switchOn)
+                        value: Providers.wallpaperEnabledProvider.state
+                        onToggled: function (value) { actions.setSwitch(Providers.wallpaperEnabledProvider, value) }
                     }
                     // Built only while wallpapers are shown: the catalogue syncs when it is built.
                     Loader {
-                        x: 12
-                        width: parent.width - 24
+                        x: Units.largeSpacing
+                        width: parent.width - 2 * Units.largeSpacing
                         active: Providers.wallpaperEnabledProvider.state
                         sourceComponent: WallpaperPicker {
                             objectName: "wallpaperPicker"
-                            bottomPadding: 8
+                            bottomPadding: Units.mediumSpacing
                         }
                     }
                 }
@@ -175,17 +170,16 @@ Item {
                 SettingsSection {
                     width: parent.width
                     title: panel.t("privacy", "Privacy")
-                    SettingsRow {
+                    ToggleRow {
                         objectName: "adBlockRow"
                         width: parent.width
                         icon: "shield"
                         title: panel.t("adBlock", "Ad blocker")
                         subtitle: panel.t("adBlockSubtitle", "Block known advertising and tracking requests")
-                        hasSwitch: true
-                        switchOn: Providers.adBlockEnabledProvider.state
-                        onTapped: actions.setSwitch(Providers.adBlockEnabledProvider, !switchOn)
+                        value: Providers.adBlockEnabledProvider.state
+                        onToggled: function (value) { actions.setSwitch(Providers.adBlockEnabledProvider, value) }
                     }
-                    SettingsRow {
+                    ListRow {
                         objectName: "filterListsRow"
                         width: parent.width
                         icon: "filter_list"
@@ -196,17 +190,16 @@ Item {
                         trailingText: Providers.filterListsProvider.model.count > 0 ? String(Providers.filterListsProvider.model.count) : ""
                         onTapped: panel.filterListsRequested()
                     }
-                    SettingsRow {
+                    ToggleRow {
                         objectName: "popupBlockRow"
                         width: parent.width
                         icon: "north_east"
                         title: panel.t("popupBlock", "Popup prevention")
                         subtitle: panel.t("popupBlockSubtitle", "Ask before a page opens another tab")
-                        hasSwitch: true
-                        switchOn: Providers.popupBlockEnabledProvider.state
-                        onTapped: actions.setSwitch(Providers.popupBlockEnabledProvider, !switchOn)
+                        value: Providers.popupBlockEnabledProvider.state
+                        onToggled: function (value) { actions.setSwitch(Providers.popupBlockEnabledProvider, value) }
                     }
-                    SettingsRow {
+                    ListRow {
                         objectName: "blacklistRow"
                         width: parent.width
                         icon: "block"
@@ -215,7 +208,7 @@ Item {
                                                            : panel.l10n.plural("blockedCount", panel.blockedSites, "%1 blocked site", "%1 blocked sites")
                         onTapped: panel.blockListRequested()
                     }
-                    SettingsRow {
+                    ListRow {
                         objectName: "passwordsRow"
                         width: parent.width
                         icon: "key"
@@ -228,17 +221,16 @@ Item {
                 SettingsSection {
                     width: parent.width
                     title: panel.t("browsing", "Browsing")
-                    SettingsRow {
+                    ToggleRow {
                         objectName: "restoreRow"
                         width: parent.width
                         icon: "history"
                         title: panel.t("restoreLastSession", "Restore last session")
                         subtitle: panel.t("restoreLastSessionSubtitle", "Reopen tabs from your previous session")
-                        hasSwitch: true
-                        switchOn: Providers.restoreLastSessionProvider.state
-                        onTapped: actions.setSwitch(Providers.restoreLastSessionProvider, !switchOn)
+                        value: Providers.restoreLastSessionProvider.state
+                        onToggled: function (value) { actions.setSwitch(Providers.restoreLastSessionProvider, value) }
                     }
-                    SettingsRow {
+                    ListRow {
                         objectName: "languagesRow"
                         width: parent.width
                         icon: "language"
@@ -247,7 +239,7 @@ Item {
                         trailingText: panel.l10n.locale
                         onTapped: panel.languagesRequested()
                     }
-                    SettingsRow {
+                    ListRow {
                         objectName: "defaultBrowserRow"
                         width: parent.width
                         icon: "open_in_browser"
@@ -260,7 +252,7 @@ Item {
                 SettingsSection {
                     width: parent.width
                     title: panel.t("data", "Data")
-                    SettingsRow {
+                    ListRow {
                         objectName: "exportRow"
                         width: parent.width
                         icon: "upload"
@@ -268,7 +260,7 @@ Item {
                         subtitle: panel.t("exportDataSubtitle", "Save favorites and settings to a file")
                         onTapped: actions.exportData()
                     }
-                    SettingsRow {
+                    ListRow {
                         objectName: "importRow"
                         width: parent.width
                         icon: "download"
@@ -281,7 +273,7 @@ Item {
                 SettingsSection {
                     width: parent.width
                     title: panel.t("about", "About")
-                    SettingsRow {
+                    ListRow {
                         objectName: "updatesRow"
                         width: parent.width
                         icon: "refresh"

@@ -5,86 +5,44 @@ import Brindle
 // when it is the active one (a download mark otherwise). Tab reaches it; Enter or Space taps it.
 //   title, badge: name and code.   badgeColor: the badge's fill.   selected: the active language.
 //   divided: a hairline above it.  signal tapped()
-Item {
+ListRow {
     id: tile
 
-    property string title
     property string badge
     property color badgeColor
     property bool selected: false
-    property bool divided: false
 
-    signal tapped()
-
-    readonly property var colors: Providers.themeProvider.desktop
-    readonly property string face: Providers.themeProvider.fontFamily
-
-    height: 56
-    activeFocusOnTab: true
-    Keys.onReturnPressed: tile.tapped()
-    Keys.onSpacePressed: tile.tapped()
+    height: Units.tallRowHeight
+    divided: false
+    leadingInset: Units.itemSpacing
+    trailingInset: Units.gutter
+    dividerStart: Units.gutter
+    dividerEnd: Units.gutter
+    showChevron: false
+    titleWeight: selected ? Theme.strongWeight : Theme.normalWeight
     Accessible.role: Accessible.RadioButton
-    Accessible.name: title
+    Accessible.checkable: true
     Accessible.checked: selected
 
-    Rectangle {
-        visible: tile.divided
-        x: 16
-        width: parent.width - 32
-        height: 1
-        color: tile.colors.hairline
-    }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 3
-        radius: 10
-        color: tile.colors.accent
-        opacity: mouse.pressed ? 0.16 : mouse.containsMouse || tile.activeFocus ? 0.08 : 0
-    }
-    Rectangle {
-        id: badgeBox
-        anchors.left: parent.left
-        anchors.leftMargin: 14
-        anchors.verticalCenter: parent.verticalCenter
-        width: 40
-        height: 30
-        radius: 9
+    leading: Rectangle {
+        width: Units.smallTileSize
+        height: Units.iconTileSize
+        radius: Units.tileRadius
         color: tile.badgeColor
         PlainText {
             anchors.centerIn: parent
             text: tile.badge.toUpperCase()
-            font.family: tile.face
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
-            color: "#2B2A33"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.smallSize
+            font.weight: Theme.strongWeight
+            color: Theme.badgeInk
         }
     }
-    PlainText {
-        anchors.left: badgeBox.right
-        anchors.leftMargin: 14
-        anchors.right: mark.left
-        anchors.verticalCenter: parent.verticalCenter
-        text: tile.title
-        elide: Text.ElideRight
-        font.family: tile.face
-        font.pixelSize: 14
-        font.weight: tile.selected ? Font.DemiBold : Font.Normal
-        color: tile.colors.ink
-    }
-    MaterialIcon {
-        id: mark
+    trailing: MaterialIcon {
         objectName: "languageMark"
-        anchors.right: parent.right
-        anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         name: tile.selected ? "check_circle" : "download"
-        size: 22
-        color: tile.selected ? tile.colors.accent : tile.colors.muted
-    }
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: tile.tapped()
+        size: Units.mediumIconSize
+        color: tile.selected ? Theme.accent : Theme.muted
     }
 }

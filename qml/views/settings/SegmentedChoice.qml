@@ -14,27 +14,24 @@ Column {
     property var options: []
 
     signal selected(string value)
-
-    readonly property var colors: Providers.themeProvider.desktop
-    readonly property string face: Providers.themeProvider.fontFamily
     readonly property int selectedIndex: Math.max(0, options.findIndex(o => o.value === choice.value))
 
-    spacing: 8
+    spacing: Units.mediumSpacing
 
     PlainText {
         text: choice.title
-        font.family: choice.face
-        font.pixelSize: 13
-        font.weight: Font.Medium
-        color: choice.colors.ink
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        font.weight: Theme.mediumWeight
+        color: Theme.ink
     }
 
     Rectangle {
         id: track
         width: choice.width
         height: 36
-        radius: 10
-        color: choice.colors.controlFill
+        radius: Units.highlightRadius
+        color: Theme.controlFill
         readonly property real segment: choice.options.length > 0 ? (width - 6) / choice.options.length : 0
 
         Rectangle {
@@ -42,11 +39,11 @@ Column {
             y: 3
             width: track.segment
             height: track.height - 6
-            radius: 8
-            color: choice.colors.cardSurface
-            border.width: 1
-            border.color: choice.colors.hairline
-            Behavior on x { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
+            radius: Units.smallRadius
+            color: Theme.cardSurface
+            border.width: Units.hairline
+            border.color: Theme.hairline
+            Behavior on x { NumberAnimation { duration: Units.shortDuration; easing.type: Easing.OutCubic } }
         }
 
         Row {
@@ -65,10 +62,10 @@ Column {
                     PlainText {
                         anchors.centerIn: parent
                         text: parent.modelData.label
-                        font.family: choice.face
-                        font.pixelSize: 13
-                        font.weight: parent.index === choice.selectedIndex ? Font.DemiBold : Font.Normal
-                        color: choice.colors.ink
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodySize
+                        font.weight: parent.index === choice.selectedIndex ? Theme.strongWeight : Theme.normalWeight
+                        color: Theme.ink
                     }
                     MouseArea {
                         anchors.fill: parent

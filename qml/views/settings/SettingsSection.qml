@@ -10,28 +10,26 @@ Column {
     property string title
     default property alias rows: box.data
 
-    readonly property var colors: Providers.themeProvider.desktop
-
-    spacing: 8
+    spacing: Units.mediumSpacing
 
     PlainText {
         visible: section.title !== ""
-        leftPadding: 4
+        leftPadding: Units.smallSpacing
         text: section.title.toUpperCase()
-        font.family: Providers.themeProvider.fontFamily
-        font.pixelSize: 11
-        font.weight: Font.DemiBold
-        font.letterSpacing: 1.2
-        color: section.colors.muted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.overlineSize
+        font.weight: Theme.strongWeight
+        font.letterSpacing: Theme.overlineSpacing
+        color: Theme.muted
     }
 
     Rectangle {
         width: section.width
         height: box.implicitHeight + 8
-        radius: 14
+        radius: Units.boxRadius
         color: "transparent"
-        border.width: 1
-        border.color: section.colors.hairline
+        border.width: Units.hairline
+        border.color: Theme.hairline
 
         Column {
             id: box

@@ -22,14 +22,14 @@ Popup {
     objectName: "appToastCard"
 
     readonly property var look: ({
-        [AppToast.Success]: { icon: "check_circle", accent: "#2F9449" },
-        [AppToast.Error]: { icon: "error", accent: "#E43837" },
-        [AppToast.Info]: { icon: "info", accent: "#4E5CB9" }
-    })[kind] || ({ icon: "info", accent: "#4E5CB9" })
+        [AppToast.Success]: { icon: "check_circle", accent: Theme.success },
+        [AppToast.Error]: { icon: "error", accent: Theme.danger },
+        [AppToast.Info]: { icon: "info", accent: Theme.info }
+    })[kind] || ({ icon: "info", accent: Theme.info })
     readonly property color accent: look.accent
     readonly property real inset: 30
     // The card never grows wider than a comfortable line, nor past the window's insets.
-    readonly property real maxTextWidth: Math.min(520, (parent ? parent.width : 520) - 2 * inset - 36)
+    readonly property real maxTextWidth: Math.min(520, (parent ? parent.width : 520) - 2 * inset - 2 * Units.sectionSpacing)
                                          - icon.width - row.spacing - (actionButton.visible ? actionButton.width + row.spacing : 0)
     readonly property real finalY: parent ? parent.height - height - inset : 0
 
@@ -50,7 +50,7 @@ Popup {
             property: "y"
             from: card.parent ? card.parent.height : 0
             to: card.finalY
-            duration: 450
+            duration: Units.toastDuration
             easing.type: Easing.OutCubic
         }
     }
@@ -59,17 +59,17 @@ Popup {
         PanelShadow {
             anchors.fill: parent
             radius: face.radius
-            reach: 16
-            offset: 6
-            color: Qt.rgba(0, 0, 0, 0.26)
+            reach: Theme.toastShadowReach
+            offset: Theme.toastShadowOffset
+            color: Theme.toastShadow
         }
         Rectangle {
             id: face
             anchors.fill: parent
-            radius: 14
-            color: "#2A2440"
-            border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.06)
+            radius: Units.boxRadius
+            color: Theme.toastFill
+            border.width: Units.hairline
+            border.color: Theme.toastBorder
 
             // The kind's colour washes in from the left edge, behind the icon.
             Rectangle {
@@ -77,31 +77,31 @@ Popup {
                 radius: face.radius
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.22) }
-                    GradientStop { position: 0.45; color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0) }
+                    GradientStop { position: 0; color: Theme.alpha(card.accent, 0.22) }
+                    GradientStop { position: 0.45; color: Theme.alpha(card.accent, 0) }
                 }
             }
         }
     }
 
     contentItem: Item { // qmllint disable deferred-property-id
-        implicitWidth: row.implicitWidth + 36
-        implicitHeight: Math.max(label.implicitHeight, 20) + 28
+        implicitWidth: row.implicitWidth + 2 * Units.sectionSpacing
+        implicitHeight: Math.max(label.implicitHeight, Units.iconSize) + 2 * Units.itemSpacing
 
         Accessible.role: Accessible.AlertMessage
         Accessible.name: card.message
 
         Row {
             id: row
-            x: 18
+            x: Units.sectionSpacing
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 12
+            spacing: Units.largeSpacing
 
             MaterialIcon {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
                 name: card.look.icon
-                size: 20
+                size: Units.iconSize
                 color: card.accent
             }
 
@@ -110,8 +110,8 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, card.maxTextWidth)
                 text: card.message
-                color: "white"
-                font: Providers.themeProvider.ui(14, Font.Medium)
+                color: Theme.toastText
+                font: Theme.textStyle(Theme.labelSize, Theme.mediumWeight)
                 lineHeight: 1.35
                 wrapMode: Text.Wrap
             }
@@ -121,11 +121,11 @@ Popup {
                 objectName: "toastActionButton"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: card.actionLabel.length > 0
-                width: actionText.implicitWidth + 24
-                height: 30
+                width: actionText.implicitWidth + 2 * Units.largeSpacing
+                height: Units.compactButtonHeight
                 radius: height / 2
-                color: actionMouse.containsMouse ? Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.45)
-                                                 : Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.3)
+                color: actionMouse.containsMouse ? Theme.alpha(card.accent, 0.45)
+                                                 : Theme.alpha(card.accent, 0.3)
                 Accessible.role: Accessible.Button
                 Accessible.name: card.actionLabel
 
@@ -133,8 +133,8 @@ Popup {
                     id: actionText
                     anchors.centerIn: parent
                     text: card.actionLabel
-                    color: "white"
-                    font: Providers.themeProvider.ui(13, Font.DemiBold)
+                    color: Theme.toastText
+                    font: Theme.textStyle(Theme.bodySize, Theme.strongWeight)
                 }
                 MouseArea {
                     id: actionMouse

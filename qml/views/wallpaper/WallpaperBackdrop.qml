@@ -14,14 +14,13 @@ Item {
 
     readonly property var current: Providers.currentWallpaperProvider
     readonly property bool switchedOn: Providers.wallpaperEnabledProvider.state
-    readonly property bool dark: Providers.themeProvider.isDark
     readonly property string shownLayer: WallpaperViewLogic.backdropLayer(switchedOn, current.loading, current.failed)
 
     FallbackGradient {
         objectName: "wallpaperGradient"
         anchors.fill: parent
         visible: backdrop.shownLayer === "gradient"
-        dark: backdrop.dark
+        dark: Theme.isDark
     }
 
     WallpaperImage {
@@ -30,7 +29,7 @@ Item {
         visible: backdrop.shownLayer === "image"
         opacity: WallpaperViewLogic.imageOpacity(backdrop.fullStrength)
         entry: backdrop.current.entry
-        dark: backdrop.dark
+        dark: Theme.isDark
     }
 
     Rectangle {
@@ -38,8 +37,8 @@ Item {
         anchors.fill: parent
         visible: WallpaperViewLogic.scrimShown(backdrop.switchedOn, backdrop.fullStrength)
         gradient: Gradient {
-            GradientStop { position: 0; color: WallpaperViewLogic.scrimTop(backdrop.dark) }
-            GradientStop { position: 1; color: WallpaperViewLogic.scrimBottom(backdrop.dark) }
+            GradientStop { position: 0; color: WallpaperViewLogic.scrimTop(Theme.isDark) }
+            GradientStop { position: 1; color: WallpaperViewLogic.scrimBottom(Theme.isDark) }
         }
     }
 

@@ -17,14 +17,11 @@ Column {
     property var catalogue: Providers.wallpaperCatalogProvider
 
     function select(value) { actions.select(value) }
-
-    readonly property var colors: Providers.themeProvider.desktop
-    readonly property bool dark: Providers.themeProvider.isDark
     readonly property var entries: picker.catalogue.entries
     readonly property string message: WallpaperViewLogic.pickerMessage(picker.catalogue.loading, picker.catalogue.failed,
                                                                        picker.entries.length, picker.catalogue.endpointHost)
 
-    spacing: 4
+    spacing: Units.smallSpacing
 
     WallpaperActions {
         id: actions
@@ -39,7 +36,7 @@ Column {
         width: picker.width
         height: 88
         orientation: ListView.Horizontal
-        spacing: 6
+        spacing: Units.compactSpacing
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         activeFocusOnTab: true
@@ -77,7 +74,7 @@ Column {
         visible: picker.message !== ""
         text: picker.message
         wrapMode: Text.Wrap
-        color: picker.colors.muted
-        font: Providers.themeProvider.ui(12)
+        color: Theme.muted
+        font: Theme.textStyle(Theme.smallSize, Theme.normalWeight)
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Brindle
 
 // One soft pastel circle of the settings backdrop: a radial fade from the colour at its centre
 // to nothing at its rim, which reads as a heavily blurred disc without a blur pass.
@@ -23,7 +24,7 @@ Shape {
             focalX: centerX
             focalY: centerY
             GradientStop { position: 0; color: orb.color }
-            GradientStop { position: 0.45; color: Qt.rgba(orb.color.r, orb.color.g, orb.color.b, orb.color.a * 0.55) }
+            GradientStop { position: 0.45; color: Theme.alpha(orb.color, orb.color.a * 0.55) }
             GradientStop { position: 1; color: "transparent" }
         }
         PathAngleArc {

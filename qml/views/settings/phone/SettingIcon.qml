@@ -9,18 +9,17 @@ Rectangle {
 
     property string icon
     property color tint: "#7C6FF0"
-    readonly property bool dark: Providers.themeProvider.isDark
 
-    width: 40
-    height: 40
-    radius: 12
-    color: dark ? Qt.tint("#2A2732", Qt.rgba(tint.r, tint.g, tint.b, 0.32))
-                : Qt.tint("#FFFFFF", Qt.rgba(tint.r, tint.g, tint.b, 0.2))
+    width: Units.smallTileSize
+    height: Units.smallTileSize
+    radius: Units.mediumRadius
+    color: Theme.isDark ? Qt.tint("#2A2732", Theme.alpha(tint, 0.32))
+                : Qt.tint("#FFFFFF", Theme.alpha(tint, 0.2))
 
     MaterialIcon {
         anchors.centerIn: parent
         name: tile.icon
         size: 21
-        color: tile.dark ? Qt.lighter(tile.tint, 1.25) : tile.tint
+        color: Theme.isDark ? Qt.lighter(tile.tint, 1.25) : tile.tint
     }
 }

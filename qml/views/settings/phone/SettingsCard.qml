@@ -13,7 +13,7 @@ PhoneGlassCard {
     Column {
         width: card.width
         topPadding: card.title !== "" ? 14 : 6
-        bottomPadding: 6
+        bottomPadding: Units.compactSpacing
         spacing: card.title !== "" ? 6 : 0
 
         PlainText {
@@ -23,8 +23,8 @@ PhoneGlassCard {
             text: card.title
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: Providers.themeProvider.desktop.muted
-            font: Providers.themeProvider.ui(13, Font.Bold)
+            color: Theme.muted
+            font: Theme.textStyle(Theme.bodySize, Theme.boldWeight)
         }
 
         Column {

@@ -19,8 +19,6 @@ Item {
 
     signal tapped()
 
-    readonly property var colors: Providers.themeProvider.desktop
-
     width: parent ? parent.width : 0
     implicitHeight: Math.max(68, texts.implicitHeight + 24)
     activeFocusOnTab: true
@@ -35,17 +33,17 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: 4
-        radius: 16
-        color: row.colors.ink
+        anchors.margins: Units.smallSpacing
+        radius: Units.largeRadius
+        color: Theme.ink
         opacity: mouse.pressed ? 0.08 : mouse.containsMouse || row.activeFocus ? 0.04 : 0
-        Behavior on opacity { NumberAnimation { duration: 90 } }
+        Behavior on opacity { NumberAnimation { duration: Units.hoverDuration } }
     }
 
     SettingIcon {
         id: badge
         anchors.left: parent.left
-        anchors.leftMargin: 12
+        anchors.leftMargin: Units.largeSpacing
         anchors.verticalCenter: parent.verticalCenter
         icon: row.icon
         tint: row.iconTint
@@ -54,19 +52,19 @@ Item {
     Column {
         id: texts
         anchors.left: badge.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: Units.largeSpacing
         anchors.right: trailing.left
-        anchors.rightMargin: 10
+        anchors.rightMargin: Units.textSpacing
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: Units.tinySpacing
 
         PlainText {
             width: parent.width
             text: row.title
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: row.colors.ink
-            font: Providers.themeProvider.ui(15, Font.DemiBold)
+            color: Theme.ink
+            font: Theme.textStyle(Theme.subtitleSize, Theme.strongWeight)
         }
         PlainText {
             width: parent.width
@@ -75,20 +73,20 @@ Item {
             wrapMode: Text.Wrap
             elide: Text.ElideRight
             maximumLineCount: 2
-            color: row.colors.muted
-            font: Providers.themeProvider.ui(12.5)
+            color: Theme.muted
+            font: Theme.textStyle(Theme.detailSize, Theme.normalWeight)
         }
     }
 
     Item {
         id: trailing
         anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.rightMargin: Units.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
         width: row.hasSwitch ? toggle.width : chevron.width
         height: 24
 
-        VeskSwitch {
+        SwitchTrack {
             id: toggle
             objectName: "settingSwitch"
             anchors.centerIn: parent
@@ -100,8 +98,8 @@ Item {
             anchors.centerIn: parent
             visible: !row.hasSwitch
             name: "chevron_right"
-            size: 20
-            color: row.colors.muted
+            size: Units.iconSize
+            color: Theme.muted
         }
     }
 

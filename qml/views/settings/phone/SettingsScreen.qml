@@ -8,7 +8,7 @@ import Brindle
 //   signal passwordsRequested(), blockListRequested(), filterListsRequested(), languagesRequested(),
 //     updatesRequested():
 //     that page is to open over this one.
-FullPage {
+PageFrame {
     id: page
 
     signal passwordsRequested()
@@ -56,12 +56,12 @@ FullPage {
             id: content
             x: (scroller.width - width) / 2
             width: Math.min(scroller.width - 32, 720)
-            topPadding: 8
-            spacing: 14
+            topPadding: Units.mediumSpacing
+            spacing: Units.itemSpacing
 
             SettingsAboutHero {
                 anchors.horizontalCenter: parent.horizontalCenter
-                bottomPadding: 6
+                bottomPadding: Units.compactSpacing
                 title: page.l10n.t("appName")
                 subtitle: page.versionLine
             }
@@ -70,7 +70,7 @@ FullPage {
                 objectName: "wallpaperCard"
                 width: parent.width
                 title: page.l10n.t("wallpaper")
-                ToggleRow {
+                SettingsListToggle {
                     objectName: "wallpaperRow"
                     icon: "wallpaper"
                     iconTint: "#4FAE9B"
@@ -96,9 +96,9 @@ FullPage {
                 Row {
                     x: 14
                     width: parent.width - 28
-                    spacing: 8
-                    topPadding: 4
-                    bottomPadding: 8
+                    spacing: Units.mediumSpacing
+                    topPadding: Units.smallSpacing
+                    bottomPadding: Units.mediumSpacing
                     LayoutChoice {
                         objectName: "layoutChoice_horizontal"
                         width: (parent.width - parent.spacing) / 2
@@ -115,7 +115,7 @@ FullPage {
                     }
                 }
                 SoftDivider { visible: page.vertical }
-                ToggleRow {
+                SettingsListToggle {
                     objectName: "pinRow"
                     visible: page.vertical
                     icon: "push_pin"
@@ -134,8 +134,8 @@ FullPage {
                 ThemePicker {
                     x: 14
                     width: parent.width - 28
-                    topPadding: 4
-                    bottomPadding: 8
+                    topPadding: Units.smallSpacing
+                    bottomPadding: Units.mediumSpacing
                     mode: actions.themeMode
                     labels: ({light: page.l10n.t("themeLight"), dark: page.l10n.t("themeDark"), system: page.l10n.t("themeSystem")})
                     onChosen: function (mode) { actions.setThemeMode(mode) }
@@ -144,7 +144,7 @@ FullPage {
 
             SettingsCard {
                 width: parent.width
-                ToggleRow {
+                SettingsListToggle {
                     objectName: "adBlockRow"
                     icon: "shield"
                     iconTint: "#4C9F70"
@@ -165,7 +165,7 @@ FullPage {
                     onTapped: page.filterListsRequested()
                 }
                 SoftDivider {}
-                ToggleRow {
+                SettingsListToggle {
                     objectName: "popupBlockRow"
                     icon: "north_east"
                     iconTint: "#E38B4F"
@@ -175,7 +175,7 @@ FullPage {
                     onToggled: function (value) { actions.setSwitch(Providers.popupBlockEnabledProvider, value) }
                 }
                 SoftDivider {}
-                ToggleRow {
+                SettingsListToggle {
                     objectName: "restoreRow"
                     icon: "history"
                     iconTint: "#5A9BE0"
@@ -261,25 +261,25 @@ FullPage {
             Column {
                 objectName: "settingsFooter"
                 anchors.horizontalCenter: parent.horizontalCenter
-                topPadding: 6
-                spacing: 3
+                topPadding: Units.compactSpacing
+                spacing: Units.hairSpacing
                 PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: page.l10n.t("appName")
-                    color: page.colors.ink
-                    font: Providers.themeProvider.ui(14, Font.Bold)
+                    color: Theme.ink
+                    font: Theme.textStyle(Theme.labelSize, Theme.boldWeight)
                 }
                 PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: page.versionLine
-                    color: page.colors.muted
-                    font: Providers.themeProvider.ui(12.5)
+                    color: Theme.muted
+                    font: Theme.textStyle(Theme.detailSize, Theme.normalWeight)
                 }
                 PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: page.l10n.t("madeByPell")
-                    color: page.colors.accent
-                    font: Providers.themeProvider.ui(12.5, Font.Medium)
+                    color: Theme.accent
+                    font: Theme.textStyle(Theme.detailSize, Theme.mediumWeight)
                 }
             }
         }

@@ -4,6 +4,6 @@ import Brindle
 // The line between two rows of a settings card: indented past the row's icon, in the theme's
 // divider colour, softened.
 PhoneRowHairline {
-    color: Providers.themeProvider.app.outline
+    color: Theme.outline
     opacity: 0.55
 }

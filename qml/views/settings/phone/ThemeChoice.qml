@@ -14,16 +14,13 @@ Rectangle {
 
     signal tapped()
 
-    readonly property bool dark: Providers.themeProvider.isDark
-    readonly property var colors: Providers.themeProvider.desktop
-
     implicitHeight: 50
-    radius: 16
-    color: selected ? (dark ? Qt.tint("#2A2732", Qt.rgba(tint.r, tint.g, tint.b, 0.42)) : tint)
-                    : (dark ? Qt.rgba(1, 1, 1, 0.05) : Qt.rgba(1, 1, 1, 0.55))
-    border.width: 1
-    border.color: selected ? Qt.rgba(tint.r, tint.g, tint.b, dark ? 0.5 : 1) : colors.hairline
-    Behavior on color { ColorAnimation { duration: 180 } }
+    radius: Units.largeRadius
+    color: selected ? (Theme.isDark ? Qt.tint("#2A2732", Theme.alpha(tint, 0.42)) : tint)
+                    : (Theme.isDark ? Qt.rgba(1, 1, 1, 0.05) : Qt.rgba(1, 1, 1, 0.55))
+    border.width: Units.hairline
+    border.color: selected ? Theme.alpha(tint, Theme.isDark ? 0.5 : 1) : Theme.hairline
+    Behavior on color { ColorAnimation { duration: Units.mediumDuration } }
     activeFocusOnTab: true
     Keys.onReturnPressed: choice.tapped()
     Keys.onEnterPressed: choice.tapped()
@@ -43,10 +40,10 @@ Rectangle {
             width: choice.selected ? 22 : 0
             opacity: choice.selected ? 1 : 0
             name: "check"
-            size: 18
-            color: choice.colors.ink
-            Behavior on width { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
-            Behavior on opacity { NumberAnimation { duration: 180 } }
+            size: Units.smallIconSize
+            color: Theme.ink
+            Behavior on width { NumberAnimation { duration: Units.mediumDuration; easing.type: Easing.OutCubic } }
+            Behavior on opacity { NumberAnimation { duration: Units.mediumDuration } }
         }
         PlainText {
             anchors.verticalCenter: parent.verticalCenter
@@ -54,8 +51,8 @@ Rectangle {
             text: choice.label
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: choice.colors.ink
-            font: Providers.themeProvider.ui(14, choice.selected ? Font.DemiBold : Font.Medium)
+            color: Theme.ink
+            font: Theme.textStyle(Theme.labelSize, choice.selected ? Theme.strongWeight : Theme.mediumWeight)
         }
     }
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Brindle
 
 // The theme card's three choices side by side, light, dark and system, each in its own pastel;
 // the one equal to `mode` is selected.
@@ -14,7 +15,7 @@ Row {
 
     signal chosen(string mode)
 
-    spacing: 8
+    spacing: Units.mediumSpacing
 
     Repeater {
         model: [{mode: "light", tint: "#FBE3C8"}, {mode: "dark", tint: "#D9DDF6"}, {mode: "system", tint: "#CDEBDD"}]

@@ -16,8 +16,6 @@ Item {
 
     signal tapped()
 
-    readonly property var colors: Providers.themeProvider.desktop
-
     width: 72
     height: 88
     Accessible.role: Accessible.RadioButton
@@ -30,9 +28,9 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 4
         width: 56
-        height: 56
-        radius: 14
-        color: choice.colors.controlFill
+        height: width
+        radius: Units.boxRadius
+        color: Theme.controlFill
     }
 
     // Over the preview, so that the picture never covers it.
@@ -41,21 +39,21 @@ Item {
         anchors.fill: tile
         radius: tile.radius
         color: mouse.containsMouse || choice.focused
-               ? Qt.rgba(choice.colors.accent.r, choice.colors.accent.g, choice.colors.accent.b, 0.12) : "transparent"
+               ? Theme.alpha(Theme.accent, 0.12) : "transparent"
         border.width: choice.selected ? 2.5 : 1
-        border.color: choice.selected ? choice.colors.accent : choice.colors.hairline
+        border.color: choice.selected ? Theme.accent : Theme.hairline
     }
 
     PlainText {
         anchors.top: tile.bottom
-        anchors.topMargin: 6
+        anchors.topMargin: Units.compactSpacing
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: choice.label
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: choice.selected ? choice.colors.ink : choice.colors.muted
-        font: Providers.themeProvider.ui(12, choice.selected ? Font.Bold : Font.Normal)
+        color: choice.selected ? Theme.ink : Theme.muted
+        font: Theme.textStyle(Theme.smallSize, choice.selected ? Theme.boldWeight : Theme.normalWeight)
     }
 
     MouseArea {

@@ -15,14 +15,14 @@ Item {
         objectName: "wallpaperThumbPicture"
         anchors.fill: parent
         source: thumb.picture
-        radius: 14
+        radius: Units.boxRadius
     }
 
     MaterialIcon {
         anchors.centerIn: parent
         visible: !rounded.ready
         name: thumb.icon
-        size: 24
-        color: Providers.themeProvider.desktop.muted
+        size: Units.statusIconSize
+        color: Theme.muted
     }
 }
