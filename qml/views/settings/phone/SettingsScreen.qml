@@ -48,14 +48,14 @@ PageFrame {
         id: scroller
         objectName: "settingsScroller"
         anchors.fill: parent
-        contentHeight: content.implicitHeight + 32
+        contentHeight: content.implicitHeight + Units.pageMargins
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         Column {
             id: content
             x: (scroller.width - width) / 2
-            width: Math.min(scroller.width - 32, 720)
+            width: Math.min(scroller.width - Units.pageMargins, Units.contentMaxWidth)
             topPadding: Units.mediumSpacing
             spacing: Units.itemSpacing
 
@@ -94,8 +94,8 @@ PageFrame {
                 width: parent.width
                 title: page.l10n.t("tabLayout", "Tab layout")
                 Row {
-                    x: 14
-                    width: parent.width - 28
+                    x: Units.itemSpacing
+                    width: parent.width - 2 * Units.itemSpacing
                     spacing: Units.mediumSpacing
                     topPadding: Units.smallSpacing
                     bottomPadding: Units.mediumSpacing
@@ -132,8 +132,8 @@ PageFrame {
                 width: parent.width
                 title: page.l10n.t("theme")
                 ThemePicker {
-                    x: 14
-                    width: parent.width - 28
+                    x: Units.itemSpacing
+                    width: parent.width - 2 * Units.itemSpacing
                     topPadding: Units.smallSpacing
                     bottomPadding: Units.mediumSpacing
                     mode: actions.themeMode
