@@ -9,7 +9,6 @@ QtObject {
     readonly property bool isDark: Providers.themeProvider.isDark
 
     // The desktop palette: surfaces, text and controls.
-    readonly property color canvas: Providers.themeProvider.desktop.canvas
     readonly property color ink: Providers.themeProvider.desktop.ink
     readonly property color muted: Providers.themeProvider.desktop.muted
     readonly property color accent: Providers.themeProvider.desktop.accent
@@ -30,7 +29,6 @@ QtObject {
     readonly property color primaryText: Providers.themeProvider.app.onPrimary
     readonly property color error: Providers.themeProvider.app.error
     readonly property color outline: Providers.themeProvider.app.outline
-    readonly property color fieldFocusBorder: Providers.themeProvider.app.inputFocusedBorder
     // Where the keyboard focus is.
     readonly property color focusRing: accent
 

@@ -11,8 +11,8 @@ Item {
     id: shadow
 
     property real radius: Units.mediumRadius
-    property real reach: 14
-    property real offset: 4
+    property real reach: Theme.panelShadowReach
+    property real offset: Theme.panelShadowOffset
     property color color: Qt.rgba(0, 0, 0, 0.25)
 
     readonly property int layers: 12

@@ -20,7 +20,7 @@ Item {
     signal tapped()
 
     width: parent ? parent.width : 0
-    implicitHeight: Math.max(68, texts.implicitHeight + 24)
+    implicitHeight: Math.max(Units.phoneRowHeight, texts.implicitHeight + 2 * Units.largeSpacing)
     activeFocusOnTab: true
     Keys.onReturnPressed: row.tapped()
     Keys.onEnterPressed: row.tapped()
