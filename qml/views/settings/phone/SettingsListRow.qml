@@ -3,7 +3,7 @@ import Brindle
 
 // One row of a phone settings card: the tinted icon, a semi-bold title over a muted subtitle of
 // up to two lines, and a chevron, or the switch of a toggle row. A tap anywhere on the row, or
-// Enter or Space with the keyboard focus, taps it.
+// Enter or Space with the keyboard focus (shown by the focus ring), taps it.
 //   icon, iconTint, title, subtitle: what the row shows (plain text).
 //   hasSwitch, switchOn: the switch in place of the chevron.
 //   signal tapped()
@@ -32,12 +32,18 @@ Item {
     Accessible.checked: switchOn
 
     Rectangle {
+        id: highlight
         anchors.fill: parent
         anchors.margins: Units.smallSpacing
         radius: Units.largeRadius
         color: Theme.ink
         opacity: mouse.pressed ? 0.08 : mouse.containsMouse || row.activeFocus ? 0.04 : 0
         Behavior on opacity { NumberAnimation { duration: Units.hoverDuration } }
+    }
+    FocusRing {
+        anchors.fill: highlight
+        cornerRadius: highlight.radius
+        shown: row.activeFocus
     }
 
     SettingIcon {
