@@ -90,8 +90,11 @@ PageDeveloper::PageDeveloper(const PageContext& context, PageScripts& scripts, P
 
 void PageDeveloper::consoleMessage(int level, const QString& message)
 {
+    const DevConsoleEntry entry = consoleEntry(consoleLevelName(level), message);
+    m_console.append(entry);
+    m_console = boundedConsole(std::move(m_console));
     if (m_sessions) {
-        m_sessions->recordConsole(m_context.tabId, consoleLevelName(level), message);
+        m_sessions->recordEntry(m_context.tabId, entry);
     }
 }
 

@@ -37,8 +37,11 @@ public:
     void evaluateDeveloperJavaScript(const QString& expression, EvaluationDone done);
     static constexpr int kEvaluationTimeoutMs = 5000;
 
-    // level: 0 info, 1 warning, 2 error, as the web view numbers them.
+    // level: 0 info, 1 warning, 2 error, as the web view numbers them. Every message is kept
+    // (the newest few hundred, masked) from the page's start, whether a panel is open or not.
     Q_INVOKABLE void consoleMessage(int level, const QString& message);
+    const QList<DevConsoleEntry>& capturedConsole() const { return m_console; }
+    void clearConsole() { m_console.clear(); }
 
 private:
     void runForText(const QString& name, int worldId, TextDone done);
@@ -48,6 +51,7 @@ private:
     PageScripts& m_scripts;
     PageNavigation& m_navigation;
     QPointer<DevPanelSessionsController> m_sessions;
+    QList<DevConsoleEntry> m_console;
 };
 
 } // namespace brindle

@@ -8,15 +8,10 @@
 namespace brindle {
 namespace {
 
-QList<DevConsoleEntry> bounded(QList<DevConsoleEntry> console)
+DevPanelSession freshSession(qint64 tabId, QList<DevConsoleEntry> console = {})
 {
-    if (console.size() > DevPanelSessionsController::kMaxConsoleEntries) {
-        console.remove(0, console.size() - DevPanelSessionsController::kMaxConsoleEntries);
-    }
-    return console;
+    return {tabId, Clock::nowMs(), boundedConsole(std::move(console))};
 }
-
-DevPanelSession freshSession(qint64 tabId) { return {tabId, Clock::nowMs(), {}}; }
 
 } // namespace
 
@@ -42,12 +37,22 @@ QString redactSensitive(const QString& text)
     return result;
 }
 
+DevConsoleEntry consoleEntry(const QString& level, const QString& message) { return {level, redactSensitive(message)}; }
+
+QList<DevConsoleEntry> boundedConsole(QList<DevConsoleEntry> console)
+{
+    if (console.size() > DevPanelSessionsController::kMaxConsoleEntries) {
+        console.remove(0, console.size() - DevPanelSessionsController::kMaxConsoleEntries);
+    }
+    return console;
+}
+
 DevPanelSessionsController::DevPanelSessionsController(QObject* parent) : QObject(parent) {}
 
-void DevPanelSessionsController::open(qint64 tabId)
+void DevPanelSessionsController::open(qint64 tabId, QList<DevConsoleEntry> earlier)
 {
     Sessions next = m_state;
-    next.insert(tabId, freshSession(tabId));
+    next.insert(tabId, freshSession(tabId, std::move(earlier)));
     publish(std::move(next));
 }
 
@@ -70,14 +75,21 @@ void DevPanelSessionsController::clear(qint64 tabId)
 
 void DevPanelSessionsController::recordConsole(qint64 tabId, const QString& level, const QString& message)
 {
+    if (m_state.contains(tabId)) {
+        recordEntry(tabId, consoleEntry(level, message));
+    }
+}
+
+void DevPanelSessionsController::recordEntry(qint64 tabId, const DevConsoleEntry& entry)
+{
     const auto session = m_state.constFind(tabId);
     if (session == m_state.constEnd()) {
         return;
     }
     QList<DevConsoleEntry> console = session->console;
-    console.append({level, redactSensitive(message)});
+    console.append(entry);
     Sessions next = m_state;
-    next.insert(tabId, session->copyWith(bounded(std::move(console))));
+    next.insert(tabId, session->copyWith(boundedConsole(std::move(console))));
     publish(std::move(next));
 }
 

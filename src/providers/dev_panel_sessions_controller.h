@@ -31,8 +31,15 @@ struct DevPanelSession {
 // key as written and replacing the value: "password=[redacted]".
 QString redactSensitive(const QString& text);
 
+// One console message as every log keeps it: its level and its masked text.
+DevConsoleEntry consoleEntry(const QString& level, const QString& message);
+
+// The newest DevPanelSessionsController::kMaxConsoleEntries entries of `console`.
+QList<DevConsoleEntry> boundedConsole(QList<DevConsoleEntry> console);
+
 // The console logs of tabs whose developer panel has been opened, keyed by tab id. Every
-// change publishes a new map; messages for tabs without a session are dropped.
+// change publishes a new map; messages for tabs without a session are dropped. A session opens
+// with what the tab's page had logged before, so the panel shows messages from the page's start.
 class DevPanelSessionsController : public QObject {
     Q_OBJECT
 
@@ -44,10 +51,13 @@ public:
 
     const Sessions& state() const { return m_state; }
 
-    void open(qint64 tabId);
+    // A fresh session that starts with `earlier` (already masked; the newest are kept).
+    void open(qint64 tabId, QList<DevConsoleEntry> earlier = {});
     void close(qint64 tabId);
     void clear(qint64 tabId);
     void recordConsole(qint64 tabId, const QString& level, const QString& message);
+    // As recordConsole, for an entry that consoleEntry() has already masked.
+    void recordEntry(qint64 tabId, const DevConsoleEntry& entry);
 
 signals:
     void stateChanged();

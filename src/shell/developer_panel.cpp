@@ -42,7 +42,7 @@ void DeveloperPanel::setSessions(DevPanelSessionsController* sessions)
 void DeveloperPanel::open(bool loadSource)
 {
     if (m_sessions) {
-        m_sessions->open(m_tabId);
+        m_sessions->open(m_tabId, m_host ? m_host->developer()->capturedConsole() : QList<DevConsoleEntry>());
     }
     if (loadSource) {
         // After the screen's creation has returned, so that its first frame comes first.
@@ -162,6 +162,10 @@ void DeveloperPanel::run(const QString& expression)
 
 void DeveloperPanel::clearCaptured()
 {
+    // Or the next opening would bring the page's earlier messages back.
+    if (m_host) {
+        m_host->developer()->clearConsole();
+    }
     if (m_sessions) {
         m_sessions->clear(m_tabId);
     }

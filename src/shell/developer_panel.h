@@ -42,7 +42,8 @@ public:
     bool busy() const { return m_running > 0; }
     QAbstractItemModel* console() { return &m_console; }
 
-    // Starts the tab's console log afresh; with loadSource, the listing loads right after.
+    // Starts the tab's console log afresh with what its page has logged since it started; with
+    // loadSource, the listing loads right after.
     Q_INVOKABLE void open(bool loadSource);
     Q_INVOKABLE void loadSource();
     Q_INVOKABLE void loadElements();

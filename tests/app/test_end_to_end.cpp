@@ -28,6 +28,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <httplib.h>
 #include <memory>
+#include <string_view>
 
 Q_IMPORT_QML_PLUGIN(BrindlePlugin)
 
@@ -484,25 +485,46 @@ private slots:
         }
         QVERIFY2(tagDrawn, "no pixel of the first line has the tag name colour");
 
-        // The page's console, captured since the panel opened: a reload logs again.
+        // The page's console from its start: what it logged while it loaded, before the panel
+        // was opened, and then what it logs while the panel is open (a reload logs again).
         QObject* panel = m_app->find("developerPanel");
         QVERIFY(panel);
-        m_app->pageHost()->reload();
         QAbstractItemModel* console = panel->property("panel").value<QObject*>()->property("console").value<QAbstractItemModel*>();
-        QTRY_VERIFY_WITH_TIMEOUT(console->rowCount() >= 1, kTimeoutMs);
-        QCOMPARE(console->data(console->index(0, 0), console->roleNames().key("message")).toString(), QString("page says hello"));
+        const auto consoleMessage = [console](int row) {
+            return console->data(console->index(row, 0), console->roleNames().key("message")).toString();
+        };
+        QCOMPARE(console->rowCount(), 1);
+        QCOMPARE(consoleMessage(0), QString("page says hello"));
+        m_app->pageHost()->reload();
+        QTRY_COMPARE_WITH_TIMEOUT(console->rowCount(), 2, kTimeoutMs);
+        QCOMPARE(consoleMessage(1), QString("page says hello"));
 
-        // Evaluate, after confirming.
+        // Evaluate, after confirming; the field keeps taking the keyboard after each run.
         QTest::keyClick(m_app->window, Qt::Key_BracketLeft, Qt::ControlModifier);
         QTRY_COMPARE(panel->property("currentTab").toInt(), 5);
+        QObject* field = m_app->find("expressionField");
+        QTRY_VERIFY(field->property("activeFocus").toBool());
+        QTest::keyClick(m_app->window, Qt::Key_End, Qt::ControlModifier);
+        const auto runConfirmed = [this](const QString& expected) {
+            QObject* confirm = nullptr;
+            QTRY_VERIFY((confirm = m_app->find("runConfirmDialog")) && confirm->property("visible").toBool());
+            // The run question's own button: other screens' questions have one of the same name.
+            auto* runButton = confirm->findChild<QQuickItem*>("confirmButton");
+            QVERIFY(runButton);
+            m_app->clickAt(runButton, 0.5);
+            QTRY_VERIFY(!confirm->property("visible").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(m_app->find("evaluationResult")->property("text").toString().contains(expected), kTimeoutMs);
+        };
         m_app->click("runButton");
-        QObject* confirm = nullptr;
-        QTRY_VERIFY((confirm = m_app->find("runConfirmDialog")) && confirm->property("visible").toBool());
-        // The run question's own button: other screens' questions have one of the same name.
-        auto* runButton = confirm->findChild<QQuickItem*>("confirmButton");
-        QVERIFY(runButton);
-        m_app->clickAt(runButton, 0.5);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->find("evaluationResult")->property("text").toString().contains("\"Dev page\""), kTimeoutMs);
+        runConfirmed("\"Dev page\"");
+        QTRY_VERIFY(field->property("activeFocus").toBool());
+        for (const char c : std::string_view(".length")) {
+            QTest::keyClick(m_app->window, c);
+        }
+        QCOMPARE(field->property("text").toString(), QString("document.title.length"));
+        QTest::keyClick(m_app->window, Qt::Key_Return, Qt::ControlModifier);
+        runConfirmed("\"value\": 8");
+        QTRY_VERIFY(field->property("activeFocus").toBool());
 
         // The engine's inspector in its own window, for the same page.
         m_app->click("inspectButton");

@@ -163,6 +163,39 @@ private slots:
         QCOMPARE(other.console()->rowCount(), 1);
     }
 
+    // What the page logged before the panel first opened is there when it opens (the newest
+    // 300, masked), and so is everything since when it opens again; only clearing forgets it.
+    void consoleFromThePageStart()
+    {
+        HostedPage page(5, &m_sessions);
+        for (int i = 1; i <= 301; ++i) {
+            page.host->developer()->consoleMessage(0, QStringLiteral("early %1 secret=s%1").arg(i));
+        }
+        DeveloperPanel panel;
+        panel.setSessions(&m_sessions);
+        panel.setProperty("tabId", 5);
+        panel.setHost(page.host.get());
+        panel.open(false);
+        const auto roles = panel.console()->roleNames();
+        const auto message = [&](int row) {
+            return panel.console()->data(panel.console()->index(row, 0), roles.key("message")).toString();
+        };
+        QCOMPARE(panel.console()->rowCount(), 300);
+        QCOMPARE(message(0), QStringLiteral("early 2 secret=[redacted]"));
+        QCOMPARE(message(299), QStringLiteral("early 301 secret=[redacted]"));
+
+        page.host->developer()->consoleMessage(1, QStringLiteral("while open"));
+        panel.open(false);
+        QCOMPARE(panel.console()->rowCount(), 300);
+        QCOMPARE(message(299), QStringLiteral("while open"));
+
+        panel.clearCaptured();
+        QCOMPARE(panel.console()->rowCount(), 0);
+        panel.open(false);
+        QCOMPARE(panel.console()->rowCount(), 0);
+        m_sessions.close(5);
+    }
+
     void failedEvaluationKeepsTheResultAndSaysWhy()
     {
         DeveloperPanel panel;

@@ -17,7 +17,7 @@ Item {
         visible: list.count === 0
         icon: "terminal"
         title: "No console messages"
-        body: "Messages are captured from the moment this panel opens."
+        body: "Messages the page logs appear here, from the moment it opened."
     }
 
     ListView {

@@ -14,6 +14,8 @@ import Brindle
 //   finish(answer): answers and closes.
 //   begin(): opens for a new question; an unanswered earlier question is answered as dismissed.
 //   signal answered(var answer)
+// Closed, it gives the keyboard back to the item that had it when it opened: the controls would
+// hand it to the window's root, where a field of a page over the browser never gets it back.
 Popup {
     id: dialog
 
@@ -30,10 +32,13 @@ Popup {
 
     property bool settled: true
     property var answer: null
+    property Item focusBefore: null
 
     function begin() {
         if (!settled)
             answered(dismissAnswer);
+        else
+            focusBefore = parent ? parent.Window.activeFocusItem : null;
         settled = false;
         answer = dismissAnswer;
         open();
@@ -45,6 +50,10 @@ Popup {
     }
 
     onClosed: {
+        const back = focusBefore;
+        focusBefore = null;
+        if (back && back.visible)
+            back.forceActiveFocus(Qt.PopupFocusReason);
         if (settled)
             return;
         settled = true;
