@@ -44,6 +44,14 @@ FocusScope {
     // The address field of the layout shown.
     readonly property var addressField: desktop ? chrome.item : phoneBar.item
 
+    // Removed at once, with the toast's Undo to put it back in its place.
+    function removeFavorite(favoriteId) {
+        const title = shell.removeFavorite(favoriteId)
+        if (title !== "")
+            AppToast.withAction(root, root.l10n.t("favoriteRemoved", "Removed %1").arg(title),
+                                root.l10n.t("undo", "Undo"), function () { shell.undoRemoveFavorite() })
+    }
+
     function focusAddress() {
         if (root.addressField)
             root.addressField.focusAddress()
@@ -192,6 +200,7 @@ FocusScope {
             history: Providers.historyProvider.model
             onOpenSettings: root.overlay().toggleSettings()
             onOpenFavorite: function (url) { shell.go(url) }
+            onRemoveFavorite: function (favoriteId) { root.removeFavorite(favoriteId) }
             onAddFavorite: root.overlay().askFavorite("")
             onOpenHistory: function (url) { shell.go(url) }
         }
@@ -234,7 +243,7 @@ FocusScope {
                 recentCollapsed: Providers.recentCollapsedProvider.state
                 onFocusAddress: root.focusAddress()
                 onOpenFavorite: function (url) { shell.go(url) }
-                onRemoveFavorite: function (favoriteId) { shell.removeFavorite(favoriteId) }
+                onRemoveFavorite: function (favoriteId) { root.removeFavorite(favoriteId) }
                 onAddFavorite: root.overlay().askFavorite("")
                 onOpenAddress: function (url) { shell.go(url) }
                 onRecentCollapsedToggled: function (collapsed) { shell.setRecentCollapsed(collapsed) }

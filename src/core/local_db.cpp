@@ -281,6 +281,17 @@ void LocalDb::deleteFavorite(qint64 id)
     remove.exec();
 }
 
+void LocalDb::restoreFavorite(const FavoriteRow& row)
+{
+    SQLite::Statement insert(openDb(), "INSERT OR IGNORE INTO favorites (id, title, url, icon_url, sort_order) "
+                                       "VALUES (?, ?, ?, NULL, ?)");
+    insert.bind(1, static_cast<int64_t>(row.id));
+    insert.bind(2, utf8(row.title));
+    insert.bind(3, utf8(row.url));
+    insert.bind(4, static_cast<int64_t>(row.sortOrder));
+    insert.exec();
+}
+
 // ---- history
 
 QList<HistoryRow> LocalDb::listHistory()

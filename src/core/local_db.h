@@ -86,6 +86,8 @@ public:
     static QList<FavoriteRow> listFavorites();
     static qint64 addFavorite(const QString& title, const QString& url);
     static void deleteFavorite(qint64 id);
+    // Puts a deleted favourite back as it was: same id and order, so in the same place.
+    static void restoreFavorite(const FavoriteRow& row);
 
     static QList<HistoryRow> listHistory();
     static void addHistory(const QString& url, const QString& title);

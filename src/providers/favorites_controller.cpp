@@ -21,10 +21,29 @@ void FavoritesController::add(const QString& title, const QString& url)
     reload();
 }
 
-void FavoritesController::remove(qint64 id)
+std::optional<FavoriteItem> FavoritesController::remove(qint64 id)
 {
+    std::optional<FavoriteRow> removed;
+    for (const FavoriteRow& row : LocalDb::listFavorites()) {
+        if (row.id == id) {
+            removed = row;
+        }
+    }
     LocalDb::deleteFavorite(id);
     reload();
+    m_removed = removed;
+    return removed ? std::optional(FavoriteItem::fromRow(*removed)) : std::nullopt;
+}
+
+bool FavoritesController::undoRemove()
+{
+    if (!m_removed) {
+        return false;
+    }
+    LocalDb::restoreFavorite(*m_removed);
+    m_removed.reset();
+    reload();
+    return true;
 }
 
 } // namespace brindle

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/local_db.h"
 #include "list_controller.h"
+
+#include <optional>
 
 namespace brindle {
 
@@ -29,10 +32,14 @@ public:
     RecordListModelBase* model() override { return &m_model; }
     void reload() override;
     void add(const QString& title, const QString& url);
-    void remove(qint64 id);
+    // The favourite removed, or none when there was no such favourite.
+    std::optional<FavoriteItem> remove(qint64 id);
+    // Puts the favourite removed last back in its place; false when there is none to restore.
+    bool undoRemove();
 
 private:
     RecordListModel<FavoriteItem> m_model;
+    std::optional<FavoriteRow> m_removed;
 };
 
 } // namespace brindle

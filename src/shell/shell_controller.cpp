@@ -448,9 +448,20 @@ void ShellController::addFavorite(const QString& title, const QString& url)
     reportFailures([&] { m_container->favorites()->add(title, url); });
 }
 
-void ShellController::removeFavorite(qint64 id)
+QString ShellController::removeFavorite(qint64 id)
 {
-    reportFailures([&] { m_container->favorites()->remove(id); });
+    QString title;
+    reportFailures([&] {
+        if (const auto removed = m_container->favorites()->remove(id)) {
+            title = removed->title.isEmpty() ? removed->url : removed->title;
+        }
+    });
+    return title;
+}
+
+void ShellController::undoRemoveFavorite()
+{
+    reportFailures([&] { m_container->favorites()->undoRemove(); });
 }
 
 void ShellController::setRecentCollapsed(bool collapsed)

@@ -121,7 +121,10 @@ public:
     // Actions of the home panel, the favourite dialog and the tab rail. Failures are reported
     // through errorReported and leave the previous state.
     Q_INVOKABLE void addFavorite(const QString& title, const QString& url);
-    Q_INVOKABLE void removeFavorite(qint64 id);
+    // The removed favourite's title, for the undo toast ("" when nothing was removed).
+    Q_INVOKABLE QString removeFavorite(qint64 id);
+    // Puts the favourite removed last back in its place.
+    Q_INVOKABLE void undoRemoveFavorite();
     Q_INVOKABLE void setRecentCollapsed(bool collapsed);
     Q_INVOKABLE void toggleVerticalTabsPinned();
     // Application came back to the foreground.

@@ -134,6 +134,49 @@ private slots:
                  favorites.state().first().title);
     }
 
+    // Undo puts the favourite back where it was, in the database as in the list, also after
+    // another one was added meanwhile; a second undo has nothing to restore.
+    void removedFavoriteComesBackInItsPlace_data()
+    {
+        QTest::addColumn<int>("removedAt");
+        QTest::newRow("first") << 0;
+        QTest::newRow("middle") << 1;
+        QTest::newRow("last") << 2;
+    }
+
+    void removedFavoriteComesBackInItsPlace()
+    {
+        QFETCH(int, removedAt);
+        test::TempProfile profile;
+        profile.openDb();
+        FavoritesController favorites;
+        QSignalSpy changed(&favorites, &FavoritesController::stateChanged);
+        QVERIFY(changed.wait());
+        favorites.add("Third", "https://third.example/");
+        const QList<FavoriteRow> before = LocalDb::listFavorites();
+        QCOMPARE(before.size(), 3);
+        const FavoriteRow& removed = before.at(removedAt);
+
+        const auto answer = favorites.remove(removed.id);
+        QVERIFY(answer);
+        QCOMPARE(answer->title, removed.title);
+        QCOMPARE(LocalDb::listFavorites().size(), 2);
+        favorites.add("Meanwhile", "https://meanwhile.example/");
+
+        QVERIFY(favorites.undoRemove());
+        QList<FavoriteRow> after = LocalDb::listFavorites();
+        QCOMPARE(after.size(), 4);
+        const FavoriteRow& restored = after.at(removedAt);
+        QCOMPARE(restored.id, removed.id);
+        QCOMPARE(restored.title, removed.title);
+        QCOMPARE(restored.url, removed.url);
+        QCOMPARE(favorites.state().at(removedAt).id, removed.id);
+        QCOMPARE(favorites.state().last().title, QString("Meanwhile"));
+        QVERIFY(!favorites.undoRemove());
+        QCOMPARE(LocalDb::listFavorites().size(), 4);
+        QVERIFY(!favorites.remove(-1));
+    }
+
     void blacklistBlocksUnblocksAndClears()
     {
         test::TempProfile profile;

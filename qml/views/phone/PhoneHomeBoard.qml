@@ -9,7 +9,8 @@ import Brindle
 //   appName, addLabel (addFavorite), settingsLabel: texts.
 //   favorites: FavoriteItem list; history: HistoryItem list, newest first (arrays or models).
 //   topInset, bottomInset: room kept clear for the bars drawn over the board.
-// Signals: openSettings(), openFavorite(url), addFavorite(), openHistory(url).
+// Signals: openSettings(), openFavorite(url), removeFavorite(favoriteId) (from a favourite's
+//   menu: long press), addFavorite(), openHistory(url).
 Item {
     id: board
 
@@ -24,10 +25,27 @@ Item {
 
     signal openSettings()
     signal openFavorite(string url)
+    signal removeFavorite(var favoriteId)
     signal addFavorite()
     signal openHistory(string url)
 
     readonly property var colors: Providers.themeProvider.desktop
+
+    // Built the first time a favourite's menu is asked for.
+    Loader {
+        id: favoriteMenu
+
+        function openFor(favorite, item, point) {
+            active = true;
+            favoriteMenu.item.openFor(favorite, item, point); // qmllint disable type
+        }
+
+        active: false
+        sourceComponent: FavoriteMenu {
+            onOpenChosen: url => board.openFavorite(url)
+            onRemoveChosen: id => board.removeFavorite(id)
+        }
+    }
 
     PhoneHomeModel {
         id: home
@@ -98,11 +116,13 @@ Item {
                             width: parent.width
                             PhoneRowHairline { visible: favoriteRow.index > 0 }
                             PhoneHomeRow {
+                                id: favoriteItem
                                 objectName: "phoneFavoriteRow"
                                 icon: "star"
                                 tint: "#F6B964"
                                 text: favoriteRow.modelData.title
                                 onActivated: board.openFavorite(favoriteRow.modelData.url)
+                                onMenuRequested: function (at) { favoriteMenu.openFor(favoriteRow.modelData, favoriteItem, at) }
                             }
                         }
                     }

@@ -11,6 +11,8 @@ Item {
     property string text
 
     signal activated()
+    // A long press or right click, at that point of the row; only rows that have a menu listen.
+    signal menuRequested(point at)
 
     readonly property var colors: Providers.themeProvider.desktop
 
@@ -72,6 +74,13 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: row.activated()
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: function (mouse) {
+            if (mouse.button === Qt.RightButton)
+                row.menuRequested(Qt.point(mouse.x, mouse.y))
+            else
+                row.activated()
+        }
+        onPressAndHold: function (mouse) { row.menuRequested(Qt.point(mouse.x, mouse.y)) }
     }
 }

@@ -6,7 +6,8 @@ import Brindle
 // label's pastel; the add tile shows a plus in the accent colour. The tile lifts while hovered.
 //   label, monogram: from DesktopHomeModel.favoriteTiles (or the add label).
 //   isAdd: the add tile.     hovered (read-only).
-//   signals activated() (tap), removeRequested() (long press; never for the add tile).
+//   signals activated() (tap), menuRequested(point) (right click or long press, at that point of
+//   the tile; never for the add tile).
 Item {
     id: well
 
@@ -16,7 +17,7 @@ Item {
     readonly property bool hovered: hover.hovered
 
     signal activated()
-    signal removeRequested()
+    signal menuRequested(point at)
 
     readonly property var theme: Providers.themeProvider
     readonly property var colors: theme.desktop
@@ -113,7 +114,15 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: well.activated()
-        onPressAndHold: if (!well.isAdd) well.removeRequested()
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: function (mouse) {
+            if (mouse.button === Qt.RightButton) {
+                if (!well.isAdd)
+                    well.menuRequested(Qt.point(mouse.x, mouse.y))
+            } else {
+                well.activated()
+            }
+        }
+        onPressAndHold: function (mouse) { if (!well.isAdd) well.menuRequested(Qt.point(mouse.x, mouse.y)) }
     }
 }

@@ -6,7 +6,7 @@ import Brindle
 // The favourite tiles of the desktop home panel as a centred wrap: one tile per favourite,
 // then the add tile.
 //   tiles: DesktopHomeModel.favoriteTiles ({id, url, label, monogram}).   addLabel: the add text.
-//   signals openFavorite(url), removeFavorite(favoriteId), addFavorite().
+//   signals openFavorite(url), removeFavorite(favoriteId) (from a tile's menu), addFavorite().
 Item {
     id: wells
 
@@ -26,6 +26,22 @@ Item {
 
     implicitHeight: rowCount * wellHeight + (rowCount - 1) * gap
 
+    // Built the first time a tile's menu is asked for.
+    Loader {
+        id: favoriteMenu
+
+        function openFor(favorite, item, point) {
+            active = true;
+            favoriteMenu.item.openFor(favorite, item, point); // qmllint disable type
+        }
+
+        active: false
+        sourceComponent: FavoriteMenu {
+            onOpenChosen: url => wells.openFavorite(url)
+            onRemoveChosen: id => wells.removeFavorite(id)
+        }
+    }
+
     Column {
         width: parent.width
         spacing: wells.gap
@@ -43,6 +59,7 @@ Item {
                     model: wells.entries.slice(wellRow.index * wells.perRow, (wellRow.index + 1) * wells.perRow)
 
                     FavoriteWell {
+                        id: well
                         required property var modelData
                         objectName: modelData.isAdd ? "addFavoriteWell" : "favoriteWell"
                         width: wells.wellWidth
@@ -51,7 +68,7 @@ Item {
                         monogram: modelData.monogram
                         isAdd: modelData.isAdd === true
                         onActivated: isAdd ? wells.addFavorite() : wells.openFavorite(modelData.url)
-                        onRemoveRequested: wells.removeFavorite(modelData.id)
+                        onMenuRequested: function (at) { favoriteMenu.openFor(well.modelData, well, at) }
                     }
                 }
             }
