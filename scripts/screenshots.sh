@@ -41,6 +41,17 @@ var n = 0; setInterval(function () { n++; console.log("tick " + n + " access_tok
   if (n % 3 == 0) console.warn("slow frame " + n); if (n % 4 == 0) console.error("request " + n + " failed"); }, 200);</script>
 </body></html>
 HTML
+# A page whose advertising the built-in host list refuses: three pictures and a script from ad
+# hosts, so the site shield counts four.
+cat > "$work/site/ads.html" <<'HTML'
+<!doctype html><meta charset="utf-8"><title>News with ads</title>
+<body style="font-family:sans-serif;margin:48px;line-height:1.5"><h1>Today's news</h1>
+<p>An article from 127.0.0.1 between advertisements that never load.</p>
+<img src="http://doubleclick.net/banner.png" width="300" height="60">
+<img src="http://googlesyndication.com/side.png" width="120" height="240">
+<img src="http://googleadservices.com/pixel.gif" width="1" height="1">
+<script src="http://pagead2.googlesyndication.com/pagead/show_ads.js"></script></body>
+HTML
 # Pictures of known sizes for the media finder; the slow page's extra picture keeps a download
 # (and so the badge) going while the picture is taken.
 python3 - "$work/site" <<'PY'
@@ -173,6 +184,9 @@ shot home-german "locale=de tab_layout=horizontal" "" "Alt+F"
 shot media-picker-images "tab_layout=horizontal" "${page}gallery.html" "Alt+F Down Down Down Return"
 shot media-picker-linked "tab_layout=horizontal theme_mode=dark" "${page}gallery.html" "Alt+F Down Down Down Return Ctrl+]"
 shot quick-images "tab_layout=horizontal" "${page}gallery.html" "click:quickImagesButton"
+# The site shield's panel over a page whose ads were refused, and its card in the phone menu.
+shot site-shield "tab_layout=horizontal" "${page}ads.html" "click:siteShieldButton wait:400"
+shot site-shield-dark "theme_mode=dark tab_layout=horizontal" "${page}ads.html" "click:siteShieldButton wait:400"
 shot download-badge "tab_layout=horizontal" "${page}gallery-slow.html" "Alt+F Down Down Down Return wait:800 Ctrl+A Ctrl+S"
 shot download-queue "tab_layout=horizontal" "${page}gallery-slow.html" \
   "Alt+F Down Down Down Return wait:800 Ctrl+A Ctrl+S wait:300 click:downloadBadge wait:600"
@@ -198,6 +212,7 @@ shot phone-home "theme_mode=light" "$phone" "" "$visits"
 shot phone-home-dark "theme_mode=dark" "$phone" "" "$visits"
 shot phone-page "theme_mode=light" "$phone $page"
 shot phone-menu "theme_mode=light" "$phone $page" "click:phoneMenuButton wait:400"
+shot site-shield-phone "theme_mode=light" "$phone ${page}ads.html" "click:phoneMenuButton wait:400"
 shot phone-find "theme_mode=light" "$phone $page" "Ctrl+F wait:300 p a g e wait:400"
 shot tabs-sheet-list "tab_layout=horizontal tabs_sheet_layout=list" "$page" "Ctrl+T wait:300 Ctrl+Shift+A wait:400"
 # Thirty restored tabs in the horizontal strip, the last one active: it and the "+" stay in view.

@@ -413,6 +413,9 @@ FocusScope {
             quickImagesTooltip: root.l10n.t("listImages")
             downloadsTooltip: root.l10n.t("downloads")
             menuTooltip: root.l10n.t("menu")
+            shieldShown: !shell.showHome && Providers.adBlockEnabledProvider.state
+            blockedCount: shell.pageHost ? shell.pageHost.adShield.blockedCount : 0
+            shieldTooltip: root.l10n.t("siteShield", "Ad blocking on this site")
             isHome: shell.showHome
             notSecure: shell.pageHost !== null && shell.pageHost.certificates.notSecure
             pageTitle: shell.activeTabTitle
@@ -428,6 +431,7 @@ FocusScope {
             onMenu: root.overlay().toggleMenu()
             onQuickImages: root.overlay().toggleQuickImages()
             onDownloads: root.overlay().openDownloads()
+            onShield: function (button) { root.overlay().openSiteShield(button) }
         }
     }
 

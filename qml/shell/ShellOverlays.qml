@@ -36,6 +36,23 @@ Item {
     readonly property bool anythingOpen: topmostCloser() !== null
     readonly property string pageSite: Providers.filterListsProvider.siteOf(root.shell.addressText)
     readonly property bool siteAdsAllowed: Providers.filterListsProvider.allowedSites.indexOf(root.pageSite) >= 0 // qmllint disable type
+    readonly property int pageBlockedCount: root.shell.pageHost ? root.shell.pageHost.adShield.blockedCount : 0
+
+    // The site shield's switch: ads blocked on the page's site, or allowed there.
+    function setSiteAdsBlocked(blocked) {
+        Providers.filterListsProvider.setAllowedOnSite(root.shell.addressText, !blocked)
+    }
+
+    function openSiteShield(button) {
+        siteShield.active = true
+        siteShield.item.openUnder(button) // qmllint disable type
+    }
+
+    function openFilterLists() {
+        if (root.menuOpen)
+            root.toggleMenu()
+        root.openPage(filterListsPage)
+    }
 
     // Closes what lies on top, as Esc does; false when nothing was open.
     function closeTopmost() {
@@ -478,6 +495,22 @@ Item {
     }
 
     Loader {
+        id: siteShield
+        anchors.fill: parent
+        active: false
+        sourceComponent: SiteShieldPanel {
+            site: root.pageSite
+            blockedCount: root.pageBlockedCount
+            blocking: !root.siteAdsAllowed
+            onBlockingToggled: blocking => root.setSiteAdsBlocked(blocking)
+            onFilterListsRequested: {
+                close()
+                root.openFilterLists()
+            }
+        }
+    }
+
+    Loader {
         id: downloadsScreen
         anchors.fill: parent
         z: 60
@@ -629,6 +662,15 @@ Item {
             BrowserMenuSheet {
                 width: parent.width
                 hasPage: !root.shell.showHome
+                shieldShown: !root.shell.showHome && Providers.adBlockEnabledProvider.state
+                site: root.pageSite
+                blockedCount: root.pageBlockedCount
+                siteAdsBlocked: !root.siteAdsAllowed
+                onSiteAdsToggled: blocked => root.setSiteAdsBlocked(blocked)
+                onFilterListsRequested: {
+                    sheet.close()
+                    root.openFilterLists()
+                }
                 onActionTriggered: function (action) {
                     sheet.close()
                     root.runMenuAction(action)

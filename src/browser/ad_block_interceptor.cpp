@@ -47,18 +47,24 @@ FilterResourceType filterResourceType(QWebEngineUrlRequestInfo::ResourceType typ
 
 void AdBlockInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info)
 {
-    if (AdBlock::isBlockedHost(info.requestUrl().host())) {
+    const FilterResourceType type = filterResourceType(info.resourceType());
+    const auto refuse = [&] {
         info.block(true);
+        if (type != FilterResourceType::Document) {
+            emit resourceBlocked(info.firstPartyUrl());
+        }
+    };
+    if (AdBlock::isBlockedHost(info.requestUrl().host())) {
+        refuse();
         return;
     }
     if (!m_lists) {
         return;
     }
-    const FilterResourceType type = filterResourceType(info.resourceType());
     // A top-level page is its own first party, which the lists write as no page at all.
     const QUrl page = type == FilterResourceType::Document ? QUrl() : info.firstPartyUrl();
     if (m_lists->match(info.requestUrl(), page, type).blocked()) {
-        info.block(true);
+        refuse();
     }
 }
 

@@ -27,6 +27,11 @@ public:
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 
+signals:
+    // A page's resource was refused; `firstParty` is the site of the page it was for. A page
+    // itself (a top-level navigation) is not counted: it shows the engine's error instead.
+    void resourceBlocked(const QUrl& firstParty);
+
 private:
     const ActiveFilters* m_lists;
 };

@@ -1,7 +1,7 @@
 #include "filter_lists_controller.h"
 
 #include "browser/filter_list_files.h"
-#include "browser/filters/registrable_domain.h"
+#include "browser/page_decisions.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/service_endpoint.h"
@@ -347,15 +347,7 @@ void FilterListsController::addByAddress(const QString& address)
     });
 }
 
-QString FilterListsController::siteOf(const QString& pageUrl) const
-{
-    const QUrl url(pageUrl);
-    if (url.scheme() != u"http" && url.scheme() != u"https") {
-        return {};
-    }
-    const std::string host = url.host(QUrl::FullyEncoded).toLower().toStdString();
-    return host.empty() ? QString() : QString::fromStdString(std::string(registrableDomain(host)));
-}
+QString FilterListsController::siteOf(const QString& pageUrl) const { return siteOfAddress(QUrl(pageUrl)); }
 
 void FilterListsController::setAllowedOnSite(const QString& pageUrl, bool allowed)
 {

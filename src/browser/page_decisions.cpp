@@ -1,6 +1,7 @@
 #include "page_decisions.h"
 
 #include "ad_block.h"
+#include "browser/filters/registrable_domain.h"
 #include "core/navigation_input.h"
 #include "external_navigation.h"
 
@@ -88,6 +89,21 @@ QString pageTitle(const QString& engineTitle, const QString& address)
 {
     const QString title = engineTitle.trimmed();
     return isAddressStandInTitle(title, address) ? QString() : title;
+}
+
+QString siteOfAddress(const QUrl& address)
+{
+    if (address.scheme() != u"http" && address.scheme() != u"https") {
+        return {};
+    }
+    const std::string host = address.host(QUrl::FullyEncoded).toLower().toStdString();
+    return host.empty() ? QString() : QString::fromStdString(std::string(registrableDomain(host)));
+}
+
+bool blockedRequestIsForPage(const QUrl& firstParty, const QUrl& pageAddress)
+{
+    const QString site = siteOfAddress(pageAddress);
+    return !site.isEmpty() && site == siteOfAddress(firstParty);
 }
 
 } // namespace brindle

@@ -54,4 +54,12 @@ QString pageTitle(const QString& engineTitle, const QString& address);
 // shows the newer one (`awaited`, the address set last, while its load has not ended).
 QString finishedLoadAddress(const QString& reported, const QString& shown, const std::optional<QString>& awaited);
 
+// The site of a web address as the ad blocker's allowed sites name it: the registrable domain of
+// its host ("www.news.example.co.uk" -> "example.co.uk"); empty for other addresses.
+QString siteOfAddress(const QUrl& address);
+
+// Whether a request the ad blocker refused for a page of `firstParty` was made by the page
+// showing `pageAddress`: both are web addresses of one site.
+bool blockedRequestIsForPage(const QUrl& firstParty, const QUrl& pageAddress);
+
 } // namespace brindle

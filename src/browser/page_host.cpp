@@ -21,6 +21,7 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
       m_find(this),
       m_zoom(this),
       m_print(this),
+      m_adShield(this),
       m_view(m_scripts, m_navigation, m_chrome, m_editing, this),
       m_bridge(this),
       m_channel(this)
@@ -33,6 +34,7 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
         m_signIn.cancel();
         m_certificates.loadStarted();
         m_find.close();
+        m_adShield.loadStarted();
     });
     connect(&m_navigation, &PageNavigation::pageLoaded, this, &PageHost::pageLoaded);
     // The level of the address asked for applies from the start of its load; a redirect to

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page_host_ad_shield.h"
 #include "page_host_bridge.h"
 #include "page_host_certificates.h"
 #include "page_host_chrome.h"
@@ -48,6 +49,7 @@ class PageHost : public QObject {
     Q_PROPERTY(brindle::PageFind* find READ find CONSTANT)
     Q_PROPERTY(brindle::PageZoom* zoom READ zoom CONSTANT)
     Q_PROPERTY(brindle::PagePrint* print READ print CONSTANT)
+    Q_PROPERTY(brindle::PageAdShield* adShield READ adShield CONSTANT)
     // The channel the web view carries the bridge on, in the isolated script world.
     Q_PROPERTY(QQmlWebChannel* channel READ channel CONSTANT)
 
@@ -69,6 +71,7 @@ public:
     PageFind* find() { return &m_find; }
     PageZoom* zoom() { return &m_zoom; }
     PagePrint* print() { return &m_print; }
+    PageAdShield* adShield() { return &m_adShield; }
     PageScripts* scripts() { return &m_scripts; }
     PageHostBridge* bridge() { return &m_bridge; }
     QQmlWebChannel* channel() { return &m_channel; }
@@ -128,6 +131,7 @@ private:
     PageFind m_find;
     PageZoom m_zoom;
     PagePrint m_print;
+    PageAdShield m_adShield;
     PageViewLink m_view;
     PageHostBridge m_bridge;
     QQmlWebChannel m_channel;

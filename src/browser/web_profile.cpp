@@ -63,6 +63,9 @@ WebProfile::WebProfile(BoolSettingController* adBlock, const ActiveFilters* list
     insertScript(m_profile, isolatedScript(QStringLiteral("brindle-host-channel"), hostChannelSource()));
     insertScript(m_profile, isolatedScript(QStringLiteral("brindle-web-input-focus"),
                                            pageScript(QStringLiteral("web_input_focus"))));
+    // Queued: the engine may ask from a thread of its own.
+    connect(m_interceptor, &AdBlockInterceptor::resourceBlocked, this, &WebProfile::resourceBlocked,
+            Qt::QueuedConnection);
     applyAdBlock();
     connect(adBlock, &BoolSettingController::stateChanged, this, &WebProfile::applyAdBlock);
     if (lists) {

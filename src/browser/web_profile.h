@@ -45,6 +45,8 @@ signals:
     // signal runs (it carries what the page sent: a form's POST, a blob: address, the cookies);
     // one that nobody took is cancelled, as the engine would drop it anyway.
     void downloadRequested(QWebEngineDownloadRequest* request);
+    // The ad blocker refused a resource of a page of the site `firstParty`.
+    void resourceBlocked(const QUrl& firstParty);
 
 private slots:
     void handleDownload(QObject* request);

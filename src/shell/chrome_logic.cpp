@@ -86,6 +86,15 @@ QString ChromeLogic::tabPillIcon(bool asleep, bool isHome)
     return isHome ? QStringLiteral("home") : QStringLiteral("public");
 }
 
+QString ChromeLogic::blockedBadgeText(int blocked)
+{
+    constexpr int kMostShown = 99;
+    if (blocked <= 0) {
+        return {};
+    }
+    return blocked > kMostShown ? QStringLiteral("%1+").arg(kMostShown) : QString::number(blocked);
+}
+
 ChromeLogic::Fill ChromeLogic::tabPillFill(bool active, bool hovered)
 {
     if (active) {

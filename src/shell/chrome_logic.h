@@ -68,6 +68,10 @@ public:
     Q_INVOKABLE static QString tabPillIcon(bool asleep, bool isHome);
     Q_INVOKABLE static brindle::ChromeLogic::Fill tabPillFill(bool active, bool hovered);
 
+    // The site shield's badge: the count of blocked requests, "99+" beyond 99 (the badge stays
+    // small), nothing at 0.
+    Q_INVOKABLE static QString blockedBadgeText(int blocked);
+
     // Hover marquee: whether it scrolls, how long one sweep takes and how far it moves.
     Q_INVOKABLE static bool marqueeRuns(bool hovering, double textWidth, double availableWidth);
     Q_INVOKABLE static int marqueeDurationMs(double overflow);

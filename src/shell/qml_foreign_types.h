@@ -150,6 +150,12 @@ struct PagePrintType {
     QML_ANONYMOUS
 };
 
+struct PageAdShieldType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PageAdShield)
+    QML_ANONYMOUS
+};
+
 // Controllers, services and models, reached only through the container and the page host.
 struct FilterListsControllerType {
     Q_GADGET

@@ -100,6 +100,8 @@ void ShellController::followPage(PageHost* host)
     followWhileShown(host, host->chrome(), &PageChrome::chromeVisibilityChanged,
                      &ShellController::handleChromeVisibility);
     followWhileShown(host, host->chrome(), &PageChrome::topEdgeColor, &ShellController::handleTopEdgeColor);
+    connect(m_container->webProfile(), &WebProfile::resourceBlocked, host,
+            [host](const QUrl& firstParty) { host->adShield()->noteBlocked(firstParty, host->shownAddress()); });
 }
 
 void ShellController::activatePage()

@@ -3,6 +3,7 @@
 // server (under several host names, which all resolve to it) meet it. The server records every
 // request, so a blocked one is one it never saw.
 #include "running_browser.h"
+#include "browser/page_host.h"
 #include "core/service_endpoint.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
@@ -158,6 +159,39 @@ private slots:
         QTRY_VERIFY(!m_app->shown("filterListsPage"));
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY(!m_app->find("settingsPanel"));
+    }
+
+    // The chrome's shield counts what was refused on the page (the list's picture and script);
+    // its panel names the site, and its switch lets the site's ads through: after a reload
+    // nothing is refused and the count is 0.
+    void siteShieldCountsAndItsSwitchAllowsTheSite()
+    {
+        const QString address = m_server->urlOnHost("www.shield.test", "/article?mark=shield").toString();
+        m_app->typeAddress(address);
+        m_app->waitForDocument(address);
+        PageHost* host = m_app->pageHost();
+        QTRY_COMPARE_WITH_TIMEOUT(host->adShield()->blockedCount(), 2, kTimeoutMs);
+        QTRY_VERIFY(m_app->shown("siteShieldBadge"));
+        QCOMPARE(m_app->find("siteShieldBadge")->property("text").toString(), QString("2"));
+
+        m_app->click("siteShieldButton");
+        QObject* panel = nullptr;
+        QTRY_VERIFY((panel = m_app->find("siteShieldPanel")) && panel->property("opened").toBool());
+        QCOMPARE(m_app->find("siteShieldSite")->property("text").toString(), QString("shield.test"));
+        QCOMPARE(m_app->find("siteShieldCount")->property("text").toString(), QString("2 blocked"));
+        QVERIFY(m_app->find("siteShieldSwitch")->property("checked").toBool());
+        m_app->click("siteShieldSwitchRow");
+        QTRY_COMPARE(lists()->allowedSites(), QStringList{"shield.test"});
+        QTRY_VERIFY(!m_app->find("siteShieldSwitch")->property("checked").toBool());
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!panel->property("visible").toBool());
+
+        m_app->evaluateInPage("location.reload(), ''");
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->received("/ads/script.js?shield"), kTimeoutMs);
+        m_app->waitForDocument(address);
+        QCOMPARE(host->adShield()->blockedCount(), 0);
+        QVERIFY(!m_app->shown("siteShieldBadge"));
+        lists()->setAllowedOnSite(address, false);
     }
 
     void cleanupTestCase()

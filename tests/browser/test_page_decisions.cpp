@@ -158,6 +158,49 @@ private slots:
         QFETCH(bool, standIn);
         QCOMPARE(isAddressStandInTitle(title, address), standIn);
     }
+
+    // A refused request counts for the page when it was made for the page's site: the first
+    // party is the site (scheme and registrable domain), whatever the page's own host and path.
+    void blockedRequestIsForPage_data()
+    {
+        QTest::addColumn<QString>("firstParty");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("the site of the page") << "http://news.test/" << "http://www.news.test/article?id=4" << true;
+        QTest::newRow("public suffix with two labels") << "https://shop.example.co.uk/" << "https://example.co.uk/" << true;
+        QTest::newRow("another site") << "http://shop.test/" << "http://news.test/" << false;
+        QTest::newRow("sites sharing a public suffix") << "https://a.co.uk/" << "https://b.co.uk/" << false;
+        QTest::newRow("loopback address") << "http://127.0.0.1/" << "http://127.0.0.1:8123/ads.html" << true;
+        QTest::newRow("addresses sharing their last numbers") << "http://10.0.0.1/" << "http://127.0.0.1/" << false;
+        QTest::newRow("no first party") << "" << "http://news.test/" << false;
+        QTest::newRow("no web page") << "http://news.test/" << "about:blank" << false;
+    }
+
+    // The site the allowed sites name: an IP address is its own.
+    void siteOfAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("site");
+        QTest::newRow("subdomain") << "https://www.news.example.co.uk/a" << "example.co.uk";
+        QTest::newRow("IPv4") << "http://127.0.0.1:8123/" << "127.0.0.1";
+        QTest::newRow("IPv6") << "http://[::1]/" << "::1";
+        QTest::newRow("not a web address") << "file:///tmp/a.html" << "";
+    }
+
+    void siteOfAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, site);
+        QCOMPARE(brindle::siteOfAddress(QUrl(address)), site);
+    }
+
+    void blockedRequestIsForPage()
+    {
+        QFETCH(QString, firstParty);
+        QFETCH(QString, page);
+        QFETCH(bool, counted);
+        QCOMPARE(brindle::blockedRequestIsForPage(QUrl(firstParty), QUrl(page)), counted);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPageDecisions)

@@ -66,6 +66,23 @@ private slots:
         QCOMPARE(ChromeLogic::tabPillIcon(asleep, isHome), icon);
     }
 
+    void blockedBadgeText_data()
+    {
+        QTest::addColumn<int>("blocked");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "";
+        QTest::newRow("one") << 1 << "1";
+        QTest::newRow("largest shown") << 99 << "99";
+        QTest::newRow("beyond") << 100 << "99+";
+    }
+
+    void blockedBadgeText()
+    {
+        QFETCH(int, blocked);
+        QFETCH(QString, text);
+        QCOMPARE(ChromeLogic::blockedBadgeText(blocked), text);
+    }
+
     void marqueeScrollsOnlyHoveredOverflow_data()
     {
         QTest::addColumn<bool>("hovering");

@@ -13,12 +13,15 @@ import Brindle
 //   clearTooltip (clearAddress), reloadTooltip (reloadPage), isHome, pageTitle: for the omnibox.
 //   backTooltip, forwardTooltip, stopTooltip (reload's tip while loading), quickImagesTooltip,
 //   downloadsTooltip, menuTooltip: the toolbar buttons' tips.
+//   shieldShown: the site shield beside the omnibox (a page is shown and the ad blocker is on);
+//   blockedCount: its badge (none at 0); shieldTooltip: its tip.
 // Outputs:
 //   addressFocused (read-only): the omnibox has the keyboard focus.
 //   omnibox (read-only): the SearchPill itself.
 //   focusAddress(): focus the omnibox and select its text.  clearAddressFocus().
 // Signals: selectTab(tabId), closeTab(tabId), newTab(), back(), forward(), reloadOrStop(),
-//   menu(), quickImages(), downloads(), submitted(text) (Enter in the omnibox).
+//   menu(), quickImages(), downloads(), shield(button) (the shield button, to open its panel
+//   under), submitted(text) (Enter in the omnibox).
 Item {
     id: chrome
 
@@ -42,6 +45,9 @@ Item {
     property string quickImagesTooltip
     property string downloadsTooltip
     property string menuTooltip
+    property bool shieldShown: false
+    property int blockedCount: 0
+    property string shieldTooltip
     property bool isHome: false
     // The page is on a host whose certificate error the user went past.
     property bool notSecure: false
@@ -59,6 +65,7 @@ Item {
     signal menu()
     signal quickImages()
     signal downloads()
+    signal shield(Item button)
     signal submitted(string text)
 
     function focusAddress() {
@@ -167,6 +174,33 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
 
+            GlassIconButton {
+                id: shieldButton
+                objectName: "siteShieldButton"
+                visible: chrome.shieldShown
+                icon: "shield"
+                tooltip: chrome.shieldTooltip
+                onClicked: chrome.shield(shieldButton)
+
+                Rectangle {
+                    objectName: "siteShieldBadge"
+                    visible: chrome.blockedCount > 0
+                    readonly property string text: ChromeLogic.blockedBadgeText(chrome.blockedCount)
+                    x: parent.width - width + 2
+                    y: -1
+                    height: 15
+                    width: Math.max(height, badgeText.implicitWidth + 8)
+                    radius: height / 2
+                    color: chrome.colors.accent
+                    PlainText {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: parent.text
+                        color: "#FFFFFF"
+                        font: Providers.themeProvider.ui(9.5, Font.Bold)
+                    }
+                }
+            }
             GlassIconButton {
                 objectName: "quickImagesButton"
                 icon: "image"

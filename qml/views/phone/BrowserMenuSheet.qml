@@ -7,14 +7,23 @@ import Brindle
 // the wide settings tile. The page's own tiles are dimmed on the home board. Every tile first
 // closes the sheet (the shell does), then its action runs.
 //   hasPage: a page (not the home board) is shown.   historyEnabled: the history screen exists.
-//   signal actionTriggered(action) with the same action names as the desktop menu.
+//   shieldShown: the site shield's card above the tiles (a page, with the ad blocker on), with
+//   site, blockedCount and siteAdsBlocked (its switch).
+//   signal actionTriggered(action) with the same action names as the desktop menu;
+//   siteAdsToggled(blocked) (the shield's switch), filterListsRequested() (its link).
 Column {
     id: menu
 
     property bool hasPage: false
     property bool historyEnabled: true
+    property bool shieldShown: false
+    property string site
+    property int blockedCount: 0
+    property bool siteAdsBlocked: true
 
     signal actionTriggered(string action)
+    signal siteAdsToggled(bool blocked)
+    signal filterListsRequested()
 
     readonly property var l10n: Providers.l10nProvider.state
     readonly property bool dark: Providers.themeProvider.isDark
@@ -55,6 +64,27 @@ Column {
             text: menu.l10n.t("menu", "Menu")
             color: menu.dark ? "#F2EDF6" : "#28313D"
             font: Providers.themeProvider.ui(18, Font.Bold)
+        }
+    }
+
+    Rectangle {
+        objectName: "phoneSiteShield"
+        visible: menu.shieldShown
+        width: grid.width
+        height: shieldCard.implicitHeight + 28
+        radius: 20
+        color: menu.dark ? Qt.rgba(0x3A / 255, 0x35 / 255, 0x42 / 255, 0.9) : Qt.rgba(0xE4 / 255, 0xDD / 255, 0xF6 / 255, 0.62)
+
+        SiteShieldCard {
+            id: shieldCard
+            x: 14
+            y: 14
+            width: parent.width - 28
+            site: menu.site
+            blockedCount: menu.blockedCount
+            blocking: menu.siteAdsBlocked
+            onBlockingToggled: blocked => menu.siteAdsToggled(blocked)
+            onFilterListsRequested: menu.filterListsRequested()
         }
     }
 
