@@ -196,6 +196,8 @@ FocusScope {
             appName: root.l10n.t("appName")
             addLabel: root.l10n.t("addFavorite")
             settingsLabel: root.l10n.t("settings", "Settings")
+            openLabel: root.l10n.t("openFavorite", "Open")
+            removeLabel: root.l10n.t("removeFavorite", "Remove")
             favorites: Providers.favoritesProvider.model
             history: Providers.historyProvider.model
             onOpenSettings: root.overlay().toggleSettings()
@@ -238,6 +240,8 @@ FocusScope {
                 searchHint: root.l10n.t("searchHint")
                 recentLabel: root.l10n.t("recent")
                 addLabel: root.l10n.t("addFavorite")
+                openLabel: root.l10n.t("openFavorite", "Open")
+                removeLabel: root.l10n.t("removeFavorite", "Remove")
                 favorites: Providers.favoritesProvider.model
                 history: Providers.historyProvider.model
                 recentCollapsed: Providers.recentCollapsedProvider.state

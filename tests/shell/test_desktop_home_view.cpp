@@ -44,7 +44,7 @@ QStringList sites(int count)
 }
 
 const QByteArray kHome = "import QtQuick\nimport Brindle\n"
-                         "DesktopHomePanel { appName: 'Vesk'; searchHint: 'Search'; recentLabel: 'Recent'; addLabel: 'Add' }";
+                         "DesktopHomePanel { appName: 'Vesk'; searchHint: 'Search'; recentLabel: 'Recent'; addLabel: 'Add'; removeLabel: 'Remove' }";
 
 DesktopMenuEntry entry(const QString& icon, const QString& label, bool enabled, const QString& action)
 {
@@ -113,13 +113,33 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().first().toString(), QStringLiteral("https://f2.example/"));
 
+        // A long press opens the tile's menu and removes nothing by itself; its Remove does.
+        // The menu opens in the window's overlay, outside the panel.
+        const auto menuItem = [panel](const QString& label) -> QQuickItem* {
+            QList<QQuickItem*> pending{panel->window()->contentItem()};
+            while (!pending.isEmpty()) {
+                QQuickItem* item = pending.takeFirst();
+                if (item->objectName() == QLatin1String("favoriteMenuItem") && item->isVisible() &&
+                    item->property("text").toString() == label) {
+                    return item;
+                }
+                pending.append(item->childItems());
+            }
+            return nullptr;
+        };
         QVERIFY(m_window.longPress(wells[0]));
-        QCOMPARE(removed.size(), 1);
+        QQuickItem* remove = nullptr;
+        QTRY_VERIFY((remove = menuItem(QStringLiteral("Remove"))));
+        QCOMPARE(removed.size(), 0);
+        m_window.click(remove);
+        QTRY_COMPARE(removed.size(), 1);
         QCOMPARE(removed.first().first().toInt(), 1);
         QCOMPARE(opened.size(), 1);
+        QTRY_VERIFY(!menuItem(QStringLiteral("Remove")));
 
         QQuickItem* add = m_window.find("addFavoriteWell");
         QVERIFY(m_window.longPress(add));
+        QVERIFY(!menuItem(QStringLiteral("Remove")));
         QCOMPARE(removed.size(), 1);
         QCOMPARE(added.size(), 0);
         m_window.click(add);

@@ -4,6 +4,7 @@ import Brindle
 
 // The menu of one favourite, on a right click or a long press: open it, or remove it (the
 // shell then offers to undo). Loaded the first time it is asked for.
+//   openLabel, removeLabel: the texts.
 //   openFor(favorite, item, point): opens for `favorite` ({id, url, ...}) at `point` of `item`.
 //   signals openChosen(url), removeChosen(favoriteId): after the menu has closed.
 Menu {
@@ -14,7 +15,8 @@ Menu {
 
     readonly property var theme: Providers.themeProvider
     readonly property var colors: theme.desktop
-    readonly property var l10n: Providers.l10nProvider.state
+    property string openLabel
+    property string removeLabel
     property var favorite: null
     property var chosen: null
 
@@ -71,11 +73,11 @@ Menu {
 
     // Both items only remember their choice: it runs once the menu has closed.
     Action {
-        text: menu.l10n.t("openFavorite", "Open")
+        text: menu.openLabel
         onTriggered: menu.chosen = favorite => menu.openChosen(favorite.url)
     }
     Action {
-        text: menu.l10n.t("removeFavorite", "Remove")
+        text: menu.removeLabel
         onTriggered: menu.chosen = favorite => menu.removeChosen(favorite.id)
     }
 }

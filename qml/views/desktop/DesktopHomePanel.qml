@@ -5,7 +5,8 @@ import Brindle
 // search prompt, the favourite tiles (the first 12) and the recent sites, in a centred
 // scrolling column at most 640 wide, over a scrim that fades into the background.
 // Inputs:
-//   appName, searchHint, recentLabel (recent), addLabel (addFavorite): texts.
+//   appName, searchHint, recentLabel (recent), addLabel (addFavorite), openLabel (openFavorite),
+//   removeLabel (removeFavorite): texts.
 //   favorites: FavoriteItem list (array or FavoritesController.model).
 //   history: HistoryItem list, newest first (array or HistoryController.model).
 //   recentCollapsed: the home_recent_collapsed preference.
@@ -18,6 +19,8 @@ Item {
     property string searchHint
     property string recentLabel
     property string addLabel
+    property string openLabel
+    property string removeLabel
     property var favorites: []
     property var history: []
     property bool recentCollapsed: false
@@ -68,6 +71,8 @@ Item {
                 width: parent.width
                 tiles: home.favoriteTiles
                 addLabel: panel.addLabel
+                openLabel: panel.openLabel
+                removeLabel: panel.removeLabel
                 onOpenFavorite: url => panel.openFavorite(url)
                 onRemoveFavorite: id => panel.removeFavorite(id)
                 onAddFavorite: panel.addFavorite()

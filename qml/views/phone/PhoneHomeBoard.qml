@@ -6,7 +6,8 @@ import Brindle
 // What the phone layout shows on the home tab: a header card with the app's name and the
 // settings glyph, a card of the first 8 favourites with the add row, and a card of the 5
 // newest history entries (absent without history), as glass cards over the mesh backdrop.
-//   appName, addLabel (addFavorite), settingsLabel: texts.
+//   appName, addLabel (addFavorite), settingsLabel, openLabel (openFavorite), removeLabel
+//   (removeFavorite): texts.
 //   favorites: FavoriteItem list; history: HistoryItem list, newest first (arrays or models).
 //   topInset, bottomInset: room kept clear for the bars drawn over the board.
 // Signals: openSettings(), openFavorite(url), removeFavorite(favoriteId) (from a favourite's
@@ -16,6 +17,8 @@ Item {
 
     property string appName
     property string addLabel
+    property string openLabel
+    property string removeLabel
     property string settingsLabel
     property var favorites: []
     property var history: []
@@ -35,15 +38,17 @@ Item {
     Loader {
         id: favoriteMenu
 
+        // Loaded by address: a component of this file could not be built by the loader, whose
+        // file binds its components to where they are declared.
         function openFor(favorite, item, point) {
-            active = true;
+            if (!favoriteMenu.item) {
+                favoriteMenu.setSource(Qt.resolvedUrl("../common/FavoriteMenu.qml"));
+                favoriteMenu.item.openChosen.connect(url => board.openFavorite(url)); // qmllint disable type
+                favoriteMenu.item.removeChosen.connect(id => board.removeFavorite(id)); // qmllint disable type
+            }
+            favoriteMenu.item.openLabel = board.openLabel; // qmllint disable type
+            favoriteMenu.item.removeLabel = board.removeLabel; // qmllint disable type
             favoriteMenu.item.openFor(favorite, item, point); // qmllint disable type
-        }
-
-        active: false
-        sourceComponent: FavoriteMenu {
-            onOpenChosen: url => board.openFavorite(url)
-            onRemoveChosen: id => board.removeFavorite(id)
         }
     }
 

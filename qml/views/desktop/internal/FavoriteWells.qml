@@ -6,12 +6,15 @@ import Brindle
 // The favourite tiles of the desktop home panel as a centred wrap: one tile per favourite,
 // then the add tile.
 //   tiles: DesktopHomeModel.favoriteTiles ({id, url, label, monogram}).   addLabel: the add text.
+//   openLabel, removeLabel: the texts of a tile's menu.
 //   signals openFavorite(url), removeFavorite(favoriteId) (from a tile's menu), addFavorite().
 Item {
     id: wells
 
     property var tiles: []
     property string addLabel
+    property string openLabel
+    property string removeLabel
 
     signal openFavorite(string url)
     signal removeFavorite(var favoriteId)
@@ -30,15 +33,17 @@ Item {
     Loader {
         id: favoriteMenu
 
+        // Loaded by address: a component of this file could not be built by the loader, whose
+        // file binds its components to where they are declared.
         function openFor(favorite, item, point) {
-            active = true;
+            if (!favoriteMenu.item) {
+                favoriteMenu.setSource(Qt.resolvedUrl("../../common/FavoriteMenu.qml"));
+                favoriteMenu.item.openChosen.connect(url => wells.openFavorite(url)); // qmllint disable type
+                favoriteMenu.item.removeChosen.connect(id => wells.removeFavorite(id)); // qmllint disable type
+            }
+            favoriteMenu.item.openLabel = wells.openLabel; // qmllint disable type
+            favoriteMenu.item.removeLabel = wells.removeLabel; // qmllint disable type
             favoriteMenu.item.openFor(favorite, item, point); // qmllint disable type
-        }
-
-        active: false
-        sourceComponent: FavoriteMenu {
-            onOpenChosen: url => wells.openFavorite(url)
-            onRemoveChosen: id => wells.removeFavorite(id)
         }
     }
 
