@@ -34,13 +34,14 @@ Item {
     }
 
     readonly property bool anythingOpen: topmostCloser() !== null
-    readonly property string pageSite: Providers.filterListsProvider.siteOf(root.shell.addressText)
+    readonly property string pageAddress: root.shell.pageHost ? root.shell.pageHost.navigation.address : ""
+    readonly property string pageSite: Providers.filterListsProvider.siteOf(root.pageAddress)
     readonly property bool siteAdsAllowed: Providers.filterListsProvider.allowedSites.indexOf(root.pageSite) >= 0 // qmllint disable type
     readonly property int pageBlockedCount: root.shell.pageHost ? root.shell.pageHost.adShield.blockedCount : 0
 
     // The site shield's switch: ads blocked on the page's site, or allowed there.
     function setSiteAdsBlocked(blocked) {
-        Providers.filterListsProvider.setAllowedOnSite(root.shell.addressText, !blocked)
+        Providers.filterListsProvider.setAllowedOnSite(root.pageAddress, !blocked)
     }
 
     function openSiteShield(button) {
@@ -225,7 +226,7 @@ Item {
         case "home": root.shell.goHome(); break
         case "reload": root.shell.reloadOrStop(); break
         case "addFavorite": root.askFavorite(root.shell.addressText); break
-        case "siteAds": Providers.filterListsProvider.setAllowedOnSite(root.shell.addressText, !root.siteAdsAllowed); break
+        case "siteAds": Providers.filterListsProvider.setAllowedOnSite(root.pageAddress, !root.siteAdsAllowed); break
         case "downloads": root.openDownloads(); break
         case "images": root.openMediaPicker(true); break
         case "videos": root.openMediaPicker(false); break

@@ -39,6 +39,9 @@ class PageNavigation : public QObject {
     Q_PROPERTY(QString errorAddress READ errorAddress NOTIFY errorChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
+    // The page's own address as it last reported it; unlike the address field, never what the
+    // user is typing.
+    Q_PROPERTY(QString address READ address NOTIFY urlChanged)
 
 public:
     PageNavigation(const PageContext& context, PageScripts& scripts, const PageServices& services,
