@@ -81,7 +81,7 @@ Column {
             color: card.theme.ink
             font: card.theme.ui(13.5)
         }
-        VeskSwitch {
+        SwitchTrack {
             id: toggle
             objectName: "siteShieldSwitch"
             anchors.right: parent.right
