@@ -44,6 +44,15 @@ QuickImageResolutionController* AppContainer::quickImageMinResolution() { return
 PageImagesGridColumnsController* AppContainer::pageImagesGridColumns() { return lazy(m_pageImagesGridColumns); }
 LiveTabPagesController* AppContainer::liveTabPages() { return lazy(m_liveTabPages); }
 
+MemoryPressureWatcher* AppContainer::memoryPressure()
+{
+    if (!m_memoryPressure) {
+        m_memoryPressure = m_options.memoryGauge ? new MemoryPressureWatcher(*m_options.memoryGauge, this)
+                                                 : new MemoryPressureWatcher(systemMemoryGauge(), this);
+    }
+    return m_memoryPressure;
+}
+
 WallpaperSelectionController* AppContainer::wallpaperSelection() { return lazy(m_wallpaperSelection); }
 
 BoolSettingController* AppContainer::adBlockEnabled() { return lazy(m_adBlockEnabled, settings::kAdBlock, true); }

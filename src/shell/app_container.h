@@ -14,6 +14,7 @@
 #include "browser/filters/active_filters.h"
 #include "browser/web_profile.h"
 #include "services/app_update_service.h"
+#include "services/memory_pressure_watcher.h"
 #include "services/os_browser_integration.h"
 #include "services/remote_locales.h"
 #include "providers/int_setting_controller.h"
@@ -82,6 +83,9 @@ public:
         // The vault's key store, owned by the caller; none: the operating system's own. Tests pass
         // an in-memory one so that they never touch the user's keyring.
         SecureKeyStore* keyStore = nullptr;
+        // Where the system's memory figures are read, owned by the caller; none: the operating
+        // system's own. Tests set the figures, since they cannot bring the machine short of memory.
+        const MemoryGauge* memoryGauge = nullptr;
     };
 
     explicit AppContainer(Options options, QObject* parent = nullptr);
@@ -102,6 +106,8 @@ public:
     QuickImageResolutionController* quickImageMinResolution();
     PageImagesGridColumnsController* pageImagesGridColumns();
     LiveTabPagesController* liveTabPages();
+    // Says when the system runs short of memory; it reads the gauge from its creation on.
+    MemoryPressureWatcher* memoryPressure();
     WallpaperSelectionController* wallpaperSelection();
     BoolSettingController* adBlockEnabled();
     BoolSettingController* popupBlockEnabled();
@@ -183,6 +189,7 @@ private:
     QuickImageResolutionController* m_quickImageMinResolution = nullptr;
     PageImagesGridColumnsController* m_pageImagesGridColumns = nullptr;
     LiveTabPagesController* m_liveTabPages = nullptr;
+    MemoryPressureWatcher* m_memoryPressure = nullptr;
     WallpaperSelectionController* m_wallpaperSelection = nullptr;
     BoolSettingController* m_adBlockEnabled = nullptr;
     BoolSettingController* m_popupBlockEnabled = nullptr;

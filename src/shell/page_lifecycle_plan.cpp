@@ -4,7 +4,8 @@
 
 namespace brindle {
 
-QHash<qint64, PageLifecycle> planPageLifecycles(const QList<PageUse>& mostRecentFirst, qint64 activeId, int livePages)
+QHash<qint64, PageLifecycle> planPageLifecycles(const QList<PageUse>& mostRecentFirst, qint64 activeId, int livePages,
+                                                bool memoryShort)
 {
     QHash<qint64, PageLifecycle> plan;
     const bool activeListed = std::any_of(mostRecentFirst.cbegin(), mostRecentFirst.cend(),
@@ -16,7 +17,7 @@ QHash<qint64, PageLifecycle> planPageLifecycles(const QList<PageUse>& mostRecent
         } else if (page.audible) {
             plan.insert(page.tabId, PageLifecycle::Active);
             ++live;
-        } else if (page.asleep || live >= livePages) {
+        } else if (page.asleep || memoryShort || live >= livePages) {
             plan.insert(page.tabId, PageLifecycle::Discarded);
         } else {
             plan.insert(page.tabId, PageLifecycle::Frozen);

@@ -18,7 +18,9 @@ struct PageUse {
 // The state each tab's page rests in while hidden, from the pages in the order they were last
 // shown (most recent first). The active tab's page and every page that plays sound stay active
 // and count as live; a sleeping tab's page is discarded; the others are frozen, from the most
-// recent on, while fewer than `livePages` pages are live, and discarded after that.
-QHash<qint64, PageLifecycle> planPageLifecycles(const QList<PageUse>& mostRecentFirst, qint64 activeId, int livePages);
+// recent on, while fewer than `livePages` pages are live, and discarded after that. While the
+// system is short of memory only the active page and those that play sound stay live.
+QHash<qint64, PageLifecycle> planPageLifecycles(const QList<PageUse>& mostRecentFirst, qint64 activeId, int livePages,
+                                                bool memoryShort);
 
 } // namespace brindle

@@ -53,7 +53,7 @@ void ShellController::createPages()
                                         .adBlock = m_container->adBlockEnabled(),
                                         .popupBlock = m_container->popupBlockEnabled(),
                                         .vault = m_container->credentialVault()},
-                           m_container->liveTabPages(), this);
+                           m_container->liveTabPages(), m_container->memoryPressure(), this);
     m_pages->setSampleTopEdgeColor(m_phoneLayout);
     connect(m_pages, &TabPages::pageHostAdded, this, &ShellController::followPage);
     connect(m_pages, &TabPages::activePageHostChanged, this, &ShellController::activatePage);

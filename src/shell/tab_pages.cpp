@@ -7,12 +7,15 @@
 namespace brindle {
 
 TabPages::TabPages(TabsController* tabs, const PageServices& services, LiveTabPagesController* livePages,
-                   QObject* parent)
-    : QAbstractListModel(parent), m_tabs(tabs), m_services(services), m_livePages(livePages)
+                   MemoryPressureWatcher* memory, QObject* parent)
+    : QAbstractListModel(parent), m_tabs(tabs), m_services(services), m_livePages(livePages), m_memory(memory)
 {
     connect(m_tabs, &TabsController::stateChanged, this, &TabPages::followTabs);
     if (m_livePages) {
         connect(m_livePages, &LiveTabPagesController::stateChanged, this, &TabPages::restPages);
+    }
+    if (m_memory) {
+        connect(m_memory, &MemoryPressureWatcher::underPressureChanged, this, &TabPages::restPages);
     }
 }
 
@@ -134,7 +137,8 @@ void TabPages::restPages()
     }
     const qint64 activeId = m_active ? m_active->tabId() : 0;
     const QHash<qint64, PageLifecycle> plan =
-        planPageLifecycles(uses, activeId, m_livePages ? m_livePages->state() : LiveTabPagesController::kDefaultLivePages);
+        planPageLifecycles(uses, activeId, m_livePages ? m_livePages->state() : LiveTabPagesController::kDefaultLivePages,
+                           m_memory && m_memory->underPressure());
     for (const Page& page : std::as_const(m_pages)) {
         page.host->setHiddenLifecycle(plan.value(page.tabId, PageLifecycle::Discarded));
     }

@@ -3,6 +3,7 @@
 #include "browser/page_host.h"
 #include "providers/int_setting_controller.h"
 #include "providers/tabs_controller.h"
+#include "services/memory_pressure_watcher.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -15,7 +16,8 @@ namespace brindle {
 // dropped when it closes, so that each tab keeps its own document, scroll position and
 // back/forward list. The shell's QML builds one page view per row; only the active tab's is
 // shown. Hidden pages rest frozen or discarded (see planPageLifecycles) so that only the
-// `live_tab_pages` most recently shown keep a renderer.
+// `live_tab_pages` most recently shown keep a renderer, and only the active one while the system
+// is short of memory.
 class TabPages : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +27,7 @@ public:
     enum Role { PageHostRole = Qt::UserRole + 1, AsleepRole };
 
     TabPages(TabsController* tabs, const PageServices& services, LiveTabPagesController* livePages,
-             QObject* parent = nullptr);
+             MemoryPressureWatcher* memory, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -58,6 +60,7 @@ private:
     QPointer<TabsController> m_tabs;
     PageServices m_services;
     QPointer<LiveTabPagesController> m_livePages;
+    QPointer<MemoryPressureWatcher> m_memory;
     QList<Page> m_pages;
     // Tab ids, the one shown last first; pages never shown are at the end.
     QList<qint64> m_shownOrder;

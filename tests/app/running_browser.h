@@ -9,6 +9,7 @@
 #include "services/os_browser_integration.h"
 #include "services/secure_key_store.h"
 #include "shell/app_container.h"
+#include "support/set_memory_gauge.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,7 +29,9 @@ inline constexpr int kTimeoutMs = 30000;
 struct RunningBrowser {
     // The vault's key, kept in memory: the test never touches the user's keyring.
     InMemoryKeyStore keyStore;
-    AppContainer container{{.keyStore = &keyStore}};
+    // The system's memory as the browser sees it: plenty, until a test makes it short.
+    SetMemoryGauge memoryGauge;
+    AppContainer container{{.keyStore = &keyStore, .memoryGauge = &memoryGauge}};
     BootGate gate{&container};
     // Programs the browser asked the system to start, with their arguments.
     QList<QStringList> started;

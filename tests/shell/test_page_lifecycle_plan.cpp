@@ -1,4 +1,5 @@
-// Which hidden tab pages stay frozen and which are discarded, for a few tab lists.
+// Which hidden tab pages stay frozen and which are discarded, for a few tab lists, with and
+// without a shortage of memory.
 #include "shell/page_lifecycle_plan.h"
 
 #include <QtTest>
@@ -42,16 +43,21 @@ private slots:
         QTest::addColumn<QString>("pages");
         QTest::addColumn<qint64>("activeId");
         QTest::addColumn<int>("livePages");
+        QTest::addColumn<bool>("memoryShort");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("all live") << "...." << qint64(1) << 4 << "afff";
-        QTest::newRow("the least recent beyond the limit") << "......" << qint64(1) << 4 << "afffdd";
-        QTest::newRow("one live page is the active one") << "..." << qint64(1) << 1 << "add";
-        QTest::newRow("the active one anywhere in the list") << "...." << qint64(3) << 2 << "fdad";
-        QTest::newRow("asleep is discarded within the limit") << ".s.." << qint64(1) << 4 << "adff";
-        QTest::newRow("sound keeps a page active beyond the limit") << "...p" << qint64(1) << 1 << "adda";
-        QTest::newRow("sound counts as live") << ".p.." << qint64(1) << 3 << "aafd";
-        QTest::newRow("no active page") << "..." << qint64(0) << 2 << "ffd";
+        QTest::newRow("all live") << "...." << qint64(1) << 4 << false << "afff";
+        QTest::newRow("the least recent beyond the limit") << "......" << qint64(1) << 4 << false << "afffdd";
+        QTest::newRow("one live page is the active one") << "..." << qint64(1) << 1 << false << "add";
+        QTest::newRow("the active one anywhere in the list") << "...." << qint64(3) << 2 << false << "fdad";
+        QTest::newRow("asleep is discarded within the limit") << ".s.." << qint64(1) << 4 << false << "adff";
+        QTest::newRow("sound keeps a page active beyond the limit") << "...p" << qint64(1) << 1 << false << "adda";
+        QTest::newRow("sound counts as live") << ".p.." << qint64(1) << 3 << false << "aafd";
+        QTest::newRow("no active page") << "..." << qint64(0) << 2 << false << "ffd";
+        QTest::newRow("short of memory: the active one alone") << "...." << qint64(2) << 4 << true << "dadd";
+        QTest::newRow("short of memory: sound still plays") << "p..p" << qint64(2) << 4 << true << "aada";
+        QTest::newRow("short of memory with one live page") << "..." << qint64(1) << 1 << true << "add";
+        QTest::newRow("short of memory, no active page") << "..." << qint64(0) << 4 << true << "ddd";
     }
 
     void plan()
@@ -59,10 +65,11 @@ private slots:
         QFETCH(QString, pages);
         QFETCH(qint64, activeId);
         QFETCH(int, livePages);
+        QFETCH(bool, memoryShort);
         QFETCH(QString, expected);
 
         const QList<PageUse> uses = pagesFrom(pages);
-        QCOMPARE(letters(uses, planPageLifecycles(uses, activeId, livePages)), expected);
+        QCOMPARE(letters(uses, planPageLifecycles(uses, activeId, livePages, memoryShort)), expected);
     }
 };
 
