@@ -17,6 +17,21 @@ public:
 
     int count() const { return rowCount(); }
 
+    // The first row whose "id" is `id`, or -1: views scroll to a record they know by its id.
+    Q_INVOKABLE int rowOfId(const QVariant& id) const
+    {
+        const int role = roleNames().key(QByteArrayLiteral("id"), -1);
+        if (role < 0 || !id.isValid()) {
+            return -1;
+        }
+        for (int row = 0; row < rowCount(); ++row) {
+            if (data(index(row), role) == id) {
+                return row;
+            }
+        }
+        return -1;
+    }
+
 signals:
     void countChanged();
 };

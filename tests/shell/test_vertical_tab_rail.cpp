@@ -166,6 +166,48 @@ private slots:
         QTRY_VERIFY(list->property("contentY").toDouble() > 0);
     }
 
+    // With more tabs than the rail holds, the active one is scrolled into view when it changes,
+    // wherever it lies in the list, and also when the tabs arrive after the active id.
+    void activeTabStaysInView_data()
+    {
+        QTest::addColumn<int>("active");
+        QTest::addColumn<int>("selectedLater");
+
+        QTest::newRow("last, then first") << 40 << 1;
+        QTest::newRow("middle, then last") << 23 << 40;
+        QTest::newRow("first, then middle") << 1 << 23;
+    }
+
+    void activeTabStaysInView()
+    {
+        QFETCH(int, active);
+        QFETCH(int, selectedLater);
+        m_rail->setProperty("activeId", active);
+        QList<BrowserTab> many;
+        for (int i = 1; i <= 40; ++i) {
+            BrowserTab tab;
+            tab.id = i;
+            tab.url = QStringLiteral("https://site%1.example/").arg(i);
+            tab.title = QStringLiteral("Site %1").arg(i);
+            many << tab;
+        }
+        m_tabs.reset(many);
+        auto* list = m_env.find<QQuickItem>(QStringLiteral("railTabList"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("contentHeight").toDouble() > list->height());
+        const auto inView = [&](int id) {
+            QQuickItem* shown = row(QStringLiteral("Site %1").arg(id));
+            if (!shown || !shown->isVisible() || !shown->property("active").toBool()) {
+                return false;
+            }
+            const QRectF box = shown->mapRectToItem(list, QRectF(0, 0, shown->width(), shown->height()));
+            return box.top() >= -0.5 && box.bottom() <= list->height() + 0.5;
+        };
+        QTRY_VERIFY(inView(active));
+        m_rail->setProperty("activeId", selectedLater);
+        QTRY_VERIFY(inView(selectedLater));
+    }
+
     void tabMenuRunsItsItemOnceClosed_data()
     {
         QTest::addColumn<int>("item");

@@ -4,7 +4,8 @@ import Brindle
 // The tabs in a rail along the left edge of the desktop layout: pinned open at 260 px, or a
 // 48 px strip of tab icons that opens over the page on a lingering hover or a click of its
 // empty area, and closes again shortly after the pointer leaves.
-//   tabs: the tab list model (TabsController.model: roles id, title, url, isHome).
+//   tabs: the tab list model (TabsController.model: roles id, title, url, isHome); the active
+//     tab is scrolled into view whenever it, the tabs or the rail's height change.
 //   activeId: id of the selected tab, or null.
 //   pinned: the vertical_tabs_pinned setting.
 //   homeLabel, newTabLabel, closeTabLabel, keepExpandedLabel, unpinLabel: texts.
@@ -41,6 +42,13 @@ Item {
     Behavior on width {
         NumberAnimation { duration: 140; easing.type: Easing.OutCubic }
     }
+
+    function revealActive() {
+        const index = rail.tabs ? rail.tabs.rowOfId(rail.activeId) : -1
+        if (index >= 0)
+            list.positionViewAtIndex(index, ListView.Contain)
+    }
+    onActiveIdChanged: Qt.callLater(rail.revealActive) // qmllint disable type
 
     RailHoverState {
         id: hover
@@ -164,6 +172,8 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: rail.tabs
+            onCountChanged: Qt.callLater(rail.revealActive) // qmllint disable type
+            onHeightChanged: Qt.callLater(rail.revealActive) // qmllint disable type
             // The tabs mark the active one themselves. A current item would only move the view's
             // invisible highlight after it, and while that glides every step costs a frame.
             currentIndex: -1
