@@ -96,23 +96,28 @@ private slots:
         m_profile.reset();
     }
 
-    // How many pages stay live; whether tab 1 comes back as it was left, in which state its
-    // page rested meanwhile, and how often the server saw its address.
+    // How many pages stay live and whether the system is short of memory; whether tab 1 comes
+    // back as it was left, in which state its page rested meanwhile, and how often the server
+    // saw its address.
     void hiddenTabKeepsItsPageWhileLive_data()
     {
         QTest::addColumn<int>("livePages");
+        QTest::addColumn<bool>("memoryShort");
         QTest::addColumn<int>("hiddenState");
         QTest::addColumn<QString>("shownAgain");
         QTest::addColumn<int>("requests");
 
-        QTest::newRow("live: frozen, kept") << 4 << int(PageLifecycle::Frozen) << "typed here 1500" << 1;
+        QTest::newRow("live: frozen, kept") << 4 << false << int(PageLifecycle::Frozen) << "typed here 1500" << 1;
         QTest::newRow("one live page: discarded, loaded again")
-            << 1 << int(PageLifecycle::Discarded) << " 0" << 2;
+            << 1 << false << int(PageLifecycle::Discarded) << " 0" << 2;
+        QTest::newRow("short of memory: discarded, loaded again")
+            << 4 << true << int(PageLifecycle::Discarded) << " 0" << 2;
     }
 
     void hiddenTabKeepsItsPageWhileLive()
     {
         QFETCH(int, livePages);
+        QFETCH(bool, memoryShort);
         QFETCH(int, hiddenState);
         QFETCH(QString, shownAgain);
         QFETCH(int, requests);
@@ -133,6 +138,13 @@ private slots:
 
         openTabOn("/other");
         QVERIFY(shell()->pageHost() != firstPage);
+        if (memoryShort) {
+            // Frozen while memory is plenty, released once the system runs short.
+            QTRY_COMPARE(int(firstPage->lifecycle()), int(PageLifecycle::Frozen));
+            m_app->memoryGauge.reading = MemoryReading{16 * test::kGiBInKiB, test::kGiBInKiB / 4};
+            m_app->container.memoryPressure()->check();
+            QVERIFY(m_app->container.memoryPressure()->underPressure());
+        }
         QTRY_COMPARE(int(firstPage->lifecycle()), hiddenState);
 
         select(first);
@@ -236,6 +248,53 @@ private slots:
         QVERIFY(!m_app->showingHome());
         QCOMPARE(shell()->addressText(), at(path));
         QCOMPARE(m_app->evaluateInPage("document.title"), title);
+    }
+
+    // A tab opened by a pop-up allowed once, then the opener, the opened tab and the opener again
+    // chosen in the all-tabs sheet: each card shows its tab's page, loaded once, and the browser
+    // stays up (this flow once took it down).
+    void tabFromAPopupIsChosenInTheTabsSheet()
+    {
+        m_app->typeAddress(at("/opener"));
+        m_app->waitForDocument(at("/opener"));
+        const qint64 opener = activeTab();
+        QVERIFY(m_app->clickInPage("#button"));
+        QObject* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = m_app->find("popupQuestionDialog")) && dialog->property("visible").toBool(),
+                                 kTimeoutMs);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(true)))); // "Allow once"
+        QTRY_VERIFY_WITH_TIMEOUT(activeTab() != opener, kTimeoutMs);
+        const qint64 opened = activeTab();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Opened alone"), kTimeoutMs);
+
+        struct Pick {
+            qint64 tab;
+            QString title;
+            QString path;
+        };
+        const QList<Pick> picks{{opener, "Opener", "/opener"},
+                                {opened, "Opened alone", "/opened?by=script"},
+                                {opener, "Opener", "/opener"}};
+        for (const Pick& pick : picks) {
+            QTest::keyClick(m_app->window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+            QTRY_COMPARE(m_app->shownItems("tabCard").size(), 2);
+            QQuickItem* card = nullptr;
+            QTRY_VERIFY(card = [&]() -> QQuickItem* {
+                for (QQuickItem* candidate : m_app->shownItems("tabCard")) {
+                    if (candidate->property("title").toString() == pick.title) {
+                        return candidate;
+                    }
+                }
+                return nullptr;
+            }());
+            m_app->clickAt(card, 0.4);
+            QTRY_COMPARE(activeTab(), pick.tab);
+            QTRY_VERIFY(m_app->shownItems("tabCard").isEmpty());
+            m_app->waitForDocument(at(pick.path));
+            QVERIFY(!m_app->showingHome());
+        }
+        QCOMPARE(requestsFor("/opened?by=script"), 1);
+        QCOMPARE(requestsFor("/opener"), 1);
     }
 
     // A restored session: the active tab loads at start, the others when first shown.
