@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Memory with 1, 20 and 100 open tabs.
+"""Memory with 1, 20 and 100 restored tabs.
 
-Only the active tab has a web view, so memory should stay nearly flat however many tabs are
-open. Each run starts brindle on a fresh profile whose tabs table already holds N tabs (session
+A restored tab's page is released until the tab is first shown, so memory should stay nearly
+flat however many tabs a session brings back (tab_pages_bench.py measures tabs that have each
+been shown). Each run starts brindle on a fresh profile whose tabs table already holds N tabs (session
 restore on), the active one showing a page from a local server; once the window is ready and
 the page has had time to load, the proportional set size (PSS) of the whole process tree
 (brindle and its web engine helpers) is summed from /proc/<pid>/smaps_rollup.
@@ -13,7 +14,6 @@ import http.server
 import os
 import signal
 import socketserver
-import sqlite3
 import statistics
 import subprocess
 import sys
@@ -21,6 +21,9 @@ import tempfile
 import threading
 import time
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from restored_profile import prepare_restored_profile  # noqa: E402
 
 SETTLE_S = 4.0
 READY_TIMEOUT_S = 60.0
@@ -73,24 +76,9 @@ def env():
     return environment
 
 
-def prepare_profile(binary, profile, tabs, page):
-    # A first start creates the database with its schema.
-    subprocess.run([binary, "--profile", profile, "--screenshot", os.path.join(profile, "first.png")],
-                   env=env(), check=True, capture_output=True, timeout=READY_TIMEOUT_S)
-    db = sqlite3.connect(os.path.join(profile, "brindlebrowser.db"))
-    now = int(time.time() * 1000)
-    db.execute("DELETE FROM tabs")
-    for i in range(tabs):
-        db.execute("INSERT INTO tabs (url, title, last_active, asleep, is_active) VALUES (?, ?, ?, 0, ?)",
-                   (f"{page}?tab={i}", f"Tab {i}", now, 1 if i == 0 else 0))
-    db.execute("INSERT OR REPLACE INTO settings VALUES ('restore_last_session', '1')")
-    db.commit()
-    db.close()
-
-
 def measure(binary, tabs, page):
     with tempfile.TemporaryDirectory() as profile:
-        prepare_profile(binary, profile, tabs, page)
+        prepare_restored_profile(binary, profile, tabs, page, env())
         process = subprocess.Popen([binary, "--profile", profile, "--print-ready"], env=env(),
                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                                    start_new_session=True)
