@@ -251,10 +251,25 @@ private slots:
     }
 
     // A tab opened by a pop-up allowed once, then the opener, the opened tab and the opener again
-    // chosen in the all-tabs sheet: each card shows its tab's page, loaded once, and the browser
-    // stays up (this flow once took it down).
+    // chosen in the all-tabs sheet: each card shows its tab's page and the browser stays up (this
+    // flow once took it down). Live, each page loaded once; with one live page, each hidden page
+    // is released and loads again when chosen.
+    void tabFromAPopupIsChosenInTheTabsSheet_data()
+    {
+        QTest::addColumn<int>("livePages");
+        QTest::addColumn<int>("openerLoads");
+        QTest::addColumn<int>("openedLoads");
+
+        QTest::newRow("live") << 4 << 1 << 1;
+        QTest::newRow("one live page") << 1 << 3 << 2;
+    }
+
     void tabFromAPopupIsChosenInTheTabsSheet()
     {
+        QFETCH(int, livePages);
+        QFETCH(int, openerLoads);
+        QFETCH(int, openedLoads);
+        m_app->container.liveTabPages()->set(livePages);
         m_app->typeAddress(at("/opener"));
         m_app->waitForDocument(at("/opener"));
         const qint64 opener = activeTab();
@@ -293,8 +308,8 @@ private slots:
             m_app->waitForDocument(at(pick.path));
             QVERIFY(!m_app->showingHome());
         }
-        QCOMPARE(requestsFor("/opened?by=script"), 1);
-        QCOMPARE(requestsFor("/opener"), 1);
+        QCOMPARE(requestsFor("/opened?by=script"), openedLoads);
+        QCOMPARE(requestsFor("/opener"), openerLoads);
     }
 
     // A restored session: the active tab loads at start, the others when first shown.
