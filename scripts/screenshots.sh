@@ -215,9 +215,11 @@ shot phone-menu "theme_mode=light" "$phone $page" "click:phoneMenuButton wait:40
 shot site-shield-phone "theme_mode=light" "$phone ${page}ads.html" "click:phoneMenuButton wait:400"
 shot phone-find "theme_mode=light" "$phone $page" "Ctrl+F wait:300 p a g e wait:400"
 shot tabs-sheet-list "tab_layout=horizontal tabs_sheet_layout=list" "$page" "Ctrl+T wait:300 Ctrl+Shift+A wait:400"
-# Thirty restored tabs in the horizontal strip, the last one active: it and the "+" stay in view.
-shot tabs-many "tab_layout=horizontal restore_last_session=1" "" "" \
-  "DELETE FROM tabs; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) INSERT INTO tabs (url, title, last_active, asleep, is_active) SELECT '${page}?tab=' || i, 'Tab ' || i, CAST(strftime('%s','now') AS INTEGER) * 1000, 0, i = 30 FROM n"
+# Thirty restored tabs, the last one active: in the horizontal strip it and the "+" stay in view,
+# in the pinned rail it is scrolled into view.
+thirty_tabs="DELETE FROM tabs; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) INSERT INTO tabs (url, title, last_active, asleep, is_active) SELECT '${page}?tab=' || i, 'Tab ' || i, CAST(strftime('%s','now') AS INTEGER) * 1000, 0, i = 30 FROM n"
+shot tabs-many "tab_layout=horizontal restore_last_session=1" "" "" "$thirty_tabs"
+shot tabs-many-rail "tab_layout=vertical vertical_tabs_pinned=1 restore_last_session=1" "" "" "$thirty_tabs"
 shot tabs-sheet-grid "tab_layout=horizontal tabs_sheet_layout=grid2" "$phone $page" \
   "Ctrl+T wait:300 click:phoneTabsButton wait:400"
 shot history "tab_layout=horizontal" "" "Ctrl+H wait:300" "$visits"
