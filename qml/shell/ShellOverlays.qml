@@ -23,9 +23,9 @@ Item {
                 return () => page.item.closeRequested()
         }
         if (mediaPicker.active)
-            return () => mediaPicker.item.close()
-        if (quickImages.active)
-            return () => { quickImages.active = false }
+            return mediaPicker.close
+        if (quickImages.open)
+            return () => { quickImages.open = false }
         if (root.settingsOpen)
             return root.toggleSettings
         if (findBar.active)
@@ -64,8 +64,9 @@ Item {
         return true
     }
 
-    // Room the page leaves on the right for the open menu or settings panel.
-    readonly property real overlayWidth: root.menuOpen ? 274 : root.settingsOpen ? settingsPanel.width + 10 : 0
+    // Room the page leaves on the right for the open menu, settings or quick image panel.
+    readonly property real overlayWidth: Math.max(quickImages.pageRoom,
+                                                  root.menuOpen ? 274 : root.settingsOpen ? settingsPanel.width + 10 : 0)
     readonly property bool passwordsOpen: passwordsScreen.active
 
     // The page's questions; each answer goes back to the host that asked.
@@ -340,31 +341,35 @@ Item {
         root.openPage(developerPanel)
     }
 
-    // The media finder works on the page of the active tab, as the developer panel does.
+    // The media screens work on the page of the active tab.
+    function mediaRefusal() {
+        return PanelRules.mediaScreenRefusal(root.shell.showHome, root.shell.hasActiveTab && root.browser.pageView !== null)
+    }
+
     function openMediaPicker(images) {
         if (root.menuOpen)
             root.toggleMenu()
-        if (root.shell.showHome || !root.shell.hasActiveTab || !root.browser.pageView) {
-            AppToast.info(root, root.browser.l10n.t("openPageFirst"))
+        const refusal = root.mediaRefusal()
+        if (refusal !== "") {
+            AppToast.info(root, root.browser.l10n.t(refusal))
             return
         }
         root.mediaScreensUsed = true
-        mediaPicker.images = images
-        mediaPicker.active = false
-        root.openPage(mediaPicker)
+        mediaPicker.open(root.browser.pageView.host, images, root.shell.addressText)
     }
 
     function toggleQuickImages() {
-        if (quickImages.active) {
-            quickImages.active = false
+        if (quickImages.open) {
+            quickImages.open = false
             return
         }
-        if (root.shell.showHome || !root.shell.hasActiveTab || !root.browser.pageView) {
-            AppToast.info(root, root.browser.l10n.t("openPageFirst"))
+        const refusal = root.mediaRefusal()
+        if (refusal !== "") {
+            AppToast.info(root, root.browser.l10n.t(refusal))
             return
         }
         root.mediaScreensUsed = true
-        quickImages.active = true
+        quickImages.open = true
     }
 
     function openInspector() {
@@ -546,48 +551,17 @@ Item {
         }
     }
 
-    Loader {
+    MediaPickerLayer {
         id: mediaPicker
-        property bool images: true
-        anchors.fill: parent
         z: 60
-        active: false
-        sourceComponent: MediaPickerScreen {
-            objectName: "mediaPicker"
-            host: root.browser.pageView ? root.browser.pageView.host : null
-            images: mediaPicker.images
-            pageUrl: root.shell.addressText
-            onCloseRequested: {
-                mediaPicker.active = false
-                root.browser.forceActiveFocus()
-            }
-        }
+        onClosed: root.browser.forceActiveFocus()
     }
 
-    // The quick image panel floats at the right below the chrome: up to 520 high, or the whole
-    // height when pinned. It follows the page: another page or the home panel closes it.
-    Loader {
+    QuickImagesLayer {
         id: quickImages
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.topMargin: root.browser.chromeHeight + 6
-        anchors.rightMargin: 10
-        width: 340
-        height: Providers.quickImagePinnedProvider.state ? parent.height - root.browser.chromeHeight - 16
-                                                         : Math.min(520, parent.height - root.browser.chromeHeight - 16)
+        browser: root.browser
+        shell: root.shell
         z: 45
-        active: false
-        sourceComponent: QuickImagePanel {
-            objectName: "quickImagePanel"
-            host: root.browser.pageView ? root.browser.pageView.host : null
-            pageUrl: root.shell.addressText
-            onCloseRequested: quickImages.active = false
-        }
-    }
-    Connections {
-        target: root.shell
-        enabled: quickImages.active
-        function onStateChanged() { if (root.shell.showHome || !root.shell.hasActiveTab) quickImages.active = false }
     }
 
     // Only the media screens fill the download queue, so the badge (and the queue behind it) is

@@ -110,8 +110,9 @@ void AppContainer::settleStartup()
     if (m_currentWallpaper) {
         m_currentWallpaper->release();
     }
-    // Clears the downloads folder of what a killed run left, off the first frame's path.
-    downloadHistory();
+    // Clears the downloads and saved-images folders of what a killed run left, off the first
+    // frame's path.
+    mediaDownloadQueue();
 }
 
 WallpaperCatalogController* AppContainer::wallpaperCatalog()

@@ -32,12 +32,28 @@ QImage decodePicture(const QByteArray& bytes, const QSize& requestedSize)
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
-    // Decoded no larger than the view asked for, keeping the proportions: a thumbnail of a
-    // 6000-pixel photo costs what the thumbnail costs.
-    if (full.isValid() && requestedSize.isValid() && requestedSize.width() > 0 && full.width() > requestedSize.width()) {
-        reader.setScaledSize(full.scaled(requestedSize.width(), full.height(), Qt::KeepAspectRatio));
+    const bool shrink = full.isValid() && requestedSize.isValid() && requestedSize.width() > 0 &&
+                        full.width() > requestedSize.width();
+    if (!shrink) {
+        return reader.read();
     }
-    return reader.read();
+    const QSize scaled = full.scaled(requestedSize.width(), full.height(), Qt::KeepAspectRatio);
+    // Indexed pictures (1-bit and palette PNGs) lose their colours when the reader scales them
+    // while decoding: the scaled rows come back with a black palette, drawn as black-and-white
+    // noise. They are small in memory at full size, so they are decoded whole and scaled after.
+    const QImage::Format stored = reader.imageFormat();
+    if (stored != QImage::Format_Mono && stored != QImage::Format_MonoLSB && stored != QImage::Format_Indexed8) {
+        // Decoded no larger than the view asked for, keeping the proportions: a thumbnail of a
+        // 6000-pixel photo costs what the thumbnail costs.
+        reader.setScaledSize(scaled);
+        return reader.read();
+    }
+    const QImage whole = reader.read();
+    if (whole.isNull()) {
+        return whole;
+    }
+    return whole.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Lives on the event loop's thread, where the network is; the engine's loader thread only waits

@@ -4,6 +4,7 @@
 #include "browser/media/media_download_queue.h"
 #include "browser/page_host.h"
 #include "browser/web_profile.h"
+#include "column_pinch.h"
 #include "core/errors.h"
 
 #include <QUrl>
@@ -42,6 +43,7 @@ void PageMediaState::extractFrom(PageHost* host, bool images, const QString& pag
     // A new search keeps the old list on screen until its answer comes.
     if (!host) {
         setItems({}, images, pageUrl);
+        emit extracted(QString());
         return;
     }
     m_extracting = true;
@@ -58,6 +60,7 @@ void PageMediaState::extractFrom(PageHost* host, bool images, const QString& pag
             self->startLinkedFetch();
             self->refresh();
         }
+        emit self->extracted(error);
     });
 }
 
@@ -238,7 +241,7 @@ bool PageMediaState::enqueue(const QList<PageMediaItem>& chosen)
 
 int PageMediaState::pinchColumns(int baseColumns, qreal baseSpan, qreal span)
 {
-    if (baseSpan < 8 || span <= 0) {
+    if (baseSpan < ColumnPinch::kMinimumBaseSpan || span <= 0) {
         return baseColumns;
     }
     return std::clamp(static_cast<int>(std::lround(baseColumns / (span / baseSpan))), 1, 3);

@@ -83,7 +83,7 @@ public:
     // The column count a pinch asks for: the count when the second finger touched, divided by
     // how far the fingers have spread, rounded, 1 to 3. Fingers that started closer than 8
     // logical pixels change nothing.
-    Q_INVOKABLE static int pinchColumns(int baseColumns, qreal baseSpan, qreal span);
+    static int pinchColumns(int baseColumns, qreal baseSpan, qreal span);
 
 signals:
     void queueChanged();
@@ -92,6 +92,8 @@ signals:
     void viewChanged();
     void closeRequested();
     void errorReported(const QString& message);
+    // A search of the page has answered: with its list, or with why it failed (`error`).
+    void extracted(const QString& error);
 
 private:
     bool showingLinked() const { return m_images && m_tab == 1; }

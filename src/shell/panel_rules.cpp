@@ -28,4 +28,9 @@ QString PanelRules::externalAppPromptText(const QString& address) const
     return brindle::externalAppPromptText(QUrl(address));
 }
 
+QString PanelRules::mediaScreenRefusal(bool showHome, bool hasPage) const
+{
+    return brindle::mediaScreenRefusal(showHome, hasPage);
+}
+
 } // namespace brindle

@@ -6,7 +6,7 @@
 
 namespace brindle {
 
-// The rules behind the rail, the favourite dialog and the app hand-off question, for their views.
+// The rules behind the rail, the favourite dialog, the app hand-off question and the media screens, for their views.
 class PanelRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +23,7 @@ public:
                                                const QString& searchTemplate) const;
     QString externalAppPromptTitle() const;
     Q_INVOKABLE QString externalAppPromptText(const QString& address) const;
+    Q_INVOKABLE QString mediaScreenRefusal(bool showHome, bool hasPage) const;
 };
 
 } // namespace brindle

@@ -1,6 +1,7 @@
 // The media screens' state: the minimum-size filter, the two selections, select all, the pinch,
 // and the hand-over to the download queue.
 
+#include "shell/column_pinch.h"
 #include "shell/page_media_state.h"
 
 #include <QSignalSpy>
@@ -120,6 +121,55 @@ private slots:
         QFETCH(double, span);
         QFETCH(int, columns);
         QCOMPARE(PageMediaState::pinchColumns(base, baseSpan, span), columns);
+    }
+
+    // Fingers as the grid reports them: "press ID X Y", "move ID X Y", "release ID". The grid
+    // takes every count the pinch asks for, starting from 3 columns.
+    void pinchGesture_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("asked");
+        QTest::newRow("spread to twice the span")
+            << QStringList{"press 1 100 100", "press 2 200 100", "move 2 300 100"} << QList<int>{2};
+        QTest::newRow("spread on to three times")
+            << QStringList{"press 1 100 100", "press 2 200 100", "move 2 300 100", "move 2 400 100"} << QList<int>{2, 1};
+        QTest::newRow("pinched in from one column")
+            << QStringList{"press 1 100 100", "press 2 400 100", "move 2 700 100", "move 2 1000 100", "move 2 200 100"}
+            << QList<int>{2, 1, 3};
+        QTest::newRow("fingers that touch 7 px apart change nothing")
+            << QStringList{"press 1 100 100", "press 2 107 100", "move 2 400 100"} << QList<int>{};
+        QTest::newRow("one finger is no pinch") << QStringList{"press 1 100 100", "move 1 400 100"} << QList<int>{};
+        QTest::newRow("a finger never pressed is ignored")
+            << QStringList{"press 1 100 100", "press 2 200 100", "move 3 900 100"} << QList<int>{};
+        QTest::newRow("lifting one finger ends the pinch")
+            << QStringList{"press 1 100 100", "press 2 200 100", "release 1", "move 2 600 100"} << QList<int>{};
+        QTest::newRow("a new second finger measures afresh")
+            << QStringList{"press 1 100 100", "press 2 102 100", "release 2", "press 3 200 100", "move 3 300 100"}
+            << QList<int>{2};
+    }
+
+    void pinchGesture()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, asked);
+        ColumnPinch pinch;
+        QList<int> wanted;
+        connect(&pinch, &ColumnPinch::columnsWanted, &pinch, [&](int columns) {
+            wanted << columns;
+            pinch.setProperty("columns", columns);
+        });
+        for (const QString& step : steps) {
+            const QStringList part = step.split(QLatin1Char(' '));
+            const int id = part.at(1).toInt();
+            if (part.first() == QLatin1String("press")) {
+                pinch.press(id, QPointF(part.at(2).toDouble(), part.at(3).toDouble()));
+            } else if (part.first() == QLatin1String("move")) {
+                pinch.move(id, QPointF(part.at(2).toDouble(), part.at(3).toDouble()));
+            } else {
+                pinch.release(id);
+            }
+        }
+        QCOMPARE(wanted, asked);
     }
 
     void downloadHandsTheSelectionToTheQueue()

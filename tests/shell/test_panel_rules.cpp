@@ -97,6 +97,26 @@ private slots:
                                 "that app.")
                      .arg(scheme));
     }
+
+    // The home panel has no page to search; a tab without a page has nothing on it.
+    void mediaScreenRefusal_data()
+    {
+        QTest::addColumn<bool>("showHome");
+        QTest::addColumn<bool>("hasPage");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("home panel") << true << false << "openPageFirst";
+        QTest::newRow("home panel over a page") << true << true << "openPageFirst";
+        QTest::newRow("no page") << false << false << "noMediaFound";
+        QTest::newRow("a page") << false << true << "";
+    }
+
+    void mediaScreenRefusal()
+    {
+        QFETCH(bool, showHome);
+        QFETCH(bool, hasPage);
+        QFETCH(QString, key);
+        QCOMPARE(brindle::mediaScreenRefusal(showHome, hasPage), key);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPanelRules)

@@ -7,8 +7,11 @@ import Brindle
 // "Download selected" to the download queue. Holding a tile shows it large. A pinch, Ctrl+wheel
 // or Ctrl+Plus / Ctrl+Minus change the number of columns; Ctrl+A selects all, Ctrl+S downloads,
 // Ctrl+] and Ctrl+[ switch between the tabs.
+// It searches the page first and stays hidden until the answer: then it slides up with what was
+// found (shown), or reports why the search failed and never shows.
 //   host: the page host to search.   images: images (true) or videos.   pageUrl: the address.
-//   signal closeRequested()
+//   shown (read-only): the search has answered and the screen is on.
+//   signal closeRequested()   signal extractionFailed(string message)
 FocusScope {
     id: screen
 
@@ -17,19 +20,21 @@ FocusScope {
     required property string pageUrl
 
     signal closeRequested()
+    signal extractionFailed(string message)
 
     readonly property var colors: Providers.themeProvider.desktop
     readonly property var l10n: Providers.l10nProvider.state
     readonly property alias picker: pickerState
     readonly property int columns: Providers.pageImagesGridColumnsProvider.state
     property var heldItem: null
+    property bool shown: false
+    visible: screen.shown
 
-    // Not while the download is being handed over, nor while a preview is held.
-    function close() { if (!pickerState.busy && screen.heldItem === null) screen.closeRequested() }
+    // Not while the page is searched or the download is handed over, nor while a preview is held.
+    function close() { if (screen.shown && !pickerState.busy && screen.heldItem === null) screen.closeRequested() }
 
     // Slides up from the bottom edge.
     transform: Translate { id: rise; y: screen.height }
-    Component.onCompleted: entrance.start()
     NumberAnimation { id: entrance; target: rise; property: "y"; to: 0; duration: 260; easing.type: Easing.OutCubic }
     function setColumns(n) { settings.setImageColumns(Math.max(1, Math.min(3, n))) }
 
@@ -47,6 +52,17 @@ FocusScope {
         onCloseRequested: screen.closeRequested()
         onErrorReported: function (message) { AppToast.error(screen, screen.l10n.t("error") + ": " + message) }
         Component.onCompleted: extractFrom(screen.host, screen.images, screen.pageUrl)
+        onExtracted: function (error) {
+            if (screen.shown)
+                return
+            if (error !== "") {
+                screen.extractionFailed(error)
+                return
+            }
+            screen.shown = true
+            entrance.start()
+            screen.forceActiveFocus()
+        }
     }
 
     Keys.onPressed: function (event) {
@@ -79,14 +95,13 @@ FocusScope {
         width: parent.width
         height: 60
 
-        PlainText {
+        FitText {
             objectName: "pickerTitle"
             anchors.left: parent.left
             anchors.leftMargin: 24
             anchors.right: actions.left
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            elide: Text.ElideRight
             text: screen.l10n.t(screen.images ? "listImages" : "listVideos") + " ("
                   + (pickerState.linkedLoading && pickerState.tab === 1 ? "…" : pickerState.visibleCount) + ")"
             color: screen.colors.ink
@@ -152,7 +167,7 @@ FocusScope {
         BirdLoader {
             anchors.centerIn: parent
             size: 72
-            visible: pickerState.extracting || (pickerState.tab === 1 && pickerState.linkedLoading)
+            visible: pickerState.tab === 1 && pickerState.linkedLoading
         }
         PlainText {
             objectName: "pickerMessage"
@@ -160,10 +175,8 @@ FocusScope {
             width: parent.width - 48
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            visible: text !== "" && !pickerState.extracting && !(pickerState.tab === 1 && pickerState.linkedLoading)
+            visible: text !== "" && !(pickerState.tab === 1 && pickerState.linkedLoading)
             text: {
-                if (pickerState.extractError !== "")
-                    return screen.l10n.t("error") + ": " + pickerState.extractError
                 if (pickerState.tab === 1) {
                     if (pickerState.linkedError !== "")
                         return screen.l10n.t("error") + ": " + pickerState.linkedError
@@ -183,7 +196,7 @@ FocusScope {
             objectName: "mediaGrid"
             anchors.fill: parent
             anchors.margins: 12
-            visible: pickerState.visibleCount > 0 && !pickerState.extracting
+            visible: pickerState.visibleCount > 0
             clip: true
             focus: true
             model: pickerState.model
@@ -219,21 +232,27 @@ FocusScope {
             }
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-            PinchHandler {
-                id: pinch
-                target: null
-                property int baseColumns: 3
-                onActiveChanged: if (active) baseColumns = screen.columns
-                onActiveScaleChanged: {
-                    const wanted = pickerState.pinchColumns(baseColumns, 100, 100 * activeScale)
-                    if (active && wanted !== screen.columns)
-                        screen.setColumns(wanted)
-                }
-            }
             WheelHandler {
                 acceptedModifiers: Qt.ControlModifier
                 onWheel: function (event) { screen.setColumns(screen.columns + (event.angleDelta.y > 0 ? -1 : 1)) }
             }
+        }
+
+        ColumnPinch {
+            id: pinch
+            columns: screen.columns
+            onColumnsWanted: function (columns) { screen.setColumns(columns) }
+        }
+        // Two fingers only: one finger still scrolls the grid and taps the tiles.
+        MultiPointTouchArea {
+            anchors.fill: grid
+            mouseEnabled: false
+            minimumTouchPoints: 2
+            maximumTouchPoints: 2
+            onPressed: function (points) { for (const point of points) pinch.press(point.pointId, Qt.point(point.x, point.y)) }
+            onUpdated: function (points) { for (const point of points) pinch.move(point.pointId, Qt.point(point.x, point.y)) }
+            onReleased: function (points) { for (const point of points) pinch.release(point.pointId) }
+            onCanceled: function (points) { for (const point of points) pinch.release(point.pointId) }
         }
     }
 

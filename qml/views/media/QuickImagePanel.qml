@@ -6,7 +6,9 @@ import Brindle
 // two columns; one click saves one image through the download queue and closes the card. It
 // shares the minimum-size filter with the media picker and can be pinned (the shell then gives
 // it the window's full height).
-//   host: the page host to search.   pageUrl: the page's address.   reloadToken: change to reload.
+//   host: the page host to search.   pageUrl: the address the page committed to, the referrer of
+//   its pictures and saves.   reloadToken: a change searches the page again (the old grid stays
+//   until the new list comes).
 //   signal closeRequested()
 FocusScope {
     id: panel
@@ -23,7 +25,7 @@ FocusScope {
     readonly property alias media: mediaState
 
     function reload() { mediaState.extractFrom(panel.host, true, panel.pageUrl) }
-    onPageUrlChanged: reload()
+    // Whoever changes the address changes the token with it, so one search follows both.
     onReloadTokenChanged: reload()
 
     SettingsActions {
@@ -86,8 +88,11 @@ FocusScope {
                 objectName: "pinQuickImagesButton"
                 size: 30
                 flat: true
+                // Filled in the accent colour while pinned, outlined otherwise.
                 icon: "push_pin"
-                opacity: panel.pinned ? 1 : 0.55
+                outlineIcon: panel.pinned ? "" : "push_pin"
+                checkable: true
+                checked: panel.pinned
                 tooltip: panel.pinned ? panel.l10n.t("unpinPanel", "Unpin") : panel.l10n.t("pinPanel", "Pin")
                 onClicked: settings.setSwitch(Providers.quickImagePinnedProvider, !panel.pinned)
             }

@@ -9,6 +9,7 @@
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -132,6 +133,22 @@ MediaDownloadService::MediaDownloadService(QObject* parent) : MediaDownloadServi
 MediaDownloadService::MediaDownloadService(MediaSaveFolders folders, QObject* parent)
     : QObject(parent), m_folders(std::move(folders))
 {
+    removeLeftovers();
+}
+
+void MediaDownloadService::removeLeftovers() const
+{
+    // Only this saver writes into the images folder, and it has not begun, so every part file
+    // there is what a killed run left in the user's pictures. Saved videos share the downloads
+    // folder, which the download service clears at its own start. Nothing is created here.
+    const QString pictures = m_folders.pictures ? m_folders.pictures() : QString();
+    if (pictures.isEmpty()) {
+        return;
+    }
+    const QString images = QDir(pictures).filePath(QLatin1String(kImageFolderName));
+    if (QFileInfo(images).isDir()) {
+        part_files::removeStale(images);
+    }
 }
 
 QString MediaDownloadService::downloadsDir()

@@ -30,7 +30,7 @@ struct MediaSaveFolders {
 // Saves one image into the pictures folder or one video into the downloads folder, under a
 // generated name. The body is streamed to "<name>.part" beside the final name and renamed once
 // it is complete, so memory stays small for any size and a failed or cancelled save leaves no
-// file behind.
+// file behind; what a killed run left in the images folder goes when the saver is made.
 class MediaDownloadService : public QObject {
     Q_OBJECT
 
@@ -53,6 +53,8 @@ public:
     QString downloadsDir();
 
 private:
+    void removeLeftovers() const;
+
     MediaSaveFolders m_folders;
     QString m_picturesPath; // kept once found; a lookup that found nothing is tried again
 };

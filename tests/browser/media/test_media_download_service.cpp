@@ -270,11 +270,12 @@ private slots:
     }
 
     // A pictures folder that was not found is looked up again on the next image; one that was
-    // found is kept for the life of the saver.
+    // found is kept for the life of the saver. (The first answer goes to the saver's start,
+    // which looks for leftovers to clear and keeps nothing.)
     void picturesFolderIsKeptOnceFound()
     {
         const QString root = m_profile->path();
-        QStringList answers{QString(), root + "/first", root + "/second"};
+        QStringList answers{root + "/start", QString(), root + "/first", root + "/second"};
         MediaDownloadService saver(MediaSaveFolders{[&answers] { return answers.takeFirst(); },
                                                     [=] { return root + "/downloads"; }, {}},
                                    nullptr);
@@ -282,6 +283,25 @@ private slots:
         QCOMPARE(saver.imageSaveDir(), root + "/first/Vesk Browser Images");
         QCOMPARE(saver.imageSaveDir(), root + "/first/Vesk Browser Images");
         QVERIFY(QFileInfo(root + "/first/Vesk Browser Images").isDir());
+    }
+
+    // A killed run leaves its part files; the next saver clears them from the images folder
+    // and keeps every saved picture and every file of the user's own.
+    void leftoverPartsAreClearedFromTheImagesFolder()
+    {
+        const QString images = m_profile->path() + "/pictures/Vesk Browser Images";
+        QVERIFY(QDir().mkpath(images));
+        const QStringList leftovers{"br_img_1.jpg.part", "br_img_2.png.part.download"};
+        const QStringList kept{"br_img_3.png", "holiday.part.jpg"};
+        for (const QString& name : leftovers + kept) {
+            QFile file(images + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+        const QString root = m_profile->path();
+        MediaDownloadService saver(MediaSaveFolders{[=] { return root + "/pictures"; }, [=] { return root + "/downloads"; }, {}},
+                                   nullptr);
+        QCOMPARE(QDir(images).entryList(QDir::Files, QDir::Name), kept);
     }
 
     void errorStatusesFailWithTheirCode_data()

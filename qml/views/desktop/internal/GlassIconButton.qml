@@ -6,6 +6,8 @@ import Brindle
 //   iconSize: the glyph size.          flat: no resting fill, only a hover fill (new tab).
 //   enabled: taps reach `clicked` only while enabled; a disabled button is drawn dimmed.
 //   tooltip: shown on a lingering hover when not empty.
+//   checkable, checked: a toggle; checked draws the icon and a ring in the accent colour.
+//   outlineIcon: an outlined glyph (OutlineIcon) drawn instead of `icon` when not empty.
 //   hovered, pressed (read-only): the pointer state.
 //   signal clicked()
 Item {
@@ -16,6 +18,9 @@ Item {
     property real iconSize: Math.round(size * 0.56)
     property bool flat: false
     property string tooltip
+    property bool checkable: false
+    property bool checked: false
+    property string outlineIcon
     readonly property bool hovered: hover.hovered
     readonly property bool pressed: mouse.pressed
 
@@ -28,6 +33,9 @@ Item {
     implicitHeight: size
     Accessible.role: Accessible.Button
     Accessible.name: tooltip.length > 0 ? tooltip : icon
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+    Accessible.onPressAction: if (enabled) clicked()
 
     Rectangle {
         id: disc
@@ -36,8 +44,9 @@ Item {
         anchors.centerIn: parent
         radius: width / 2
         color: ChromeLogic.fillColor(button.fill, button.colors.isDark)
-        border.width: 1
-        border.color: button.fill === ChromeLogic.NoFill || button.flat ? "transparent" : button.colors.hairline
+        border.width: button.checked ? 1.5 : 1
+        border.color: button.checked ? button.colors.accent
+                    : button.fill === ChromeLogic.NoFill || button.flat ? "transparent" : button.colors.hairline
         Behavior on color { ColorAnimation { duration: 200 } }
 
         // The glass: a soft highlight over the upper half of a filled button.
@@ -54,11 +63,21 @@ Item {
         }
     }
 
+    readonly property color glyphColor: button.checked ? button.colors.accent
+                                                       : ChromeLogic.glassIconColor(button.enabled, button.colors.isDark)
     MaterialIcon {
         anchors.centerIn: parent
+        visible: button.outlineIcon.length === 0
         name: button.icon
         size: button.iconSize
-        color: ChromeLogic.glassIconColor(button.enabled, button.colors.isDark)
+        color: button.glyphColor
+    }
+    OutlineIcon {
+        anchors.centerIn: parent
+        visible: button.outlineIcon.length > 0
+        name: button.outlineIcon
+        size: button.iconSize
+        color: button.glyphColor
     }
 
     HoverHandler {
