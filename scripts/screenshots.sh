@@ -73,10 +73,11 @@ gallery='<img src="sunset.png" width="640" height="400"><img src="lake.png" widt
 printf '<!doctype html><title>Gallery</title><body>%s</body>' "$gallery" > "$work/site/gallery.html"
 printf '<!doctype html><title>Gallery</title><body>%s<img src="slow/panorama.png" width="4000" height="2000"></body>' \
   "$gallery" > "$work/site/gallery-slow.html"
-# The gallery whose page is kept busy from two seconds after it loads, so that the search for
-# its pictures waits (and the picker's loading dialog can be seen).
-printf '<!doctype html><title>Gallery</title><body>%s<script>setTimeout(function () {
-  var end = Date.now() + 30000; while (Date.now() < end) {} }, 2000)</script></body>' "$gallery" > "$work/site/gallery-busy.html"
+# The gallery whose page keeps itself busy from just after its load, so that the search for its
+# pictures waits (and the picker's loading dialog can be seen).
+printf '<!doctype html><title>Gallery</title><body>%s<script>addEventListener("load", function () {
+  setTimeout(function () { var end = Date.now() + 30000; while (Date.now() < end) {} }, 300) })</script></body>' \
+  "$gallery" > "$work/site/gallery-busy.html"
 echo '<!doctype html><title>Poster</title><img src="poster.png" width="2400" height="1600">' > "$work/site/poster.html"
 # Update manifests: a newer release (with change notes), the same release, and a newer one whose
 # archive trickles in slowly so that the download can be seen under way.
@@ -192,9 +193,9 @@ shot site-shield "tab_layout=horizontal" "${page}ads.html" "click:siteShieldButt
 shot site-shield-dark "theme_mode=dark tab_layout=horizontal" "${page}ads.html" "click:siteShieldButton wait:400"
 shot media-picker-loading "tab_layout=horizontal" "${page}gallery-busy.html" "Alt+F Down Down Down Return wait:600"
 # The quick image panel narrows the page beside it; pinned, it takes the window's height.
-shot quick-images "tab_layout=horizontal" "${page}gallery.html" "click:quickImagesButton wait:800"
+shot quick-images "tab_layout=horizontal" "${page}gallery.html" "click:quickImagesButton wait:2500"
 shot quick-images-pinned-dark "tab_layout=horizontal theme_mode=dark quick_image_pinned=1" "${page}gallery.html" \
-  "click:quickImagesButton wait:800"
+  "click:quickImagesButton wait:2500"
 shot download-badge "tab_layout=horizontal" "${page}gallery-slow.html" "Alt+F Down Down Down Return wait:800 Ctrl+A Ctrl+S"
 shot download-queue "tab_layout=horizontal" "${page}gallery-slow.html" \
   "Alt+F Down Down Down Return wait:800 Ctrl+A Ctrl+S wait:300 click:downloadBadge wait:600"

@@ -33,8 +33,9 @@ Item {
     }
 
     function close() {
-        if (screen.item)
-            screen.item.close()
+        const picker = screen.item as MediaPickerScreen
+        if (picker)
+            picker.close()
     }
 
     function finish() {
