@@ -341,19 +341,21 @@ Item {
         root.openPage(developerPanel)
     }
 
-    // The media screens work on the page of the active tab.
-    function mediaRefusal() {
-        return PanelRules.mediaScreenRefusal(root.shell.showHome, root.shell.hasActiveTab && root.browser.pageView !== null)
+    // The media screens work on the page of the active tab. True, with a brief message, when
+    // there is none to search.
+    function refusedMedia() {
+        const hasPage = root.shell.hasActiveTab && root.browser.pageView !== null
+        if (PanelRules.mediaScreenRefusal(root.shell.showHome, hasPage) === "")
+            return false
+        AppToast.info(root, root.browser.l10n.t(PanelRules.mediaScreenRefusal(root.shell.showHome, hasPage)))
+        return true
     }
 
     function openMediaPicker(images) {
         if (root.menuOpen)
             root.toggleMenu()
-        const refusal = root.mediaRefusal()
-        if (refusal !== "") {
-            AppToast.info(root, root.browser.l10n.t(refusal))
+        if (root.refusedMedia())
             return
-        }
         root.mediaScreensUsed = true
         mediaPicker.open(root.browser.pageView.host, images, root.shell.addressText)
     }
@@ -363,11 +365,8 @@ Item {
             quickImages.open = false
             return
         }
-        const refusal = root.mediaRefusal()
-        if (refusal !== "") {
-            AppToast.info(root, root.browser.l10n.t(refusal))
+        if (root.refusedMedia())
             return
-        }
         root.mediaScreensUsed = true
         quickImages.open = true
     }

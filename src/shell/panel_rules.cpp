@@ -30,7 +30,13 @@ QString PanelRules::externalAppPromptText(const QString& address) const
 
 QString PanelRules::mediaScreenRefusal(bool showHome, bool hasPage) const
 {
-    return brindle::mediaScreenRefusal(showHome, hasPage);
+    if (showHome) {
+        return QStringLiteral("openPageFirst");
+    }
+    if (!hasPage) {
+        return QStringLiteral("noMediaFound");
+    }
+    return {};
 }
 
 } // namespace brindle

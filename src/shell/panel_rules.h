@@ -23,6 +23,9 @@ public:
                                                const QString& searchTemplate) const;
     QString externalAppPromptTitle() const;
     Q_INVOKABLE QString externalAppPromptText(const QString& address) const;
+    // The text key of the brief message shown instead of a media screen (the picker or the
+    // quick image panel) when there is nothing to search: the home panel offers no page, and a
+    // tab without a page has no media. Empty when the screen may open.
     Q_INVOKABLE QString mediaScreenRefusal(bool showHome, bool hasPage) const;
 };
 

@@ -18,12 +18,4 @@ QString externalAppPromptText(const QUrl& address)
            QStringLiteral(" app. The full callback address will be passed to that app.");
 }
 
-QString mediaScreenRefusal(bool showHome, bool hasPage)
-{
-    if (showHome) {
-        return QStringLiteral("openPageFirst");
-    }
-    return hasPage ? QString() : QStringLiteral("noMediaFound");
-}
-
 } // namespace brindle

@@ -15,9 +15,4 @@ inline constexpr const char* kExternalAppPromptTitle = "Open another app?";
 // one part of the address the user can judge, and warns that the whole address goes along.
 QString externalAppPromptText(const QUrl& address);
 
-// The text key of the brief message shown instead of a media screen (the picker or the quick
-// image panel) when there is nothing to search: the home panel offers no page, and a tab without
-// a page has no media. Empty when the screen may open.
-QString mediaScreenRefusal(bool showHome, bool hasPage);
-
 } // namespace brindle

@@ -1,4 +1,5 @@
 #include "shell/favorite_draft.h"
+#include "shell/panel_rules.h"
 #include "shell/panel_texts.h"
 
 #include <QtTest>
@@ -115,7 +116,7 @@ private slots:
         QFETCH(bool, showHome);
         QFETCH(bool, hasPage);
         QFETCH(QString, key);
-        QCOMPARE(brindle::mediaScreenRefusal(showHome, hasPage), key);
+        QCOMPARE(PanelRules().mediaScreenRefusal(showHome, hasPage), key);
     }
 };
 
