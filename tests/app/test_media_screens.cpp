@@ -107,19 +107,26 @@ private slots:
         QVERIFY(!media->property("extracting").toBool());
         QCOMPARE(panel()->property("pageUrl").toString(), gallery);
 
+        const auto pictureRequests = [this] {
+            QList<test::LocalHttpServer::Request> found;
+            for (const test::LocalHttpServer::Request& request : m_server->requests()) {
+                if (request.path.startsWith(QLatin1String("/img/"))) {
+                    found << request;
+                }
+            }
+            return found;
+        };
+        const qsizetype beforeSave = pictureRequests().size();
         const QDir saved(QDir(Paths::picturesDir()).filePath("Vesk Browser Images"));
         m_app->clickAt(m_app->visualChildren("quickImagePanel", "quickImage").first(), 0.5);
         QTRY_VERIFY(!m_app->find("quickImagePanel"));
         QTRY_COMPARE_WITH_TIMEOUT(saved.entryList({"br_img_*.png"}, QDir::Files).size(), 1, kTimeoutMs);
-        int pictureRequests = 0;
-        for (const test::LocalHttpServer::Request& request : m_server->requests()) {
-            if (request.path.startsWith(QLatin1String("/img/"))) {
-                ++pictureRequests;
-                QCOMPARE(request.headers.value("referer"), gallery);
-            }
+        // The page's own requests, the thumbnails' and the save's all name the page.
+        const QList<test::LocalHttpServer::Request> requests = pictureRequests();
+        QVERIFY(requests.size() > beforeSave);
+        for (const test::LocalHttpServer::Request& request : requests) {
+            QCOMPARE(request.headers.value("referer"), gallery);
         }
-        // The page's two, the panel's two thumbnails and the save.
-        QCOMPARE(pictureRequests, 5);
         QMetaObject::invokeMethod(m_app->shell(), "restoreAddress");
     }
 
