@@ -231,6 +231,12 @@ shot tabs-many "tab_layout=horizontal restore_last_session=1" "" "" "$thirty_tab
 shot tabs-many-rail "tab_layout=vertical vertical_tabs_pinned=1 restore_last_session=1" "" "" "$thirty_tabs"
 shot tabs-sheet-grid "tab_layout=horizontal tabs_sheet_layout=grid2" "$phone $page" \
   "Ctrl+T wait:300 click:phoneTabsButton wait:400"
+# A private window beside the main one (the picture is of it): its home with the note and no
+# recent sites, a page in the dark theme, and the phone layout; the main window has visits.
+shot private-home "tab_layout=horizontal theme_mode=light" "--private" "" "$visits"
+shot private-page "tab_layout=horizontal theme_mode=dark" "--private $page"
+shot private-phone "theme_mode=light" "$phone --private" "" "$visits"
+shot private-phone-dark "theme_mode=dark" "$phone --private $page"
 shot history "tab_layout=horizontal" "" "Ctrl+H wait:300" "$visits"
 shot history-dark "theme_mode=dark tab_layout=horizontal" "" "Ctrl+H wait:300" "$visits"
 

@@ -1,9 +1,10 @@
 // Hot paths of typing into the address field and of recording a visit:
 //  - resolveNavigationInput, per call, over a mix of addresses and searches;
 //  - the history suggestion over a full 500-entry history, per keystroke;
-//  - LocalDb::addHistory on a full 500-row table (delete, insert and trim in one transaction), per visit.
+//  - BrowsingTables::profile().addHistory on a full 500-row table (delete, insert and trim in one transaction), per visit.
 // Each prints a "bench:" line; the anchor of the first two is a plain QString::contains scan of the
 // same data, the cost floor of any substring search over it.
+#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "core/navigation_input.h"
 #include "core/paths.h"
@@ -79,11 +80,11 @@ void BM_AddHistoryOnAFullTable(benchmark::State& state)
     Paths::setProfile(profile.path());
     LocalDb::init();
     for (int i = 0; i < LocalDb::kHistoryLimit; ++i) {
-        LocalDb::addHistory(QStringLiteral("https://seed%1.example/").arg(i), QStringLiteral("Seed"));
+        BrowsingTables::profile().addHistory(QStringLiteral("https://seed%1.example/").arg(i), QStringLiteral("Seed"));
     }
     int visit = 0;
     for (auto _ : state) {
-        LocalDb::addHistory(QStringLiteral("https://visit%1.example/").arg(visit++ % 2000), QStringLiteral("Visit"));
+        BrowsingTables::profile().addHistory(QStringLiteral("https://visit%1.example/").arg(visit++ % 2000), QStringLiteral("Visit"));
     }
     LocalDb::close();
     Paths::setProfile({});

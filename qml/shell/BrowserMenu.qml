@@ -58,7 +58,8 @@ Item {
              menu.entry("download", "downloads", "Downloads", true, "downloads"),
              menu.entry("tab", "tabOverview", "All tabs", true, "tabs"),
              menu.entry("restore_page", "reopenClosedTab", "Reopen closed tab",
-                        Providers.tabsProvider.canReopenClosedTab, "reopenTab")],
+                        Providers.tabsProvider.canReopenClosedTab, "reopenTab"),
+             menu.entry("visibility_off", "newPrivateWindow", "New private window", true, "privateWindow")],
             [menu.entry("settings", "settings", "Settings", true, "settings")]
         ]
         onEntryTriggered: function (groupIndex, entryIndex, action) {

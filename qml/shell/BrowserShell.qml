@@ -177,7 +177,8 @@ FocusScope {
         anchors.right: parent.right
         height: root.desktop ? 0 : PhoneChromeLogic.statusStripHeight()
         visible: !root.desktop
-        color: PhoneChromeLogic.statusColor(shell.showHome, shell.topColor, root.theme.isDark)
+        color: shell.privateWindow ? ChromeLogic.privateBadgeFill(root.theme.isDark)
+                                   : PhoneChromeLogic.statusColor(shell.showHome, shell.topColor, root.theme.isDark)
         // Hidden on the desktop, where a glide would only cost frames while the first page loads.
         Behavior on color { enabled: statusStrip.visible; ColorAnimation { duration: 180 } }
     }
@@ -199,7 +200,10 @@ FocusScope {
             openLabel: root.l10n.t("openFavorite", "Open")
             removeLabel: root.l10n.t("removeFavorite", "Remove")
             favorites: Providers.favoritesProvider.model
-            history: Providers.historyProvider.model
+            // A private window's home keeps even its own visits out of sight.
+            history: shell.privateWindow ? [] : Providers.historyProvider.model
+            privateTitle: root.l10n.t("privateWindow")
+            privateText: shell.privateWindow ? root.l10n.t("privateWindowNote") : ""
             onOpenSettings: root.overlay().toggleSettings()
             onOpenFavorite: function (url) { shell.go(url) }
             onRemoveFavorite: function (favoriteId) { root.removeFavorite(favoriteId) }
@@ -243,8 +247,10 @@ FocusScope {
                 openLabel: root.l10n.t("openFavorite", "Open")
                 removeLabel: root.l10n.t("removeFavorite", "Remove")
                 favorites: Providers.favoritesProvider.model
-                history: Providers.historyProvider.model
+                history: shell.privateWindow ? [] : Providers.historyProvider.model
                 recentCollapsed: Providers.recentCollapsedProvider.state
+                privateTitle: root.l10n.t("privateWindow")
+                privateText: shell.privateWindow ? root.l10n.t("privateWindowNote") : ""
                 onFocusAddress: root.focusAddress()
                 onOpenFavorite: function (url) { shell.go(url) }
                 onRemoveFavorite: function (favoriteId) { root.removeFavorite(favoriteId) }
@@ -423,6 +429,8 @@ FocusScope {
             isHome: shell.showHome
             notSecure: shell.pageHost !== null && shell.pageHost.certificates.notSecure
             pageTitle: shell.activeTabTitle
+            privateWindow: shell.privateWindow
+            privateLabel: root.l10n.t("privateWindow")
             onAddressTextChanged: shell.addressText = addressText
             onAddressFocusedChanged: root.handleAddressFocusChange(addressFocused, visible)
             onSubmitted: function (text) { shell.submitAddress(text) }
@@ -463,6 +471,8 @@ FocusScope {
             pageTitle: shell.showHome ? "" : shell.activeTabTitle
             progress: shell.pageProgress
             loading: shell.pageLoading
+            privateWindow: shell.privateWindow
+            privateLabel: root.l10n.t("privateWindow")
             onAddressTextChanged: shell.addressText = addressText
             onAddressFocusedChanged: root.handleAddressFocusChange(addressFocused, phoneBar.visible)
             onSubmitted: function (text) { shell.submitAddress(text) }
@@ -540,6 +550,7 @@ FocusScope {
     Shortcut { sequence: "Ctrl+Shift+I"; onActivated: root.overlay().openInspector() }
     Shortcut { sequence: "Ctrl+W"; onActivated: shell.closeActiveTab() }
     Shortcut { sequence: "Ctrl+Shift+T"; onActivated: shell.reopenClosedTab() }
+    Shortcut { sequence: "Ctrl+Shift+N"; onActivated: shell.openPrivateWindow() }
     Shortcut { sequence: "Ctrl+F"; onActivated: root.overlay().openFind() }
     Shortcut { sequence: "Ctrl+P"; onActivated: root.overlay().savePdf() }
     // Zoom belongs to the page: on the home panel the keys do nothing.

@@ -239,6 +239,7 @@ Item {
         case "find": root.openFind(); break
         case "savePdf": root.savePdf(); break
         case "reopenTab": shell.reopenClosedTab(); break
+        case "privateWindow": root.shell.openPrivateWindow(); break
         }
     }
 

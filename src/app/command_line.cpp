@@ -180,6 +180,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
         }
     }
     options.printReady = isSet("print-ready");
+    options.privateWindow = isSet("private");
     options.readyFile = value("ready-file");
     if (isSet("window-size")) {
         static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));

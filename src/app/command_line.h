@@ -18,6 +18,7 @@ struct CommandLine {
     bool printReady = false; // --print-ready: print one line when the root application is ready
     QString readyFile;     // --ready-file FILE: write FILE at the same moment (the updater waits for it)
     QSize windowSize;      // --window-size WxH: the window's size at start; invalid = the default
+    bool privateWindow = false; // --private: the address (if any) opens in a private window
     QUrl startupUrl;       // the optional address to open
 };
 

@@ -6,6 +6,7 @@
 #include "core/platform/reduced_motion_watcher.h"
 #include "core/service_endpoint.h"
 #include "log.h"
+#include "private_windows.h"
 #include "qml_registration.h"
 #include "quit_on_signal.h"
 #include "ready_watcher.h"
@@ -92,7 +93,8 @@ int main(int argc, char* argv[])
     // Screenshot runs are one-off renders and never hand over.
     SingleInstance instance(Paths::profile().isEmpty() ? Paths::appSupportDir() : Paths::profile());
     if (options.screenshot.isEmpty()) {
-        if (instance.handOff(options.startupUrl.toString())) {
+        if (instance.handOff(options.startupUrl.toString(),
+                             options.privateWindow ? SingleInstance::Window::Private : SingleInstance::Window::Main)) {
             return 0;
         }
         if (!instance.listen()) {
@@ -112,7 +114,8 @@ int main(int argc, char* argv[])
                              reducedMotion.recheck();
                          }
                      });
-    DesktopNativeSide nativeSide(options.startupUrl.toString(),
+    // With --private the address is the private window's; the main window starts as it would.
+    DesktopNativeSide nativeSide(options.privateWindow ? QString() : options.startupUrl.toString(),
                                  [](const QString& program, const QStringList& arguments) {
                                      return QProcess::startDetached(program, arguments);
                                  });
@@ -195,6 +198,20 @@ int main(int argc, char* argv[])
                          [&container] { container.credentialVault()->initialize(); });
     });
     ReadyWatcher watcher(&gate, window, options);
+    // Declared after the container, so every private window (and its scope) goes before it.
+    PrivateWindows privateWindows(container, options.windowSize);
+    // A picture (and its keys) is of the newest window: a private one where one was opened.
+    QObject::connect(&privateWindows, &PrivateWindows::opened, &watcher, &ReadyWatcher::followWindow);
+    QObject::connect(&instance, &SingleInstance::privateWindowRequested, &privateWindows,
+                     [&privateWindows](const QString& address) {
+                         if (QQuickWindow* opened = privateWindows.open(address)) {
+                             opened->raise();
+                             opened->requestActivate();
+                         }
+                     });
+    if (options.privateWindow && gate.phase() == BootGate::Phase::Ready) {
+        privateWindows.open(options.startupUrl.toString());
+    }
     UtRemoteDebug::instance().start();
     const int code = BrindleApplication::exec();
     return code != 0 ? code : watcher.exitCode();

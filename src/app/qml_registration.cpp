@@ -8,6 +8,7 @@
 #include "shell/page_media_pictures.h"
 #include "sliced_incubation.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
 // The Brindle.Boot module's types, generated from this library's declarations. Its registration
@@ -33,8 +34,9 @@ void prepareChromeEngine(QQmlEngine* engine)
     installChromeNetworkGuard(engine);
     // Asks for the profile only when a picture is wanted, so that start-up does not wait for it.
     engine->addImageProvider(QLatin1String(PageMediaPictureProvider::kProviderId),
-                             new PageMediaPictureProvider([](QNetworkRequest& request) {
-                                 if (AppContainer* container = AppContainer::qmlInstance()) {
+                             new PageMediaPictureProvider([engine = QPointer<QQmlEngine>(engine)](QNetworkRequest& request) {
+                                 // The window's own profile: a private window's cookies stay in it.
+                                 if (AppContainer* container = AppContainer::qmlInstanceFor(engine.data())) {
                                      container->webProfile()->decorateRequest(request);
                                  }
                              }));

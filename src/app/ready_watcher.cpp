@@ -67,9 +67,11 @@ void ReadyWatcher::onFrame()
     }
 }
 
+void ReadyWatcher::followWindow(QQuickWindow* window) { m_followed = window; }
+
 void ReadyWatcher::pressScreenshotKeys()
 {
-    pressSyntheticKeys(m_window, m_screenshotKeys);
+    pressSyntheticKeys(m_followed ? m_followed.data() : m_window, m_screenshotKeys);
     QTimer::singleShot(kAfterKeysMs, this, &ReadyWatcher::writeScreenshot);
 }
 
@@ -86,7 +88,7 @@ void ReadyWatcher::writeReadyFile() const
 
 void ReadyWatcher::writeScreenshot()
 {
-    const QImage picture = m_window->grabWindow();
+    const QImage picture = (m_followed ? m_followed.data() : m_window)->grabWindow();
     if (picture.isNull() || !picture.save(m_screenshotPath, "PNG")) {
         std::fprintf(stderr, "brindle: could not write the screenshot to %s\n", qPrintable(m_screenshotPath));
         m_exitCode = 1;

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,9 @@ public:
 
     // Exit code for the screenshot run: 0 when the picture was written.
     int exitCode() const { return m_exitCode; }
+    // The screenshot keys go to `window` and the picture is of it (readiness is still the main
+    // window's); a window that closes before gives them back to the main one.
+    void followWindow(QQuickWindow* window);
 
 private:
     void onFrame();
@@ -31,6 +35,7 @@ private:
 
     BootGate* m_gate;
     QQuickWindow* m_window;
+    QPointer<QQuickWindow> m_followed;
     QString m_screenshotPath;
     int m_screenshotDelayMs;
     QStringList m_screenshotKeys;

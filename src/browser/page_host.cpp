@@ -1,5 +1,7 @@
 #include "page_host.h"
 
+#include "core/browsing_tables.h"
+
 #include <QWebEngineScript>
 
 namespace brindle {
@@ -8,9 +10,9 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
     : QObject(parent),
       m_scripts(this),
       m_navigation(m_context, m_scripts, services, this),
-      m_credentials(m_context, m_scripts, services.vault, this),
+      m_credentials(m_context, m_scripts, services.vault, services.offersToSaveLogins, this),
       m_developer(m_context, m_scripts, m_navigation, services.devSessions, this),
-      m_pictures(m_context, m_scripts, this),
+      m_pictures(m_context, m_scripts, services.tabPictures, this),
       m_editing(m_scripts, this),
       m_chrome(m_context, m_scripts, this),
       m_dialogs(this),
@@ -19,7 +21,7 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
       m_certificates(this),
       m_fullScreen(this),
       m_find(this),
-      m_zoom(this),
+      m_zoom(services.tables ? *services.tables : BrowsingTables::profile(), this),
       m_print(this),
       m_adShield(this),
       m_view(m_scripts, m_navigation, m_chrome, m_editing, this),

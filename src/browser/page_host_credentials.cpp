@@ -34,8 +34,13 @@ QString newCredentialKey()
 } // namespace
 
 PageCredentials::PageCredentials(const PageContext& context, PageScripts& scripts, CredentialVaultController* vault,
-                                 QObject* parent)
-    : QObject(parent), m_shown(context.shown), m_scripts(scripts), m_vault(vault), m_credentialKey(newCredentialKey())
+                                 bool offersToSave, QObject* parent)
+    : QObject(parent),
+      m_shown(context.shown),
+      m_scripts(scripts),
+      m_vault(vault),
+      m_offersToSave(offersToSave),
+      m_credentialKey(newCredentialKey())
 {
 }
 
@@ -135,7 +140,7 @@ void PageCredentials::answerCredentialChoice(int requestId, int index)
 void PageCredentials::captureCredential(const QVariant& argument)
 {
     const std::optional<QUrl> page = credentialPage(argument, CredentialCall::Capture);
-    if (!page) {
+    if (!page || !m_offersToSave) {
         return;
     }
     const QVariantMap call = argument.toMap();

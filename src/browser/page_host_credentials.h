@@ -23,8 +23,10 @@ class PageCredentials : public QObject {
     Q_OBJECT
 
 public:
+    // Without `offersToSave`, a submitted sign-in is neither offered nor reported: the vault only
+    // fills.
     PageCredentials(const PageContext& context, PageScripts& scripts, CredentialVaultController* vault,
-                    QObject* parent = nullptr);
+                    bool offersToSave = true, QObject* parent = nullptr);
 
     void setVault(CredentialVaultController* vault) { m_vault = vault; }
 
@@ -64,6 +66,7 @@ private:
     const bool& m_shown;
     PageScripts& m_scripts;
     QPointer<CredentialVaultController> m_vault;
+    bool m_offersToSave;
     // The document the credential bridge may speak for: the web view's own address after its
     // last finished load, none while another load is under way.
     QUrl m_documentAddress;

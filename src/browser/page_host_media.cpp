@@ -2,7 +2,7 @@
 
 #include "core/errors.h"
 #include "log.h"
-#include "services/tab_preview_store.h"
+#include "services/tab_pictures.h"
 
 #include <QBuffer>
 #include <QWebEngineScript>
@@ -25,7 +25,7 @@ void PagePictures::extractPageMedia(MediaDone done)
 void PagePictures::saveTabPreview(const QImage& picture)
 {
     const qint64 tabId = m_context.tabId;
-    if (picture.isNull() || tabId <= 0) {
+    if (!m_tabPictures || picture.isNull() || tabId <= 0) {
         return;
     }
     QByteArray png;
@@ -36,7 +36,7 @@ void PagePictures::saveTabPreview(const QImage& picture)
         return;
     }
     try {
-        TabPreviewStore::save(tabId, png);
+        m_tabPictures->save(tabId, png);
     } catch (const std::exception& error) {
         // A missing picture only leaves the tabs sheet with its placeholder.
         qCWarning(lcBrowser, "Could not store the picture of tab %lld: %s", static_cast<long long>(tabId),

@@ -10,14 +10,18 @@
 
 namespace brindle {
 
+class TabPictures;
+
 // The page's pictures: its images and videos for the media finder, and the picture of the page
 // itself for the tabs sheet.
 class PagePictures : public QObject {
     Q_OBJECT
 
 public:
-    PagePictures(const PageContext& context, PageScripts& scripts, QObject* parent = nullptr)
-        : QObject(parent), m_context(context), m_scripts(scripts)
+    // `tabPictures` (may be null: pictures of the page are not kept) outlives it.
+    PagePictures(const PageContext& context, PageScripts& scripts, const TabPictures* tabPictures,
+                 QObject* parent = nullptr)
+        : QObject(parent), m_context(context), m_scripts(scripts), m_tabPictures(tabPictures)
     {
     }
 
@@ -32,6 +36,7 @@ public:
 private:
     const PageContext& m_context;
     PageScripts& m_scripts;
+    const TabPictures* m_tabPictures;
 };
 
 } // namespace brindle

@@ -17,6 +17,9 @@
 
 namespace brindle {
 
+class BrowsingTables;
+class TabPictures;
+
 // The controllers a page host works with; any of them may be missing (a test's page host),
 // and then what it would do is left out.
 struct PageServices {
@@ -27,6 +30,12 @@ struct PageServices {
     BoolSettingController* adBlock = nullptr;
     BoolSettingController* popupBlock = nullptr;
     CredentialVaultController* vault = nullptr;
+    // Where the pages' sites keep their zoom levels; none: the profile's.
+    BrowsingTables* tables = nullptr;
+    // Where the pictures of the pages' tabs are kept; none: nowhere.
+    TabPictures* tabPictures = nullptr;
+    // A submitted sign-in may be offered for saving; a window that leaves no trace only fills.
+    bool offersToSaveLogins = true;
 };
 
 // The page's navigations and loads: which navigation and pop-up may go ahead, the one way an

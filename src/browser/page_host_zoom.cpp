@@ -2,7 +2,7 @@
 
 #include "zoom_steps.h"
 #include "core/errors.h"
-#include "core/local_db.h"
+#include "core/browsing_tables.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,7 +16,7 @@ constexpr int kWheelNotch = 120;
 
 } // namespace
 
-PageZoom::PageZoom(QObject* parent) : QObject(parent), m_level(kDefaultZoom) {}
+PageZoom::PageZoom(BrowsingTables& tables, QObject* parent) : QObject(parent), m_tables(tables), m_level(kDefaultZoom) {}
 
 int PageZoom::percent() const { return zoomPercent(m_level); }
 
@@ -69,7 +69,7 @@ void PageZoom::showAddress(const QUrl& address)
     double level = kDefaultZoom;
     if (!host.isEmpty()) {
         try {
-            level = LocalDb::siteZoom(host).value_or(kDefaultZoom);
+            level = m_tables.siteZoom(host).value_or(kDefaultZoom);
         } catch (const std::exception& error) {
             emit errorReported(failureText(error));
         }
@@ -107,9 +107,9 @@ void PageZoom::store()
     }
     try {
         if (sameZoom(m_level, kDefaultZoom)) {
-            LocalDb::clearSiteZoom(m_host);
+            m_tables.clearSiteZoom(m_host);
         } else {
-            LocalDb::setSiteZoom(m_host, m_level);
+            m_tables.setSiteZoom(m_host, m_level);
         }
     } catch (const std::exception& error) {
         emit errorReported(failureText(error));

@@ -10,9 +10,12 @@ class QQuickWindow;
 
 namespace brindle {
 
+class BrowsingTables;
+
 // The page's zoom: Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel step through the zoom ladder
 // (zoom_steps.h), and every site (host) keeps its own level in the database, so a page of that
-// host opens at it again, also after a restart. Pages without a host (the home panel,
+// host opens at it again, also after a restart (a private window's tables forget them when it
+// closes). Pages without a host (the home panel,
 // about:blank) zoom for the moment only.
 class PageZoom : public QObject {
     Q_OBJECT
@@ -23,7 +26,8 @@ class PageZoom : public QObject {
     Q_PROPERTY(bool custom READ custom NOTIFY levelChanged)
 
 public:
-    explicit PageZoom(QObject* parent = nullptr);
+    // The levels live in `tables`, which outlives it.
+    explicit PageZoom(BrowsingTables& tables, QObject* parent = nullptr);
 
     double level() const { return m_level; }
     int percent() const;
@@ -54,6 +58,7 @@ private:
     void apply();
     void followWindow();
 
+    BrowsingTables& m_tables;
     QPointer<QQuickItem> m_view;
     QPointer<QQuickWindow> m_window;
     QString m_host;

@@ -48,16 +48,22 @@ void removeScript(QQuickWebEngineProfile* profile, const QWebEngineScript& scrip
 
 } // namespace
 
-WebProfile::WebProfile(BoolSettingController* adBlock, const ActiveFilters* lists, QObject* parent)
+WebProfile::WebProfile(BoolSettingController* adBlock, const ActiveFilters* lists, QObject* parent, Storage storage)
     : QObject(parent),
+      m_storage(storage),
       m_adBlock(adBlock),
       m_lists(lists),
       m_profile(new QQuickWebEngineProfile(this)),
       m_interceptor(new AdBlockInterceptor(lists, this))
 {
-    m_profile->setStorageName(QStringLiteral("brindle"));
-    m_profile->setPersistentStoragePath(QDir(Paths::appSupportDir()).filePath(QStringLiteral("web")));
-    m_profile->setCachePath(QDir(Paths::cacheDir()).filePath(QStringLiteral("web")));
+    if (storage == Storage::Persistent) {
+        m_profile->setStorageName(QStringLiteral("brindle"));
+        m_profile->setPersistentStoragePath(QDir(Paths::appSupportDir()).filePath(QStringLiteral("web")));
+        m_profile->setCachePath(QDir(Paths::cacheDir()).filePath(QStringLiteral("web")));
+    } else {
+        // Said outright rather than left to the engine's default, which this profile relies on.
+        m_profile->setOffTheRecord(true);
+    }
     // After the storage is set: the store reports the cookies it keeps on disk only once.
     m_cookies = new WebEngineCookieMirror(*m_profile->cookieStore(), this);
     insertScript(m_profile, isolatedScript(QStringLiteral("brindle-host-channel"), hostChannelSource()));

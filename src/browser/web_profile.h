@@ -18,7 +18,9 @@ class ActiveFilters;
 class AdBlockInterceptor;
 class WebEngineCookieMirror;
 
-// The one web profile of the browser: storage under the profile folder, Brindle's document-start
+// A web profile of the browser: the main window's keeps its storage under the profile folder; a
+// private window's is off the record (cookies, cache, local storage and permissions in memory,
+// gone with it). Both carry Brindle's document-start
 // scripts (the host channel and web input focus bridge in the isolated world of every frame,
 // the ad-block guard in the page's world of the main frame when ad blocking is on, and the
 // filter lists' element hiding while lists are in force) and the ad-block request interceptor.
@@ -27,12 +29,16 @@ class WebProfile : public QObject {
     Q_PROPERTY(QQuickWebEngineProfile* profile READ profile CONSTANT)
 
 public:
+    enum class Storage { Persistent, OffTheRecord };
+
     // `lists` (may be null: the fixed ad-block rules alone) outlives the profile.
     explicit WebProfile(BoolSettingController* adBlock, const ActiveFilters* lists = nullptr,
-                        QObject* parent = nullptr);
+                        QObject* parent = nullptr, Storage storage = Storage::Persistent);
     ~WebProfile() override;
 
     QQuickWebEngineProfile* profile() const { return m_profile; }
+    // OffTheRecord for a private window's profile.
+    Storage storage() const { return m_storage; }
     // Gives a request made beside the engine what the engine's own would carry: the profile's
     // user agent and the cookies its store holds for that address.
     void decorateRequest(QNetworkRequest& request) const;
@@ -54,6 +60,7 @@ private slots:
 private:
     void applyAdBlock();
 
+    Storage m_storage;
     BoolSettingController* m_adBlock;
     const ActiveFilters* m_lists;
     QQuickWebEngineProfile* m_profile;

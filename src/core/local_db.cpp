@@ -3,7 +3,7 @@
 #include "clock.h"
 #include "errors.h"
 #include "internal/db_schema.h"
-#include "navigation_input.h"
+#include "internal/db_unit.h"
 #include "paths.h"
 
 #include <QDir>
@@ -105,6 +105,11 @@ QVariant columnValue(const SQLite::Column& column)
     return text(column);
 }
 
+} // namespace
+
+namespace internal {
+namespace {
+
 // A savepoint rather than BEGIN: it nests, and outside a transaction it opens one.
 constexpr const char* kUnitSavepoint = "brindle_unit";
 
@@ -125,9 +130,8 @@ void undoUnit(SQLite::Database& db) noexcept
 
 } // namespace
 
-void LocalDb::transaction(const std::function<void()>& work)
+void runUnit(SQLite::Database& db, const std::function<void()>& work)
 {
-    auto& db = openDb();
     db.exec(std::string("SAVEPOINT ") + kUnitSavepoint);
     try {
         work();
@@ -137,6 +141,29 @@ void LocalDb::transaction(const std::function<void()>& work)
         throw;
     }
 }
+
+std::optional<QString> settingIn(SQLite::Database& db, const QString& key)
+{
+    SQLite::Statement query(db, "SELECT value FROM settings WHERE key = ?");
+    query.bind(1, utf8(key));
+    if (!query.executeStep()) {
+        return std::nullopt;
+    }
+    return text(query.getColumn(0));
+}
+
+bool boolSettingIn(SQLite::Database& db, const QString& key, bool fallback)
+{
+    const std::optional<QString> stored = settingIn(db, key);
+    if (!stored) {
+        return fallback;
+    }
+    return *stored == QLatin1String("1") || stored->toLower() == QLatin1String("true");
+}
+
+} // namespace internal
+
+void LocalDb::transaction(const std::function<void()>& work) { internal::runUnit(openDb(), work); }
 
 void LocalDb::init()
 {
@@ -161,15 +188,7 @@ SQLite::Database& LocalDb::db() { return openDb(); }
 
 // ---- settings
 
-std::optional<QString> LocalDb::getSetting(const QString& key)
-{
-    SQLite::Statement query(openDb(), "SELECT value FROM settings WHERE key = ?");
-    query.bind(1, utf8(key));
-    if (!query.executeStep()) {
-        return std::nullopt;
-    }
-    return text(query.getColumn(0));
-}
+std::optional<QString> LocalDb::getSetting(const QString& key) { return internal::settingIn(openDb(), key); }
 
 void LocalDb::setSetting(const QString& key, const QString& value)
 {
@@ -179,75 +198,12 @@ void LocalDb::setSetting(const QString& key, const QString& value)
     upsert.exec();
 }
 
-bool LocalDb::getBool(const QString& key, bool fallback)
-{
-    const std::optional<QString> stored = getSetting(key);
-    if (!stored) {
-        return fallback;
-    }
-    return *stored == QLatin1String("1") || stored->toLower() == QLatin1String("true");
-}
+bool LocalDb::getBool(const QString& key, bool fallback) { return internal::boolSettingIn(openDb(), key, fallback); }
 
 void LocalDb::setBool(const QString& key, bool value)
 {
     setSetting(key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
-
-// ---- tabs
-
-QList<TabRow> LocalDb::listTabs()
-{
-    SQLite::Statement query(openDb(), "SELECT id, url, title, last_active, asleep, is_active FROM tabs ORDER BY id ASC");
-    QList<TabRow> rows;
-    while (query.executeStep()) {
-        rows.append(TabRow{query.getColumn(0).getInt64(), text(query.getColumn(1)), text(query.getColumn(2)),
-                           query.getColumn(3).getInt64(), query.getColumn(4).getInt() == 1,
-                           query.getColumn(5).getInt() == 1});
-    }
-    return rows;
-}
-
-qint64 LocalDb::insertTab(const QString& url)
-{
-    auto& db = openDb();
-    SQLite::Statement insert(db, "INSERT INTO tabs (url, title, last_active, asleep, is_active) VALUES (?, '', ?, 0, 1)");
-    insert.bind(1, utf8(url));
-    insert.bind(2, static_cast<int64_t>(Clock::nowMs()));
-    insert.exec();
-    return db.getLastInsertRowid();
-}
-
-void LocalDb::deleteTab(qint64 id)
-{
-    SQLite::Statement remove(openDb(), "DELETE FROM tabs WHERE id = ?");
-    remove.bind(1, static_cast<int64_t>(id));
-    remove.exec();
-}
-
-void LocalDb::updateTab(qint64 id, const TabUpdate& update)
-{
-    auto& db = openDb();
-    QStringList assignments;
-    if (update.url) assignments << QStringLiteral("url = ?");
-    if (update.title) assignments << QStringLiteral("title = ?");
-    if (update.asleep) assignments << QStringLiteral("asleep = ?");
-    if (update.active) assignments << QStringLiteral("is_active = ?");
-    if (update.touchActive) assignments << QStringLiteral("last_active = ?");
-    if (assignments.isEmpty()) {
-        return;
-    }
-    SQLite::Statement statement(db, utf8(QStringLiteral("UPDATE tabs SET %1 WHERE id = ?").arg(assignments.join(u", "))));
-    int index = 1;
-    if (update.url) statement.bind(index++, utf8(*update.url));
-    if (update.title) statement.bind(index++, utf8(*update.title));
-    if (update.asleep) statement.bind(index++, *update.asleep ? 1 : 0);
-    if (update.active) statement.bind(index++, *update.active ? 1 : 0);
-    if (update.touchActive) statement.bind(index++, static_cast<int64_t>(Clock::nowMs()));
-    statement.bind(index, static_cast<int64_t>(id));
-    statement.exec();
-}
-
-void LocalDb::clearActiveFlags() { openDb().exec("UPDATE tabs SET is_active = 0"); }
 
 // ---- favourites
 
@@ -291,51 +247,6 @@ void LocalDb::restoreFavorite(const FavoriteRow& row)
     insert.bind(4, static_cast<int64_t>(row.sortOrder));
     insert.exec();
 }
-
-// ---- history
-
-QList<HistoryRow> LocalDb::listHistory()
-{
-    SQLite::Statement query(openDb(), "SELECT id, url, title, visited_at FROM history ORDER BY visited_at DESC LIMIT ?");
-    query.bind(1, kHistoryLimit);
-    QList<HistoryRow> rows;
-    while (query.executeStep()) {
-        rows.append(HistoryRow{query.getColumn(0).getInt64(), text(query.getColumn(1)), text(query.getColumn(2)),
-                               query.getColumn(3).getInt64()});
-    }
-    return rows;
-}
-
-void LocalDb::addHistory(const QString& url, const QString& title)
-{
-    if (url.isEmpty() || url == QLatin1String(kHomeAddress)) {
-        return;
-    }
-    auto& db = openDb();
-    transaction([&] {
-        SQLite::Statement remove(db, "DELETE FROM history WHERE url = ?");
-        remove.bind(1, utf8(url));
-        remove.exec();
-        SQLite::Statement insert(db, "INSERT INTO history (url, title, visited_at) VALUES (?, ?, ?)");
-        insert.bind(1, utf8(url));
-        insert.bind(2, utf8(title));
-        insert.bind(3, static_cast<int64_t>(Clock::nowMs()));
-        insert.exec();
-        SQLite::Statement trim(db, "DELETE FROM history WHERE id IN "
-                                   "(SELECT id FROM history ORDER BY visited_at DESC LIMIT -1 OFFSET ?)");
-        trim.bind(1, kHistoryLimit);
-        trim.exec();
-    });
-}
-
-void LocalDb::deleteHistory(qint64 id)
-{
-    SQLite::Statement remove(openDb(), "DELETE FROM history WHERE id = ?");
-    remove.bind(1, static_cast<int64_t>(id));
-    remove.exec();
-}
-
-void LocalDb::clearHistory() { openDb().exec("DELETE FROM history"); }
 
 // ---- pop-up block list
 

@@ -77,34 +77,17 @@ public:
     static bool getBool(const QString& key, bool fallback = false);
     static void setBool(const QString& key, bool value);
 
-    static QList<TabRow> listTabs();
-    static qint64 insertTab(const QString& url);
-    static void deleteTab(qint64 id);
-    static void updateTab(qint64 id, const TabUpdate& update);
-    static void clearActiveFlags();
-
     static QList<FavoriteRow> listFavorites();
     static qint64 addFavorite(const QString& title, const QString& url);
     static void deleteFavorite(qint64 id);
     // Puts a deleted favourite back as it was: same id and order, so in the same place.
     static void restoreFavorite(const FavoriteRow& row);
 
-    static QList<HistoryRow> listHistory();
-    static void addHistory(const QString& url, const QString& title);
-    static void deleteHistory(qint64 id);
-    static void clearHistory();
-
     static QList<BlacklistRow> listBlacklist();
     static void addBlacklist(const QString& host, const std::optional<QString>& pattern);
     static bool isBlacklisted(const QString& host);
     static void removeBlacklist(qint64 id);
     static void clearBlacklist();
-
-    // The page zoom of a host (see local_db_site_zoom.cpp); none when the host has no level of
-    // its own.
-    static std::optional<double> siteZoom(const QString& host);
-    static void setSiteZoom(const QString& host, double level);
-    static void clearSiteZoom(const QString& host);
 
     // Backup of settings, favourites and the pop-up block list (see local_db_backup.cpp).
     static constexpr const char* kExportFormat = "brindlebrowser-export-1";

@@ -20,9 +20,9 @@ QString defaultFolder() { return QDir(Paths::downloadsDir()).filePath(QStringLit
 DownloadHistoryService::DownloadHistoryService(const QString& folder, QObject* parent)
     : QObject(parent), m_folder(folder.isEmpty() ? defaultFolder() : folder)
 {
-    // Nothing runs yet, so every ".part" file here is what an earlier run could not finish.
-    part_files::removeStale(m_folder);
 }
+
+void DownloadHistoryService::removeStaleParts() { part_files::removeStale(m_folder); }
 
 DownloadHistoryService::~DownloadHistoryService()
 {

@@ -69,6 +69,9 @@ public:
     RecordListModelBase* model() { return &m_model; }
     bool hasFinished() const;
     QString folder() const { return m_folder; }
+    // Removes the part files of the folder, what a killed run left: called before the first
+    // download of the process, while no service of it writes there.
+    void removeStaleParts();
 
     // Publishes a new item at the head of the list, in progress.
     DownloadItem registerDownload(const QString& suggestedName, const QUrl& url);

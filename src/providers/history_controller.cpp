@@ -1,15 +1,17 @@
 #include "history_controller.h"
 
-#include "core/local_db.h"
 
 namespace brindle {
 
-HistoryController::HistoryController(QObject* parent) : ListController(parent) { reloadLater(); }
+HistoryController::HistoryController(BrowsingTables& tables, QObject* parent) : ListController(parent), m_tables(tables)
+{
+    reloadLater();
+}
 
 void HistoryController::reload()
 {
     QList<HistoryItem> items;
-    for (const HistoryRow& row : LocalDb::listHistory()) {
+    for (const HistoryRow& row : m_tables.listHistory()) {
         items.append(HistoryItem::fromRow(row));
     }
     replace(this, m_model, std::move(items));
@@ -17,19 +19,19 @@ void HistoryController::reload()
 
 void HistoryController::record(const QString& url, const QString& title)
 {
-    LocalDb::addHistory(url, title);
+    m_tables.addHistory(url, title);
     reload();
 }
 
 void HistoryController::remove(qint64 id)
 {
-    LocalDb::deleteHistory(id);
+    m_tables.deleteHistory(id);
     reload();
 }
 
 void HistoryController::clear()
 {
-    LocalDb::clearHistory();
+    m_tables.clearHistory();
     replace(this, m_model, {});
 }
 

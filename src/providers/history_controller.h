@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/browsing_tables.h"
 #include "list_controller.h"
 
 namespace brindle {
@@ -29,7 +30,8 @@ class HistoryController : public brindle::ListController, public RecordListHolde
     Q_OBJECT
 
 public:
-    explicit HistoryController(QObject* parent = nullptr);
+    // The rows live in `tables`, which outlives it.
+    explicit HistoryController(BrowsingTables& tables = BrowsingTables::profile(), QObject* parent = nullptr);
 
     RecordListModelBase* model() override { return &m_model; }
     void reload() override;
@@ -39,6 +41,7 @@ public:
     void clear();
 
 private:
+    BrowsingTables& m_tables;
     RecordListModel<HistoryItem> m_model;
 };
 

@@ -4,7 +4,8 @@
 #include "core/navigation_input.h"
 #include "core/setting_keys.h"
 #include "dev_panel_sessions_controller.h"
-#include "services/tab_preview_store.h"
+#include "core/browsing_tables.h"
+#include "services/tab_pictures.h"
 
 #include <algorithm>
 
@@ -20,27 +21,28 @@ TabUpdate activation()
 }
 
 // The new row is the only active one; clearing and inserting apply together or not at all.
-qint64 insertActiveRow(const QString& url)
+qint64 insertActiveRow(BrowsingTables& tables, const QString& url)
 {
     qint64 id = 0;
-    LocalDb::transaction([&] {
-        LocalDb::clearActiveFlags();
-        id = LocalDb::insertTab(url);
+    tables.transaction([&] {
+        tables.clearActiveFlags();
+        id = tables.insertTab(url);
     });
     return id;
 }
 
 } // namespace
 
-TabsController::TabsController(DevPanelSessionsController* devSessions, QObject* parent)
-    : QObject(parent), m_devSessions(devSessions)
+TabsController::TabsController(DevPanelSessionsController* devSessions, BrowsingTables& tables,
+                               TabPictures& pictures, QObject* parent)
+    : QObject(parent), m_devSessions(devSessions), m_tables(tables), m_pictures(pictures)
 {
 }
 
 QList<BrowserTab> TabsController::readTabs() const
 {
     QList<BrowserTab> tabs;
-    for (const TabRow& row : LocalDb::listTabs()) {
+    for (const TabRow& row : m_tables.listTabs()) {
         tabs.append(BrowserTab::fromRow(row));
     }
     return tabs;
@@ -57,15 +59,15 @@ void TabsController::reload() { publish(readTabs(), m_state.activeId); }
 
 void TabsController::load()
 {
-    const bool restore = LocalDb::getBool(QString::fromLatin1(settings::kRestoreLastSession), false);
+    const bool restore = m_tables.getBool(QString::fromLatin1(settings::kRestoreLastSession), false);
     QList<BrowserTab> tabs = readTabs();
     if (!restore || tabs.isEmpty()) {
         qint64 home = 0;
-        LocalDb::transaction([&] {
+        m_tables.transaction([&] {
             for (const BrowserTab& tab : tabs) {
-                LocalDb::deleteTab(tab.id);
+                m_tables.deleteTab(tab.id);
             }
-            home = insertActiveRow(QString::fromLatin1(kHomeAddress));
+            home = insertActiveRow(m_tables, QString::fromLatin1(kHomeAddress));
         });
         publish(readTabs(), home);
         return;
@@ -78,18 +80,18 @@ void TabsController::load()
 
 qint64 TabsController::newTab(const QString& url)
 {
-    const qint64 id = insertActiveRow(url);
+    const qint64 id = insertActiveRow(m_tables, url);
     publish(readTabs(), id);
     return id;
 }
 
 void TabsController::selectTab(qint64 id)
 {
-    LocalDb::transaction([id] {
-        LocalDb::clearActiveFlags();
+    m_tables.transaction([this, id] {
+        m_tables.clearActiveFlags();
         TabUpdate update = activation();
         update.asleep = false;
-        LocalDb::updateTab(id, update);
+        m_tables.updateTab(id, update);
     });
     publish(readTabs(), id);
 }
@@ -98,20 +100,20 @@ void TabsController::selectTab(qint64 id)
 void TabsController::closeTab(qint64 id)
 {
     qint64 selected = 0;
-    LocalDb::transaction([&] {
-        LocalDb::deleteTab(id);
-        const QList<TabRow> remaining = LocalDb::listTabs();
+    m_tables.transaction([&] {
+        m_tables.deleteTab(id);
+        const QList<TabRow> remaining = m_tables.listTabs();
         if (remaining.isEmpty()) {
-            selected = insertActiveRow(QString::fromLatin1(kHomeAddress));
+            selected = insertActiveRow(m_tables, QString::fromLatin1(kHomeAddress));
             return;
         }
         // The first tab takes over, whichever tab was closed.
         selected = remaining.first().id;
-        LocalDb::clearActiveFlags();
-        LocalDb::updateTab(selected, activation());
+        m_tables.clearActiveFlags();
+        m_tables.updateTab(selected, activation());
     });
     m_devSessions->close(id);
-    TabPreviewStore::remove(id);
+    m_pictures.remove(id);
     rememberClosed(id);
     // Read back after the update so the published records carry the new flags and times.
     publish(readTabs(), selected);
@@ -120,17 +122,17 @@ void TabsController::closeTab(qint64 id)
 void TabsController::closeAllTabs()
 {
     qint64 home = 0;
-    LocalDb::transaction([&] {
+    m_tables.transaction([&] {
         for (const BrowserTab& tab : m_state.tabs) {
-            LocalDb::deleteTab(tab.id);
+            m_tables.deleteTab(tab.id);
         }
-        home = insertActiveRow(QString::fromLatin1(kHomeAddress));
+        home = insertActiveRow(m_tables, QString::fromLatin1(kHomeAddress));
     });
     for (const BrowserTab& tab : m_state.tabs) {
         m_devSessions->close(tab.id);
         rememberClosed(tab.id);
     }
-    TabPreviewStore::removeAll();
+    m_pictures.removeAll();
     publish(readTabs(), home);
 }
 
@@ -176,7 +178,7 @@ void TabsController::setTitle(qint64 id, const QString& title)
     }
     TabUpdate update;
     update.title = title;
-    LocalDb::updateTab(id, update);
+    m_tables.updateTab(id, update);
     reload();
 }
 
@@ -188,7 +190,7 @@ void TabsController::setUrl(qint64 id, const QString& url)
     }
     TabUpdate update;
     update.url = url;
-    LocalDb::updateTab(id, update);
+    m_tables.updateTab(id, update);
     reload();
 }
 
@@ -207,7 +209,7 @@ void TabsController::navigateActive(const QString& url, const std::optional<QStr
     update.title = title;
     update.asleep = false;
     update.touchActive = true;
-    LocalDb::updateTab(*m_state.activeId, update);
+    m_tables.updateTab(*m_state.activeId, update);
     reload();
 }
 
@@ -215,7 +217,7 @@ void TabsController::sleepStale()
 {
     const qint64 now = Clock::nowMs();
     const std::optional<BrowserTab> active = m_state.active();
-    LocalDb::transaction([&] {
+    m_tables.transaction([&] {
         for (const BrowserTab& tab : m_state.tabs) {
             const bool isActive = active && active->id == tab.id;
             if (isActive || tab.asleep || tab.isHome() || now - tab.lastActive < kStaleAfterMs) {
@@ -223,7 +225,7 @@ void TabsController::sleepStale()
             }
             TabUpdate update;
             update.asleep = true;
-            LocalDb::updateTab(tab.id, update);
+            m_tables.updateTab(tab.id, update);
         }
     });
     reload();

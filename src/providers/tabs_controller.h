@@ -9,9 +9,11 @@
 
 namespace brindle {
 
+class BrowsingTables;
 class DevPanelSessionsController;
+class TabPictures;
 
-// The open tabs and the selected one. Every change is written to the tabs table first, then
+// The open tabs and the selected one. Every change is written to its tabs table first, then
 // the rows are read back and published as one TabState. There is always at least one tab
 // once loaded: whenever the list would become empty, a home tab is created. Each operation
 // writes its rows as one unit, so a failure leaves the rows and the published state as they were.
@@ -26,7 +28,10 @@ public:
     // Background tabs unused for this long fall asleep (exactly this long counts).
     static constexpr qint64 kStaleAfterMs = 5 * 60 * 1000;
 
-    explicit TabsController(DevPanelSessionsController* devSessions, QObject* parent = nullptr);
+    // The rows live in `tables` and the tabs' pictures in `pictures`, both outliving it: the
+    // profile's own for the main window, ones that leave nothing on disk for a private one.
+    TabsController(DevPanelSessionsController* devSessions, BrowsingTables& tables, TabPictures& pictures,
+                   QObject* parent = nullptr);
 
     const TabState& state() const { return m_state; }
     RecordListModelBase* model() { return &m_model; }
@@ -61,6 +66,8 @@ private:
     void rememberClosed(qint64 id);
 
     DevPanelSessionsController* m_devSessions;
+    BrowsingTables& m_tables;
+    TabPictures& m_pictures;
     TabState m_state;
     RecordListModel<BrowserTab> m_model;
     ClosedTabStack m_closed;

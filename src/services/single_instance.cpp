@@ -9,6 +9,8 @@ namespace {
 
 // A launch sends one line: the address, UTF-8, newline-terminated. Longer lines are not ours.
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
+// Ahead of the address, as on the command line: no address begins with an option's dashes.
+constexpr char kPrivateMark[] = "--private ";
 
 } // namespace
 
@@ -22,14 +24,14 @@ SingleInstance::SingleInstance(const QString& profileKey, QObject* parent)
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::handOff(const QString& address, int timeoutMs)
+bool SingleInstance::handOff(const QString& address, Window window, int timeoutMs)
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(timeoutMs)) {
         return false;
     }
-    socket.write(address.toUtf8() + '\n');
+    socket.write((window == Window::Private ? QByteArray(kPrivateMark) : QByteArray()) + address.toUtf8() + '\n');
     if (!socket.waitForBytesWritten(timeoutMs)) {
         return false;
     }
@@ -65,8 +67,12 @@ void SingleInstance::acceptConnections()
             if (!socket->canReadLine()) {
                 return;
             }
-            const QString address = QString::fromUtf8(socket->readLine()).trimmed();
-            emit addressReceived(address);
+            const QByteArray line = socket->readLine();
+            if (line.startsWith(kPrivateMark)) {
+                emit privateWindowRequested(QString::fromUtf8(line.mid(qsizetype(sizeof(kPrivateMark)) - 1)).trimmed());
+            } else {
+                emit addressReceived(QString::fromUtf8(line).trimmed());
+            }
             socket->disconnectFromServer();
         });
     }

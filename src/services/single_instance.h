@@ -8,7 +8,8 @@ class QLocalServer;
 namespace brindle {
 
 // One running browser per profile. The first launch listens on a local socket named after
-// the profile folder; a later launch hands its address (possibly empty) to it and ends.
+// the profile folder; a later launch hands its address (possibly empty) to it and ends, or asks
+// it for a private window on that address.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -16,8 +17,11 @@ public:
     explicit SingleInstance(const QString& profileKey, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Sends the address to a running instance; true when one took it.
-    bool handOff(const QString& address, int timeoutMs = 1500);
+    enum class Window { Main, Private };
+
+    // Sends the address (for the main window or a new private one) to a running instance; true
+    // when one took it.
+    bool handOff(const QString& address, Window window = Window::Main, int timeoutMs = 1500);
     // Becomes the running instance. False when the socket cannot be claimed.
     bool listen();
 
@@ -26,6 +30,8 @@ public:
 signals:
     // A later launch asked to open this address (empty: just come to the front).
     void addressReceived(const QString& address);
+    // A later launch asked for a private window on this address (empty: its home panel).
+    void privateWindowRequested(const QString& address);
 
 private:
     void acceptConnections();

@@ -16,36 +16,73 @@ namespace brindle {
 namespace {
 
 QPointer<AppContainer> exposedContainer;
+constexpr const char* kEngineContainer = "brindleProviders";
 
 } // namespace
 
 AppContainer::AppContainer(Options options, QObject* parent) : QObject(parent), m_options(std::move(options)) {}
 
+AppContainer::AppContainer(AppContainer& outer, std::unique_ptr<BrowsingTables> tables)
+    : m_options(outer.m_options), m_outer(&outer), m_browsingTables(std::move(tables))
+{
+    connect(&outer, &AppContainer::l10nInstalled, this, &AppContainer::l10nInstalled);
+    connect(&outer, &AppContainer::reduceMotionChanged, this, &AppContainer::reduceMotionChanged);
+}
+
+std::unique_ptr<AppContainer> AppContainer::privateScope(AppContainer& outer)
+{
+    return std::unique_ptr<AppContainer>(new AppContainer(outer, BrowsingTables::inMemory()));
+}
+
+// A scope's entries (its children) go after its tables; none of them reads them on the way out.
+AppContainer::~AppContainer() = default;
+
 void AppContainer::setQmlInstance(AppContainer* container) { exposedContainer = container; }
 
 AppContainer* AppContainer::qmlInstance() { return exposedContainer.data(); }
 
-AppContainer* AppContainer::create(QQmlEngine*, QJSEngine*) { return cppOwnedSingleton(exposedContainer.data()); }
+void AppContainer::setQmlInstanceFor(QQmlEngine* engine, AppContainer* container)
+{
+    engine->setProperty(kEngineContainer, QVariant::fromValue(QPointer<QObject>(container)));
+}
 
-ThemeModeController* AppContainer::themeMode() { return lazy(m_themeMode); }
+AppContainer* AppContainer::qmlInstanceFor(QQmlEngine* engine)
+{
+    if (engine) {
+        if (auto* scoped = qobject_cast<AppContainer*>(engine->property(kEngineContainer).value<QPointer<QObject>>())) {
+            return scoped;
+        }
+    }
+    return exposedContainer.data();
+}
 
-ThemeController* AppContainer::theme() { return lazy(m_theme, themeMode(), m_options.systemDark); }
+AppContainer* AppContainer::create(QQmlEngine* engine, QJSEngine*) { return cppOwnedSingleton(qmlInstanceFor(engine)); }
 
-TabLayoutController* AppContainer::tabLayout() { return lazy(m_tabLayout); }
+void AppContainer::requestPrivateWindow()
+{
+    if (m_outer) {
+        m_outer->requestPrivateWindow();
+        return;
+    }
+    emit privateWindowRequested();
+}
 
-TabsSheetLayoutController* AppContainer::tabsSheetLayout() { return lazy(m_tabsSheetLayout); }
+ThemeModeController* AppContainer::themeMode() { return shared(&AppContainer::m_themeMode); }
 
-SearchEngineController* AppContainer::searchEngine() { return lazy(m_searchEngine); }
+ThemeController* AppContainer::theme() { return shared(&AppContainer::m_theme, themeMode(), m_options.systemDark); }
 
-QuickImagePinController* AppContainer::quickImagePinned() { return lazy(m_quickImagePinned); }
+TabLayoutController* AppContainer::tabLayout() { return shared(&AppContainer::m_tabLayout); }
 
-QuickImageResolutionController* AppContainer::quickImageMinResolution() { return lazy(m_quickImageMinResolution); }
+TabsSheetLayoutController* AppContainer::tabsSheetLayout() { return shared(&AppContainer::m_tabsSheetLayout); }
 
-PageImagesGridColumnsController* AppContainer::pageImagesGridColumns() { return lazy(m_pageImagesGridColumns); }
-LiveTabPagesController* AppContainer::liveTabPages() { return lazy(m_liveTabPages); }
+SearchEngineController* AppContainer::searchEngine() { return shared(&AppContainer::m_searchEngine); }
 
 MemoryPressureWatcher* AppContainer::memoryPressure()
 {
+    // One watcher for the process: the system's memory is the same for every window.
+    if (m_outer) {
+        return m_outer->memoryPressure();
+    }
     if (!m_memoryPressure) {
         m_memoryPressure = m_options.memoryGauge ? new MemoryPressureWatcher(*m_options.memoryGauge, this)
                                                  : new MemoryPressureWatcher(systemMemoryGauge(), this);
@@ -53,41 +90,51 @@ MemoryPressureWatcher* AppContainer::memoryPressure()
     return m_memoryPressure;
 }
 
-WallpaperSelectionController* AppContainer::wallpaperSelection() { return lazy(m_wallpaperSelection); }
+QuickImagePinController* AppContainer::quickImagePinned() { return shared(&AppContainer::m_quickImagePinned); }
 
-BoolSettingController* AppContainer::adBlockEnabled() { return lazy(m_adBlockEnabled, settings::kAdBlock, true); }
+QuickImageResolutionController* AppContainer::quickImageMinResolution() { return shared(&AppContainer::m_quickImageMinResolution); }
+
+PageImagesGridColumnsController* AppContainer::pageImagesGridColumns() { return shared(&AppContainer::m_pageImagesGridColumns); }
+LiveTabPagesController* AppContainer::liveTabPages() { return shared(&AppContainer::m_liveTabPages); }
+
+WallpaperSelectionController* AppContainer::wallpaperSelection() { return shared(&AppContainer::m_wallpaperSelection); }
+
+BoolSettingController* AppContainer::adBlockEnabled() { return shared(&AppContainer::m_adBlockEnabled, settings::kAdBlock, true); }
 
 BoolSettingController* AppContainer::popupBlockEnabled()
 {
-    return lazy(m_popupBlockEnabled, settings::kPopupBlock, true);
+    return shared(&AppContainer::m_popupBlockEnabled, settings::kPopupBlock, true);
 }
 
 BoolSettingController* AppContainer::recentCollapsed()
 {
-    return lazy(m_recentCollapsed, settings::kHomeRecentCollapsed, true);
+    return shared(&AppContainer::m_recentCollapsed, settings::kHomeRecentCollapsed, true);
 }
 
 BoolSettingController* AppContainer::verticalTabsPinned()
 {
-    return lazy(m_verticalTabsPinned, settings::kVerticalTabsPinned, false);
+    return shared(&AppContainer::m_verticalTabsPinned, settings::kVerticalTabsPinned, false);
 }
 
 BoolSettingController* AppContainer::restoreLastSession()
 {
-    return lazy(m_restoreLastSession, settings::kRestoreLastSession, false);
+    return shared(&AppContainer::m_restoreLastSession, settings::kRestoreLastSession, false);
 }
 
 BoolSettingController* AppContainer::wallpaperEnabled()
 {
-    return lazy(m_wallpaperEnabled, settings::kWallpaperEnabled, true);
+    return shared(&AppContainer::m_wallpaperEnabled, settings::kWallpaperEnabled, true);
 }
 
-WallpaperService* AppContainer::wallpaperService() { return lazy(m_wallpaperService, ServiceEndpoint::base()); }
+WallpaperService* AppContainer::wallpaperService() { return shared(&AppContainer::m_wallpaperService, ServiceEndpoint::base()); }
 
 CurrentWallpaperController* AppContainer::currentWallpaper()
 {
+    if (m_outer) {
+        return m_outer->currentWallpaper();
+    }
     if (!m_currentWallpaper) {
-        lazy(m_currentWallpaper, wallpaperService(), wallpaperSelection());
+        shared(&AppContainer::m_currentWallpaper, wallpaperService(), wallpaperSelection());
         if (m_startupHeld) {
             m_currentWallpaper->hold();
         }
@@ -117,37 +164,71 @@ void AppContainer::settleStartup()
 
 WallpaperCatalogController* AppContainer::wallpaperCatalog()
 {
+    if (m_outer) {
+        return m_outer->wallpaperCatalog();
+    }
     if (!m_wallpaperCatalog) {
-        lazy(m_wallpaperCatalog, wallpaperService());
+        shared(&AppContainer::m_wallpaperCatalog, wallpaperService());
         connect(wallpaperLifecycle(), &WallpaperLifecycle::resumed, m_wallpaperCatalog, &WallpaperValue::refresh);
     }
     return m_wallpaperCatalog;
 }
 
-TabsController* AppContainer::tabs() { return lazy(m_tabs, devPanelSessions()); }
+TabsController* AppContainer::tabs()
+{
+    return lazy(m_tabs, devPanelSessions(), browsingTables(), *tabPictures());
+}
 
-HistoryController* AppContainer::history() { return lazy(m_history); }
+HistoryController* AppContainer::history()
+{
+    return lazy(m_history, browsingTables());
+}
 
-FavoritesController* AppContainer::favorites() { return lazy(m_favorites); }
+TabPictures* AppContainer::tabPictures()
+{
+    return lazy(m_tabPictures, m_outer ? TabPictures::Keeping::Nowhere : TabPictures::Keeping::InProfile);
+}
 
-BlacklistController* AppContainer::blacklist() { return lazy(m_blacklist); }
+FavoritesController* AppContainer::favorites() { return shared(&AppContainer::m_favorites); }
 
+BlacklistController* AppContainer::blacklist() { return shared(&AppContainer::m_blacklist); }
+
+// Keyed by tab id, which each scope's tabs count on their own.
 DevPanelSessionsController* AppContainer::devPanelSessions() { return lazy(m_devPanelSessions); }
 
-DownloadHistoryService* AppContainer::downloadHistory() { return lazy(m_downloadHistory, QString()); }
+DownloadHistoryService* AppContainer::downloadHistory()
+{
+    if (m_outer) {
+        // The same folder; only the list is the window's own.
+        return lazy(m_downloadHistory, m_outer->downloadHistory()->folder());
+    }
+    if (!m_downloadHistory) {
+        lazy(m_downloadHistory, QString());
+        m_downloadHistory->removeStaleParts();
+    }
+    return m_downloadHistory;
+}
 
 MediaDownloadQueue* AppContainer::mediaDownloadQueue()
 {
+    if (m_outer) {
+        return m_outer->mediaDownloadQueue();
+    }
     // The download service first: at its start it clears what a killed run left in the folder
     // that saved videos share with it, which must happen before any save of this run begins.
     downloadHistory();
-    return lazy(m_mediaDownloadQueue);
+    return shared(&AppContainer::m_mediaDownloadQueue);
 }
 
-AppUpdateService* AppContainer::appUpdateService() { return lazy(m_appUpdateService, ServiceEndpoint::base()); }
+AppUpdateService* AppContainer::appUpdateService() { return shared(&AppContainer::m_appUpdateService, ServiceEndpoint::base()); }
 
 WebProfile* AppContainer::webProfile()
 {
+    if (!m_webProfile && m_outer) {
+        // The outer container's filter lists outlive the scope, and with it this profile.
+        m_webProfile = new WebProfile(adBlockEnabled(), m_outer->activeFilters(), this,
+                                      WebProfile::Storage::OffTheRecord);
+    }
     if (!m_webProfile) {
         auto* lists = new ActiveFilters;
         m_webProfile = new WebProfile(adBlockEnabled(), lists, this);
@@ -163,12 +244,18 @@ WebProfile* AppContainer::webProfile()
 
 ActiveFilters* AppContainer::activeFilters()
 {
+    if (m_outer) {
+        return m_outer->activeFilters();
+    }
     webProfile();
     return m_activeFilters;
 }
 
 CredentialVaultController* AppContainer::credentialVault()
 {
+    if (m_outer) {
+        return m_outer->credentialVault();
+    }
     if (m_credentialVault) {
         return m_credentialVault;
     }
@@ -209,10 +296,11 @@ void AppContainer::setSystemDark(bool dark)
 
 L10nController* AppContainer::l10n()
 {
-    if (!m_l10n) {
+    L10nController* installed = installedL10n();
+    if (!installed) {
         throw StateError(QStringLiteral("Override l10nProvider in main"));
     }
-    return m_l10n;
+    return installed;
 }
 
 void AppContainer::installL10n(const L10nBundle& bundle)

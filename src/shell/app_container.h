@@ -13,10 +13,12 @@
 #include "browser/filter_lists_controller.h"
 #include "browser/filters/active_filters.h"
 #include "browser/web_profile.h"
+#include "core/browsing_tables.h"
 #include "services/app_update_service.h"
 #include "services/memory_pressure_watcher.h"
 #include "services/os_browser_integration.h"
 #include "services/remote_locales.h"
+#include "services/tab_pictures.h"
 #include "providers/int_setting_controller.h"
 #include "providers/l10n_controller.h"
 #include "providers/tabs_sheet_layout_controller.h"
@@ -28,6 +30,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
+#include <memory>
 
 class QJSEngine;
 class QQmlEngine;
@@ -36,6 +39,9 @@ namespace brindle {
 
 // Owns every controller of the process. Each is created on its first read and lives until exit;
 // QML sees the container as the Providers singleton and reads the entries as properties.
+// A private window's container is a nested scope of the process's: it holds its own web profile
+// (off the record), tabs, history, developer sessions, tab pictures and downloads list, all in
+// memory and gone with it; every other entry is the outer container's.
 class AppContainer : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Providers)
@@ -65,6 +71,7 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::FavoritesController* favoritesProvider READ favorites CONSTANT)
     Q_PROPERTY(brindle::BlacklistController* blacklistProvider READ blacklist CONSTANT)
     Q_PROPERTY(brindle::DevPanelSessionsController* devPanelSessionsProvider READ devPanelSessions CONSTANT)
+    Q_PROPERTY(brindle::TabPictures* tabPicturesProvider READ tabPictures CONSTANT)
     Q_PROPERTY(brindle::DownloadHistoryService* downloadHistoryProvider READ downloadHistory CONSTANT)
     Q_PROPERTY(brindle::MediaDownloadQueue* mediaDownloadQueueProvider READ mediaDownloadQueue CONSTANT)
     Q_PROPERTY(brindle::AppUpdateService* appUpdateServiceProvider READ appUpdateService CONSTANT)
@@ -89,6 +96,9 @@ public:
     };
 
     explicit AppContainer(Options options, QObject* parent = nullptr);
+    // The nested scope of a private window; `outer` outlives it.
+    static std::unique_ptr<AppContainer> privateScope(AppContainer& outer);
+    ~AppContainer() override;
 
     // The container every QML engine created from now on sees as Providers (the program's own, or
     // a test's). Each engine asks afresh, so a test can start the application again with a new
@@ -96,6 +106,11 @@ public:
     static void setQmlInstance(AppContainer* container);
     static AppContainer* qmlInstance();
     static AppContainer* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+    // The container `engine` sees as Providers instead (a private window's scope), as long as
+    // both live.
+    static void setQmlInstanceFor(QQmlEngine* engine, AppContainer* container);
+    // The container `engine` sees as Providers.
+    static AppContainer* qmlInstanceFor(QQmlEngine* engine);
 
     ThemeModeController* themeMode();
     ThemeController* theme();
@@ -130,6 +145,10 @@ public:
 
     TabsController* tabs();
     HistoryController* history();
+    TabPictures* tabPictures();
+    // The tables of the window's tabs, history and site zoom levels: the profile's, or a
+    // private scope's in memory.
+    BrowsingTables& browsingTables() { return m_browsingTables ? *m_browsingTables : BrowsingTables::profile(); }
     FavoritesController* favorites();
     BlacklistController* blacklist();
     DevPanelSessionsController* devPanelSessions();
@@ -137,15 +156,16 @@ public:
     DownloadHistoryService* downloadHistory();
     MediaDownloadQueue* mediaDownloadQueue();
     AppUpdateService* appUpdateService();
-    RemoteLocales* remoteLocales() { return lazy(m_remoteLocales); }
+    RemoteLocales* remoteLocales() { return shared(&AppContainer::m_remoteLocales); }
     // Creating it starts the filter lists (their cache, then what is due).
     WebProfile* webProfile();
     // The filter lists in force, read by the profile's interceptor and the pages' element hiding.
     ActiveFilters* activeFilters();
-    FilterListsController* filterLists() { return lazy(m_filterLists, activeFilters()); }
+    FilterListsController* filterLists() { return shared(&AppContainer::m_filterLists, activeFilters()); }
     // Created on first use, and opened from the key store right after (without waiting for it).
     CredentialVaultController* credentialVault();
     // Owned by main, which also owns its native side; null in tests that run without one.
+    // A private window takes no addresses from the operating system: its scope has none.
     OsBrowserIntegration* osIntegration() const { return m_osIntegration; }
     void setOsIntegration(OsBrowserIntegration* integration) { m_osIntegration = integration; }
 
@@ -153,21 +173,27 @@ public:
     L10nController* l10n();
     void installL10n(const L10nBundle& bundle);
 
+    // A new private window, asked for from any window: the program's own container announces it.
+    void requestPrivateWindow();
+
     // Desktop chrome from 640 logical pixels up, the phone layout below.
     Q_INVOKABLE bool isDesktopChrome(double windowWidth) const;
 
     // The system's brightness changed; reaches the theme whenever it is created.
     void setSystemDark(bool dark);
 
-    bool reduceMotion() const { return m_options.reduceMotion; }
+    bool reduceMotion() const { return m_outer ? m_outer->reduceMotion() : m_options.reduceMotion; }
     // The system's reduced-motion choice changed; every bird loader follows at once.
     void setReduceMotion(bool reduce);
 
 signals:
     void l10nInstalled();
+    void privateWindowRequested();
     void reduceMotionChanged();
 
 private:
+    AppContainer(AppContainer& outer, std::unique_ptr<BrowsingTables> tables);
+
     template <typename T, typename... Args> T* lazy(T*& slot, Args&&... args)
     {
         if (!slot) {
@@ -175,10 +201,20 @@ private:
         }
         return slot;
     }
-    L10nController* installedL10n() const { return m_l10n; }
-    WallpaperLifecycle* wallpaperLifecycle() { return lazy(m_wallpaperLifecycle); }
+    // An entry every scope shares: the outermost container holds it.
+    template <typename T, typename... Args> T* shared(T* AppContainer::*slot, Args&&... args)
+    {
+        AppContainer* owner = m_outer ? m_outer : this;
+        return owner->lazy(owner->*slot, std::forward<Args>(args)...);
+    }
+    L10nController* installedL10n() const { return m_outer ? m_outer->installedL10n() : m_l10n; }
+    WallpaperLifecycle* wallpaperLifecycle() { return shared(&AppContainer::m_wallpaperLifecycle); }
 
     Options m_options;
+    // The outer container of a nested scope; none for the process's own.
+    AppContainer* m_outer = nullptr;
+    // A scope's tabs and history; the process's own live in BrowsingTables::profile().
+    std::unique_ptr<BrowsingTables> m_browsingTables;
     bool m_startupHeld = false;
     ThemeModeController* m_themeMode = nullptr;
     ThemeController* m_theme = nullptr;
@@ -203,6 +239,7 @@ private:
     WallpaperLifecycle* m_wallpaperLifecycle = nullptr;
     TabsController* m_tabs = nullptr;
     HistoryController* m_history = nullptr;
+    TabPictures* m_tabPictures = nullptr;
     FavoritesController* m_favorites = nullptr;
     BlacklistController* m_blacklist = nullptr;
     DevPanelSessionsController* m_devPanelSessions = nullptr;

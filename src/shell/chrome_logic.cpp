@@ -330,4 +330,13 @@ QColor ChromeLogic::favoriteTileBase(bool isDark, bool hovered)
     return hovered ? QColor(0xFFFFFF) : QColor(0xF3F0FA);
 }
 
+QColor ChromeLogic::privateWash(bool isDark)
+{
+    QColor wash = isDark ? QColor(0x7A52D6) : QColor(0x6A3FC8);
+    wash.setAlphaF(isDark ? 0.30F : 0.20F);
+    return wash;
+}
+
+QColor ChromeLogic::privateBadgeFill(bool isDark) { return isDark ? QColor(0x7048C8) : QColor(0x5A34B0); }
+
 } // namespace brindle

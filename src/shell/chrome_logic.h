@@ -113,6 +113,12 @@ public:
     // Favourite tile: the top of its gradient (the label's pastel over the base) and the base.
     Q_INVOKABLE static QColor favoriteTileTop(const QString& label, bool isDark, bool hovered);
     Q_INVOKABLE static QColor favoriteTileBase(bool isDark, bool hovered);
+
+    // A private window's marks: the violet wash over its chrome (strong enough to tell the
+    // window apart at a glance, light enough to keep the chrome's text readable) and the fill
+    // of its "Private" badge, which carries white text in both themes.
+    Q_INVOKABLE static QColor privateWash(bool isDark);
+    Q_INVOKABLE static QColor privateBadgeFill(bool isDark);
 };
 
 } // namespace brindle

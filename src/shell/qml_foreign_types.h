@@ -47,6 +47,7 @@
 #include "services/credential_vault.h"
 #include "services/os_browser_integration.h"
 #include "services/remote_locales.h"
+#include "services/tab_pictures.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -364,6 +365,13 @@ struct MediaDownloadQueueType {
     Q_GADGET
     QML_FOREIGN(brindle::MediaDownloadQueue)
     QML_NAMED_ELEMENT(MediaDownloadQueue)
+    QML_UNCREATABLE("Only handed out to QML")
+};
+
+struct TabPicturesType {
+    Q_GADGET
+    QML_FOREIGN(brindle::TabPictures)
+    QML_NAMED_ELEMENT(TabPictures)
     QML_UNCREATABLE("Only handed out to QML")
 };
 

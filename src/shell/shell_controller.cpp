@@ -52,7 +52,10 @@ void ShellController::createPages()
                                         .blacklist = m_container->blacklist(),
                                         .adBlock = m_container->adBlockEnabled(),
                                         .popupBlock = m_container->popupBlockEnabled(),
-                                        .vault = m_container->credentialVault()},
+                                        .vault = m_container->credentialVault(),
+                                        .tables = &m_container->browsingTables(),
+                                        .tabPictures = m_container->tabPictures(),
+                                        .offersToSaveLogins = !privateWindow()},
                            m_container->liveTabPages(), m_container->memoryPressure(), this);
     m_pages->setSampleTopEdgeColor(m_phoneLayout);
     connect(m_pages, &TabPages::pageHostAdded, this, &ShellController::followPage);
@@ -567,7 +570,10 @@ void ShellController::handleLoadProgress(double progress, bool loading)
 
 void ShellController::updateWindowTitle(const std::optional<QString>& pageTitle)
 {
-    const QString title = windowTitleFor(activeTab(), m_showHome, pageTitle);
+    QString title = windowTitleFor(activeTab(), m_showHome, pageTitle);
+    if (privateWindow()) {
+        title = m_container->l10n()->state().t(QStringLiteral("privateWindow")) + QStringLiteral(" - ") + title;
+    }
     if (title == m_lastWindowTitle) {
         return;
     }

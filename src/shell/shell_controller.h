@@ -57,6 +57,9 @@ class ShellController : public QObject {
     Q_PROPERTY(bool bottomChromeVisible READ bottomChromeVisible NOTIFY stateChanged)
     Q_PROPERTY(QColor topColor READ topColor NOTIFY stateChanged)
     Q_PROPERTY(int tabCount READ tabCount NOTIFY stateChanged)
+    // The window browses off the record (its container is a private window's scope): the chrome
+    // and the home panel say so, and the title begins with "Private".
+    Q_PROPERTY(bool privateWindow READ privateWindow NOTIFY containerChanged)
 
 public:
     explicit ShellController(QObject* parent = nullptr);
@@ -84,6 +87,10 @@ public:
     bool bottomChromeVisible() const { return m_bottomChromeVisible; }
     QColor topColor() const { return m_topColor; }
     int tabCount() const;
+    bool privateWindow() const
+    {
+        return m_container && m_container->webProfile()->storage() == WebProfile::Storage::OffTheRecord;
+    }
 
     PageHost* pageHost() const { return m_pages ? m_pages->activePageHost() : nullptr; }
     TabPages* pages() const { return m_pages; }
@@ -98,6 +105,8 @@ public:
     Q_INVOKABLE void goHome() { go(QString::fromLatin1(kHomeAddress)); }
     Q_INVOKABLE void forward();
     Q_INVOKABLE void newTab();
+    // Ctrl+Shift+N and the menu: a private window opens beside this one.
+    Q_INVOKABLE void openPrivateWindow() { m_container->requestPrivateWindow(); }
     Q_INVOKABLE void selectTab(qint64 id);
     Q_INVOKABLE void closeTab(qint64 id);
     Q_INVOKABLE void closeActiveTab();

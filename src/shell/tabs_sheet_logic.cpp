@@ -4,7 +4,7 @@
 #include "panel_texts.h"
 #include "providers/preference_enums.h"
 #include "record_list.h"
-#include "services/tab_preview_store.h"
+#include "services/tab_pictures.h"
 
 #include <QFileInfo>
 #include <QUrlQuery>
@@ -68,11 +68,14 @@ QString TabsSheetLogic::titleLine(const QString& title, const QString& url, bool
 
 QString TabsSheetLogic::hostLine(const QString& url) { return ChromeLogic::hostOrAddress(url); }
 
-QUrl TabsSheetLogic::previewSource(qint64 tabId)
+QUrl TabsSheetLogic::previewSource(TabPictures* pictures, qint64 tabId)
 {
     std::optional<QString> path;
+    if (!pictures) {
+        return {};
+    }
     try {
-        path = TabPreviewStore::pathFor(tabId);
+        path = pictures->pathFor(tabId);
     } catch (const std::exception&) {
         // A folder that cannot be created holds no picture; the placeholder says as much.
         return {};

@@ -8,6 +8,8 @@
 
 namespace brindle {
 
+class TabPictures;
+
 // What a tab thumbnail shows while there is no picture of the tab: a diagonal gradient from
 // `top` (top left) to `bottom` (bottom right) with a centred icon (a Material icon name).
 struct PreviewPlaceholderStyle {
@@ -70,11 +72,12 @@ public:
     // A card's muted line: the host of the address, or the whole address when it has none.
     Q_INVOKABLE static QString hostLine(const QString& url);
 
-    // The tab's stored picture as a file address, or an empty address when there is none. Asked
+    // The tab's picture among the window's `pictures` as a file address, or an empty address when
+    // there is none. Asked
     // afresh on every call, so a picture deleted since gives the placeholder. The address
     // carries the file's modification time, so a picture taken again is not served from the
     // image cache under its old address.
-    Q_INVOKABLE static QUrl previewSource(qint64 tabId);
+    Q_INVOKABLE static QUrl previewSource(brindle::TabPictures* pictures, qint64 tabId);
     // The placeholder of a home tab (house) or a page (globe); `fills` for a thumbnail that
     // takes all the space it is given rather than a fixed square.
     Q_INVOKABLE static brindle::PreviewPlaceholderStyle placeholderStyle(bool isDark, bool isHome, bool fills);

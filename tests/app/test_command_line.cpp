@@ -48,6 +48,30 @@ private slots:
                                           << "" << "" << "";
     }
 
+    // --private is a switch: the address, wherever it stands, opens in the private window.
+    void privateWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("privateWindow");
+        QTest::addColumn<QString>("startupUrl");
+        QTest::newRow("alone") << QStringList({"--private"}) << true << "";
+        QTest::newRow("before the address") << QStringList({"--private", "a.example"}) << true << "http://a.example";
+        QTest::newRow("after the address") << QStringList({"a.example", "--private"}) << true << "http://a.example";
+        QTest::newRow("without it") << QStringList({"a.example"}) << false << "http://a.example";
+    }
+
+    void privateWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, privateWindow);
+        QFETCH(QString, startupUrl);
+        arguments.prepend("brindle");
+        const CommandLineResult result = parseCommandLine(arguments);
+        QCOMPARE(result.action, Action::Run);
+        QCOMPARE(result.options.privateWindow, privateWindow);
+        QCOMPARE(result.options.startupUrl.toString(), startupUrl);
+    }
+
     // Before the toolkit has taken its own options out of the arguments, only help and version
     // count, and a toolkit option's letters never spell -h.
     void informationBeforeTheToolkit_data()

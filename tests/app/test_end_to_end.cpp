@@ -2,6 +2,7 @@
 // pages from a real HTTP server on 127.0.0.1. Every host name resolves to that server, so ad
 // hosts and pop-up sites are real requests that the server would see if they were sent.
 #include "running_browser.h"
+#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "core/paths.h"
 #include "core/service_endpoint.h"
@@ -155,9 +156,9 @@ private slots:
         m_app->typeAddress(one);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page One"), kTimeoutMs);
         QVERIFY(m_server->received("/one"));
-        QTRY_VERIFY(!LocalDb::listHistory().isEmpty());
-        QCOMPARE(LocalDb::listHistory().first().url, one);
-        QCOMPARE(LocalDb::listHistory().first().title, QString("Page One"));
+        QTRY_VERIFY(!BrowsingTables::profile().listHistory().isEmpty());
+        QCOMPARE(BrowsingTables::profile().listHistory().first().url, one);
+        QCOMPARE(BrowsingTables::profile().listHistory().first().title, QString("Page One"));
     }
 
     void backAndForward()
@@ -184,7 +185,7 @@ private slots:
         QTRY_VERIFY(m_app->suggestionRows().isEmpty());
         // The visit is the sign that the chosen page loaded: until its load has started, the
         // page before it still counts as loaded.
-        QTRY_COMPARE_WITH_TIMEOUT(LocalDb::listHistory().first().url, at("127.0.0.1", "/two"), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(BrowsingTables::profile().listHistory().first().url, at("127.0.0.1", "/two"), kTimeoutMs);
         m_app->waitForPageLoaded();
 
         // The remove button deletes the entry from the history, and its row goes with it; the
@@ -199,7 +200,7 @@ private slots:
         m_app->clickAt(remove, 0.5);
         QTRY_VERIFY(m_app->suggestionRows().isEmpty());
         QVERIFY(qobject_cast<QQuickItem*>(m_app->find("addressInput"))->hasActiveFocus());
-        for (const HistoryRow& item : LocalDb::listHistory()) {
+        for (const HistoryRow& item : BrowsingTables::profile().listHistory()) {
             QVERIFY(item.url != one);
         }
         m_app->click("pageArea");
@@ -215,7 +216,7 @@ private slots:
         m_app->typeAddress(at("127.0.0.1", "/one"));
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Page One"), kTimeoutMs);
         m_app->waitForPageLoaded();
-        QTRY_COMPARE(LocalDb::listHistory().first().url, at("127.0.0.1", "/one"));
+        QTRY_COMPARE(BrowsingTables::profile().listHistory().first().url, at("127.0.0.1", "/one"));
         QStringList onTabs;
         for (const QString& statement : trace.statements()) {
             if (statement.contains(QLatin1String("tabs"), Qt::CaseInsensitive)) {
@@ -273,7 +274,7 @@ private slots:
         QVERIFY(picture);
         QVERIFY(!QImage(*picture).isNull());
         QCOMPARE(m_app->window->title(), QString("Vesk Browser"));
-        QCOMPARE(LocalDb::listTabs().size(), 2);
+        QCOMPARE(BrowsingTables::profile().listTabs().size(), 2);
         // Shift+Tab arrives as X delivers it: Backtab with Shift still held. It wraps.
         const qint64 homeTab = m_app->shell()->property("activeTabId").toLongLong();
         QTest::keyClick(m_app->window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -285,7 +286,7 @@ private slots:
         QTest::keyClick(m_app->window, Qt::Key_Tab, Qt::ControlModifier);
         QTRY_COMPARE(m_app->shell()->property("activeTabId").toLongLong(), homeTab);
         QTest::keyClick(m_app->window, Qt::Key_W, Qt::ControlModifier);
-        QTRY_COMPARE(LocalDb::listTabs().size(), 1);
+        QTRY_COMPARE(BrowsingTables::profile().listTabs().size(), 1);
         QCOMPARE(m_app->shell()->property("activeTabId").toLongLong(), pageTab);
         QTRY_VERIFY(!m_app->showingHome());
     }
@@ -314,7 +315,7 @@ private slots:
         QCOMPARE(m_app->evaluateInPage("document.getElementById('q').value"), QString("kept"));
         QCOMPARE(m_app->shell()->property("addressText").toString(), address);
         QCOMPARE(m_app->find("phoneBar")->property("addressText").toString(), address);
-        QCOMPARE(m_app->find("phoneBar")->property("badgeText").toString(), QString::number(LocalDb::listTabs().size()));
+        QCOMPARE(m_app->find("phoneBar")->property("badgeText").toString(), QString::number(BrowsingTables::profile().listTabs().size()));
 
         // The address being typed moves to the other layout's field, focus and text alike.
         QTest::keyClick(m_app->window, Qt::Key_L, Qt::ControlModifier);
@@ -337,7 +338,7 @@ private slots:
         const qint64 first = m_app->shell()->property("activeTabId").toLongLong();
         QTest::keyClick(m_app->window, Qt::Key_T, Qt::ControlModifier);
         QTest::keyClick(m_app->window, Qt::Key_T, Qt::ControlModifier);
-        QTRY_COMPARE(LocalDb::listTabs().size(), 3);
+        QTRY_COMPARE(BrowsingTables::profile().listTabs().size(), 3);
         QTest::keyClick(m_app->window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_COMPARE(m_app->shownItems("tabCard").size(), 3);
         // As a list, the oldest tab is the last card.
@@ -349,12 +350,12 @@ private slots:
         QTRY_VERIFY(m_app->shownItems("tabCard").isEmpty());
         QTRY_VERIFY(!m_app->showingHome());
         // The two new tabs go again, so the tests after this one find the tabs as they were.
-        for (const TabRow& tab : LocalDb::listTabs()) {
+        for (const TabRow& tab : BrowsingTables::profile().listTabs()) {
             if (tab.id != first) {
                 QMetaObject::invokeMethod(m_app->shell(), "closeTab", Q_ARG(qint64, tab.id));
             }
         }
-        QTRY_COMPARE(LocalDb::listTabs().size(), 1);
+        QTRY_COMPARE(BrowsingTables::profile().listTabs().size(), 1);
     }
 
     // The history screen from its shortcut: one entry deleted, then all of them after confirming.
@@ -362,21 +363,21 @@ private slots:
     {
         // The tab chosen in the tabs sheet may still be loading, and its visit would come after
         // the clearing.
-        m_app->waitForDocument(LocalDb::listTabs().first().url);
-        const int visited = LocalDb::listHistory().size();
+        m_app->waitForDocument(BrowsingTables::profile().listTabs().first().url);
+        const int visited = BrowsingTables::profile().listHistory().size();
         QVERIFY(visited >= 2);
         QTest::keyClick(m_app->window, Qt::Key_H, Qt::ControlModifier);
         QTRY_VERIFY(m_app->shown("historyScreen"));
         QTRY_COMPARE(m_app->shownItems("historyCard").size(), visited);
         QTRY_VERIFY(!m_app->shownItems("historyDeleteButton").isEmpty());
         m_app->clickAt(m_app->shownItems("historyDeleteButton").first(), 0.5);
-        QTRY_COMPARE(LocalDb::listHistory().size(), visited - 1);
+        QTRY_COMPARE(BrowsingTables::profile().listHistory().size(), visited - 1);
         QTRY_COMPARE(m_app->shownItems("historyCard").size(), visited - 1);
 
         m_app->click("historyClearButton");
         QTRY_COMPARE(m_app->shownItems("confirmButton").size(), 1);
         m_app->clickAt(m_app->shownItems("confirmButton").first(), 0.5);
-        QTRY_VERIFY(LocalDb::listHistory().isEmpty());
+        QTRY_VERIFY(BrowsingTables::profile().listHistory().isEmpty());
         QTRY_VERIFY(m_app->shown("historyEmpty"));
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY(!m_app->shown("historyScreen"));
@@ -742,7 +743,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(false)))); // "Block forever"
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QTRY_VERIFY(LocalDb::isBlacklisted("pop.test"));
-        QCOMPARE(LocalDb::listTabs().size(), 1); // no tab was opened
+        QCOMPARE(BrowsingTables::profile().listTabs().size(), 1); // no tab was opened
 
         m_app->typeAddress(at("pop.test", "/landing"));
         // The next address goes out only after the refused one was decided.
@@ -777,16 +778,16 @@ private slots:
             }
             return list;
         };
-        const QStringList history = urls(LocalDb::listHistory());
-        const QStringList tabs = urls(LocalDb::listTabs());
+        const QStringList history = urls(BrowsingTables::profile().listHistory());
+        const QStringList tabs = urls(BrowsingTables::profile().listTabs());
         LocalDb::db().exec("PRAGMA query_only = 1");
         m_app->typeAddress(at("127.0.0.1", "/landing"));
         QTRY_VERIFY(m_app->find("appToastCard"));
         const QString message = m_app->find("appToastCard")->property("message").toString();
         LocalDb::db().exec("PRAGMA query_only = 0");
         QVERIFY2(message.contains("readonly"), qPrintable(message));
-        QCOMPARE(urls(LocalDb::listHistory()), history);
-        QCOMPARE(urls(LocalDb::listTabs()), tabs);
+        QCOMPARE(urls(BrowsingTables::profile().listHistory()), history);
+        QCOMPARE(urls(BrowsingTables::profile().listTabs()), tabs);
         QVERIFY(!m_server->received("/landing"));
     }
 
@@ -828,12 +829,12 @@ private slots:
     {
         m_app->container.restoreLastSession()->set(true);
         QTest::keyClick(m_app->window, Qt::Key_T, Qt::ControlModifier);
-        QTRY_COMPARE(LocalDb::listTabs().size(), 2);
-        const QList<TabRow> before = LocalDb::listTabs();
+        QTRY_COMPARE(BrowsingTables::profile().listTabs().size(), 2);
+        const QList<TabRow> before = BrowsingTables::profile().listTabs();
         m_app.reset();
         m_app = std::make_unique<App>();
         QTRY_VERIFY_WITH_TIMEOUT(m_app->shell() && m_app->shell()->property("hasActiveTab").toBool(), kTimeoutMs);
-        const QList<TabRow> after = LocalDb::listTabs();
+        const QList<TabRow> after = BrowsingTables::profile().listTabs();
         QCOMPARE(after.size(), before.size());
         for (qsizetype i = 0; i < after.size(); ++i) {
             QCOMPARE(after[i].url, before[i].url);

@@ -3,6 +3,7 @@
 // restart, save as PDF, reopening closed tabs and choosing a suggestion with the keyboard.
 #include "running_browser.h"
 #include "browser/page_host.h"
+#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "providers/history_controller.h"
 #include "support/html_route.h"
@@ -143,7 +144,7 @@ private slots:
         QTRY_COMPARE(m_app->webView()->property("zoomFactor").toDouble(), 1.25);
         QTRY_VERIFY(m_app->shown("zoomIndicator"));
         QCOMPARE(shownText("zoomLevel"), QString("125 %"));
-        QCOMPARE(LocalDb::siteZoom("zoomed.test"), std::optional<double>(1.25));
+        QCOMPARE(BrowsingTables::profile().siteZoom("zoomed.test"), std::optional<double>(1.25));
 
         m_app.reset();
         start();
@@ -167,7 +168,7 @@ private slots:
         m_app->click("zoomResetButton");
         QCOMPARE(m_app->pageHost()->zoom()->percent(), 100);
         QTRY_VERIFY(!m_app->shown("zoomIndicator"));
-        QCOMPARE(LocalDb::siteZoom("zoomed.test"), std::nullopt);
+        QCOMPARE(BrowsingTables::profile().siteZoom("zoomed.test"), std::nullopt);
     }
 
     // Ctrl+P asks where to save; the file chosen is a PDF of the page, with its text, and the

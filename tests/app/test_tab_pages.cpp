@@ -3,6 +3,7 @@
 // second request) unless its page had to be discarded; back and forward stay inside the tab;
 // tabs opened by a page's links show their page; restored tabs load when first shown.
 #include "running_browser.h"
+#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "shell/shell_controller.h"
 #include "support/html_route.h"
@@ -187,7 +188,7 @@ private slots:
         QTRY_VERIFY(shell()->canGoForward());
 
         const auto row = [](qint64 id) {
-            for (const TabRow& tab : LocalDb::listTabs()) {
+            for (const TabRow& tab : BrowsingTables::profile().listTabs()) {
                 if (tab.id == id) {
                     return tab;
                 }
@@ -241,7 +242,7 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(true)))); // "Allow once"
         }
         QTRY_VERIFY_WITH_TIMEOUT(activeTab() != opener, kTimeoutMs);
-        QCOMPARE(LocalDb::listTabs().size(), 2);
+        QCOMPARE(BrowsingTables::profile().listTabs().size(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), "Vesk Browser - " + title, kTimeoutMs);
         m_app->waitForDocument(at(path));
         QCOMPARE(requestsFor(path), 1);

@@ -1,5 +1,6 @@
 #include "core/clock.h"
 #include "core/errors.h"
+#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "support/sql_trace.h"
 #include "support/temp_profile.h"
@@ -125,7 +126,7 @@ private slots:
         test::TempProfile profile;
         profile.openDb();
         LocalDb::addFavorite("Kept", "https://kept.example/");
-        LocalDb::setSiteZoom("zoomed.example", 1.5);
+        BrowsingTables::profile().setSiteZoom("zoomed.example", 1.5);
         if (!zoomTableThere) {
             LocalDb::db().exec("DROP TABLE site_zoom");
         }
@@ -135,11 +136,11 @@ private slots:
         profile.openDb();
         QCOMPARE(userVersion(LocalDb::db()), 3);
         QCOMPARE(LocalDb::listFavorites().last().url, QString("https://kept.example/"));
-        QCOMPARE(LocalDb::siteZoom("zoomed.example"), zoomTableThere ? std::optional<double>(1.5) : std::nullopt);
-        LocalDb::setSiteZoom("other.example", 0.9);
-        QCOMPARE(LocalDb::siteZoom("other.example"), std::optional<double>(0.9));
-        LocalDb::clearSiteZoom("other.example");
-        QCOMPARE(LocalDb::siteZoom("other.example"), std::nullopt);
+        QCOMPARE(BrowsingTables::profile().siteZoom("zoomed.example"), zoomTableThere ? std::optional<double>(1.5) : std::nullopt);
+        BrowsingTables::profile().setSiteZoom("other.example", 0.9);
+        QCOMPARE(BrowsingTables::profile().siteZoom("other.example"), std::optional<double>(0.9));
+        BrowsingTables::profile().clearSiteZoom("other.example");
+        QCOMPARE(BrowsingTables::profile().siteZoom("other.example"), std::nullopt);
     }
 
     void newerFileKeepsItsTables()
@@ -178,7 +179,7 @@ private slots:
         QVERIFY(QDir().mkpath(profile.databasePath())); // a folder where the file should be
         QVERIFY_THROWS_EXCEPTION(SQLite::Exception, LocalDb::init());
         QVERIFY(!LocalDb::isOpen());
-        QVERIFY_THROWS_EXCEPTION(StateError, LocalDb::listTabs());
+        QVERIFY_THROWS_EXCEPTION(StateError, BrowsingTables::profile().listTabs());
     }
 
     void everyOperationNeedsInit_data()
@@ -186,8 +187,8 @@ private slots:
         QTest::addColumn<std::function<void()>>("operation");
         QTest::newRow("getSetting") << std::function<void()>([] { LocalDb::getSetting("locale"); });
         QTest::newRow("setBool") << std::function<void()>([] { LocalDb::setBool("ad_block", true); });
-        QTest::newRow("insertTab") << std::function<void()>([] { LocalDb::insertTab("about:home"); });
-        QTest::newRow("addHistory") << std::function<void()>([] { LocalDb::addHistory("https://a.example", "A"); });
+        QTest::newRow("insertTab") << std::function<void()>([] { BrowsingTables::profile().insertTab("about:home"); });
+        QTest::newRow("addHistory") << std::function<void()>([] { BrowsingTables::profile().addHistory("https://a.example", "A"); });
         QTest::newRow("isBlacklisted") << std::function<void()>([] { LocalDb::isBlacklisted("a.example"); });
         QTest::newRow("listCredentials") << std::function<void()>([] { LocalDb::listCredentials(); });
         QTest::newRow("db") << std::function<void()>([] { LocalDb::db(); });
@@ -277,12 +278,12 @@ private slots:
         profile.openDb();
         qint64 now = 1000;
         Clock::set([&] { return now; });
-        LocalDb::addHistory("https://a.example/", "Old title");
+        BrowsingTables::profile().addHistory("https://a.example/", "Old title");
         now = 2000;
-        LocalDb::addHistory("https://b.example/", "B");
+        BrowsingTables::profile().addHistory("https://b.example/", "B");
         now = 3000;
-        LocalDb::addHistory("https://a.example/", "New title");
-        const QList<HistoryRow> rows = LocalDb::listHistory();
+        BrowsingTables::profile().addHistory("https://a.example/", "New title");
+        const QList<HistoryRow> rows = BrowsingTables::profile().listHistory();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].url, QString("https://a.example/"));
         QCOMPARE(rows[0].title, QString("New title"));
@@ -294,9 +295,9 @@ private slots:
     {
         test::TempProfile profile;
         profile.openDb();
-        LocalDb::addHistory("", "Empty");
-        LocalDb::addHistory("about:home", "Home");
-        QVERIFY(LocalDb::listHistory().isEmpty());
+        BrowsingTables::profile().addHistory("", "Empty");
+        BrowsingTables::profile().addHistory("about:home", "Home");
+        QVERIFY(BrowsingTables::profile().listHistory().isEmpty());
     }
 
     void historyTrimsTo500()
@@ -307,9 +308,9 @@ private slots:
         Clock::set([&] { return now; });
         for (int i = 0; i < 501; ++i) {
             now = 1000 + i;
-            LocalDb::addHistory(QStringLiteral("https://site%1.example/").arg(i), QString());
+            BrowsingTables::profile().addHistory(QStringLiteral("https://site%1.example/").arg(i), QString());
         }
-        const QList<HistoryRow> rows = LocalDb::listHistory();
+        const QList<HistoryRow> rows = BrowsingTables::profile().listHistory();
         QCOMPARE(rows.size(), 500);
         QCOMPARE(rows.first().url, QString("https://site500.example/"));
         QCOMPARE(rows.last().url, QString("https://site1.example/"));
@@ -320,11 +321,11 @@ private slots:
     {
         test::TempProfile profile;
         profile.openDb();
-        LocalDb::addHistory("https://a.example/", "Kept");
+        BrowsingTables::profile().addHistory("https://a.example/", "Kept");
         // Make the insert fail after the delete of the old row has run.
         LocalDb::db().exec("CREATE TRIGGER refuse BEFORE INSERT ON history BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, LocalDb::addHistory("https://a.example/", "Lost"));
-        const QList<HistoryRow> rows = LocalDb::listHistory();
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, BrowsingTables::profile().addHistory("https://a.example/", "Lost"));
+        const QList<HistoryRow> rows = BrowsingTables::profile().listHistory();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().title, QString("Kept"));
     }
@@ -436,17 +437,17 @@ private slots:
         profile.openDb();
         qint64 now = 10;
         Clock::set([&] { return now; });
-        const qint64 id = LocalDb::insertTab("about:home");
+        const qint64 id = BrowsingTables::profile().insertTab("about:home");
         now = 99;
         {
             test::SqlTrace trace(LocalDb::db().getHandle());
-            LocalDb::updateTab(id, {});
+            BrowsingTables::profile().updateTab(id, {});
             QVERIFY2(trace.statements().isEmpty(), qPrintable(trace.statements().join("; ")));
         }
         TabUpdate retitle;
         retitle.title = QString("Title");
-        LocalDb::updateTab(id, retitle);
-        TabRow row = LocalDb::listTabs().first();
+        BrowsingTables::profile().updateTab(id, retitle);
+        TabRow row = BrowsingTables::profile().listTabs().first();
         QCOMPARE(row.url, QString("about:home"));
         QCOMPARE(row.title, QString("Title"));
         QCOMPARE(row.lastActive, 10);
@@ -457,8 +458,8 @@ private slots:
         navigate.asleep = true;
         navigate.active = false;
         navigate.touchActive = true;
-        LocalDb::updateTab(id, navigate);
-        row = LocalDb::listTabs().first();
+        BrowsingTables::profile().updateTab(id, navigate);
+        row = BrowsingTables::profile().listTabs().first();
         QCOMPARE(row.url, QString("https://a.example/"));
         QCOMPARE(row.title, QString("Title"));
         QVERIFY(row.asleep);
@@ -470,18 +471,18 @@ private slots:
     {
         test::TempProfile profile;
         profile.openDb();
-        const qint64 first = LocalDb::insertTab("https://a.example/");
-        const qint64 second = LocalDb::insertTab("https://b.example/");
-        QList<TabRow> rows = LocalDb::listTabs();
+        const qint64 first = BrowsingTables::profile().insertTab("https://a.example/");
+        const qint64 second = BrowsingTables::profile().insertTab("https://b.example/");
+        QList<TabRow> rows = BrowsingTables::profile().listTabs();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].id, first);
         QCOMPARE(rows[1].id, second);
         QVERIFY(rows[0].isActive && rows[1].isActive); // insertTab leaves other flags alone
-        LocalDb::clearActiveFlags();
-        rows = LocalDb::listTabs();
+        BrowsingTables::profile().clearActiveFlags();
+        rows = BrowsingTables::profile().listTabs();
         QVERIFY(!rows[0].isActive && !rows[1].isActive);
-        LocalDb::deleteTab(first);
-        QCOMPARE(LocalDb::listTabs().size(), 1);
+        BrowsingTables::profile().deleteTab(first);
+        QCOMPARE(BrowsingTables::profile().listTabs().size(), 1);
     }
 
     void favoritesAppendAndBreakTiesById()

@@ -179,6 +179,7 @@ private slots:
             file.write("left");
         }
         DownloadHistoryService service(folder.path());
+        service.removeStaleParts();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.txt"});
         // One the start did not see does not hold its name either.
         QFile late(folder.filePath("late.bin.part"));

@@ -1,4 +1,5 @@
 #include "core/clock.h"
+#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "providers/blacklist_controller.h"
 #include "providers/favorites_controller.h"
@@ -37,7 +38,7 @@ private slots:
         profile.openDb();
         qint64 now = 1000;
         Clock::set([&] { return now; });
-        LocalDb::addHistory("https://old.example/", "Old");
+        BrowsingTables::profile().addHistory("https://old.example/", "Old");
         HistoryController history;
         QVERIFY(history.state().isEmpty());
         QSignalSpy changed(&history, &HistoryController::stateChanged);
@@ -72,7 +73,7 @@ private slots:
         history.clear();
         QCOMPARE(changed.size(), 1);
         QVERIFY(history.state().isEmpty());
-        QVERIFY(LocalDb::listHistory().isEmpty());
+        QVERIFY(BrowsingTables::profile().listHistory().isEmpty());
         QCOMPARE(history.model()->rowCount(), 0);
     }
 

@@ -1,8 +1,10 @@
 #include "core/clock.h"
 #include "core/errors.h"
+#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "providers/dev_panel_sessions_controller.h"
 #include "providers/tabs_controller.h"
+#include "services/tab_pictures.h"
 #include "services/tab_preview_store.h"
 #include "support/temp_profile.h"
 
@@ -23,24 +25,25 @@ struct Fixture {
     test::TempProfile profile;
     qint64 now = 1'000'000'000;
     DevPanelSessionsController sessions;
+    TabPictures pictures{TabPictures::Keeping::InProfile};
     std::unique_ptr<TabsController> tabs;
 
     Fixture()
     {
         profile.openDb();
         Clock::set([this] { return now; });
-        tabs = std::make_unique<TabsController>(&sessions);
+        tabs = std::make_unique<TabsController>(&sessions, BrowsingTables::profile(), pictures);
     }
     ~Fixture() { Clock::reset(); }
 
     // A stored tab as an earlier run left it.
     qint64 storeTab(const QString& url, qint64 lastActive, bool active = false, bool asleep = false)
     {
-        const qint64 id = LocalDb::insertTab(url);
+        const qint64 id = BrowsingTables::profile().insertTab(url);
         TabUpdate update;
         update.active = active;
         update.asleep = asleep;
-        LocalDb::updateTab(id, update);
+        BrowsingTables::profile().updateTab(id, update);
         LocalDb::db().exec(("UPDATE tabs SET last_active = " + std::to_string(lastActive) + " WHERE id = " +
                             std::to_string(id)));
         return id;
@@ -69,7 +72,7 @@ struct Fixture {
     QStringList rowsInDb() const
     {
         QStringList result;
-        for (const TabRow& row : LocalDb::listTabs()) {
+        for (const TabRow& row : BrowsingTables::profile().listTabs()) {
             result << QStringLiteral("%1 %2 active=%3 asleep=%4 at=%5")
                           .arg(row.id)
                           .arg(row.url)
@@ -83,7 +86,7 @@ struct Fixture {
     QList<qint64> activeRowsInDb() const
     {
         QList<qint64> result;
-        for (const TabRow& row : LocalDb::listTabs()) {
+        for (const TabRow& row : BrowsingTables::profile().listTabs()) {
             if (row.isActive) {
                 result << row.id;
             }
@@ -107,7 +110,7 @@ private slots:
         f.tabs->load();
         QCOMPARE(f.tabs->state().tabs.size(), 1);
         QVERIFY(f.tabs->state().active()->isHome());
-        QCOMPARE(LocalDb::listTabs().size(), 1);
+        QCOMPARE(BrowsingTables::profile().listTabs().size(), 1);
         QCOMPARE(f.tabs->model()->rowCount(), 1);
     }
 
@@ -161,7 +164,7 @@ private slots:
         f.tabs->load();
         QCOMPARE(f.tab(id).asleep, asleep);
         QVERIFY(!f.tab(other).asleep);
-        QCOMPARE(LocalDb::listTabs().last().asleep, asleep);
+        QCOMPARE(BrowsingTables::profile().listTabs().last().asleep, asleep);
         QCOMPARE(f.tab(id).lastActive, f.now - idleMs); // sleeping never touches the time
     }
 
@@ -220,10 +223,36 @@ private slots:
         f.tabs->closeAllTabs();
         QCOMPARE(f.tabs->state().tabs.size(), 1);
         QVERIFY(f.tabs->state().active()->isHome());
-        QCOMPARE(LocalDb::listTabs().size(), 1);
+        QCOMPARE(BrowsingTables::profile().listTabs().size(), 1);
         QVERIFY(f.sessions.state().isEmpty());
         QCOMPARE(QDir(TabPreviewStore::folder()).entryList(QDir::Files), QStringList());
         QVERIFY(QDir(TabPreviewStore::folder()).exists("kept"));
+    }
+
+    // A private window's tabs: their rows stay in memory, and closing them leaves the profile's
+    // rows and its picture of the tab that has the same id alone.
+    void tabsInMemoryLeaveTheProfileAlone()
+    {
+        Fixture f;
+        f.tabs->load();
+        const qint64 normal = f.tabs->newTab("https://a.example/");
+        TabPreviewStore::save(normal, "png bytes");
+        const std::unique_ptr<BrowsingTables> tables = BrowsingTables::inMemory();
+        TabPictures nowhere(TabPictures::Keeping::Nowhere);
+        DevPanelSessionsController sessions;
+        TabsController hidden(&sessions, *tables, nowhere);
+        hidden.load();
+        QCOMPARE(hidden.newTab("https://hidden.example/"), normal);
+        hidden.navigateActive("https://hidden.example/next", QStringLiteral("Hidden"));
+        QCOMPARE(tables->listTabs().size(), 2);
+        QCOMPARE(tables->listTabs().last().url, QString("https://hidden.example/next"));
+        hidden.closeAllTabs();
+        QVERIFY(TabPreviewStore::pathFor(normal));
+        QStringList stored;
+        for (const TabRow& row : BrowsingTables::profile().listTabs()) {
+            stored << row.url;
+        }
+        QCOMPARE(stored, QStringList({QString::fromLatin1(kHomeAddress), "https://a.example/"}));
     }
 
     // Closed tabs come back newest first, at their address and with their title, as the selected
@@ -252,10 +281,10 @@ private slots:
         QVERIFY(second);
         QCOMPARE(f.tab(*second).url, QString("https://a.example/"));
         QCOMPARE(f.tab(*second).title, QString("A"));
-        QCOMPARE(LocalDb::listTabs().size(), 3);
+        QCOMPARE(BrowsingTables::profile().listTabs().size(), 3);
         QVERIFY(!f.tabs->canReopenClosedTab());
         QCOMPARE(f.tabs->reopenClosedTab(), std::nullopt);
-        QCOMPARE(LocalDb::listTabs().size(), 3);
+        QCOMPARE(BrowsingTables::profile().listTabs().size(), 3);
     }
 
     void closeAllTabsCanBeUndoneTabByTab()

@@ -156,7 +156,31 @@ private slots:
         QCOMPARE(received.first().first().toString(), QString("https://later.example/x"));
 
         SingleInstance otherProfile(profile + "-other");
-        QVERIFY(!otherProfile.handOff("https://later.example/x", 200));
+        QVERIFY(!otherProfile.handOff("https://later.example/x", SingleInstance::Window::Main, 200));
+    }
+
+    // A launch with --private asks for a private window, with or without an address; the main
+    // window hears nothing of it.
+    void aSecondLaunchAsksForAPrivateWindow_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("address") << "https://hidden.example/x";
+        QTest::newRow("home panel") << "";
+    }
+
+    void aSecondLaunchAsksForAPrivateWindow()
+    {
+        QFETCH(QString, address);
+        const QString profile = "/tmp/profile-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        SingleInstance running(profile);
+        QVERIFY(running.listen());
+        QSignalSpy main(&running, &SingleInstance::addressReceived);
+        QSignalSpy hidden(&running, &SingleInstance::privateWindowRequested);
+
+        QVERIFY(SingleInstance(profile).handOff(address, SingleInstance::Window::Private));
+        QVERIFY(hidden.wait());
+        QCOMPARE(hidden.first().first().toString(), address);
+        QCOMPARE(main.size(), 0);
     }
 };
 

@@ -2,6 +2,7 @@
 // opening and deleting an entry, clearing after a confirmation, failures shown as error
 // toasts, titles shown as their literal characters, and the keyboard scrolling the list.
 #include "core/clock.h"
+#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "panel_test_window.h"
 #include "providers/history_controller.h"
@@ -113,7 +114,7 @@ class TestHistoryScreen : public QObject {
 
     bool historyHolds(const QString& url) const
     {
-        for (const HistoryRow& row : LocalDb::listHistory()) {
+        for (const HistoryRow& row : BrowsingTables::profile().listHistory()) {
             if (row.url == url) {
                 return true;
             }
@@ -124,7 +125,7 @@ class TestHistoryScreen : public QObject {
 private slots:
     void init()
     {
-        LocalDb::clearHistory();
+        BrowsingTables::profile().clearHistory();
         history().reload();
         // Today is the 14th of December; the screen takes "now" from the same clock.
         visit(QStringLiteral("2026-12-13 21:30"), QStringLiteral("https://news.example.org/story"), QStringLiteral("News"));
@@ -188,7 +189,7 @@ private slots:
         m_env.click(shown("confirmButton"));
         QTRY_VERIFY(allTexts().contains("History cleared"));
         QVERIFY(history().state().isEmpty());
-        QVERIFY(LocalDb::listHistory().isEmpty());
+        QVERIFY(BrowsingTables::profile().listHistory().isEmpty());
         QTRY_VERIFY(shown("historyEmpty"));
         QVERIFY(allTexts().contains("No history yet"));
         QVERIFY(allTexts().contains("Pages you visit appear here"));
@@ -220,7 +221,7 @@ private slots:
         QVERIFY(!allTexts().contains("History cleared"));
         QCOMPARE(cardTitles().size(), 3);
         QCOMPARE(history().state().size(), 3);
-        QCOMPARE(LocalDb::listHistory().size(), 3);
+        QCOMPARE(BrowsingTables::profile().listHistory().size(), 3);
     }
 
     void theKeyboardScrollsTheList()

@@ -1,6 +1,8 @@
+#include "core/browsing_tables.h"
 #include "providers/browser_tab.h"
 #include "providers/dev_panel_sessions_controller.h"
 #include "providers/tabs_controller.h"
+#include "services/tab_pictures.h"
 #include "shell/record_list.h"
 #include "support/temp_profile.h"
 
@@ -79,7 +81,8 @@ private slots:
         test::TempProfile profile;
         profile.openDb();
         DevPanelSessionsController sessions;
-        TabsController tabs(&sessions);
+        TabPictures pictures(TabPictures::Keeping::Nowhere);
+        TabsController tabs(&sessions, BrowsingTables::profile(), pictures);
         tabs.load();
         RecordList list;
         list.setSource(QVariant::fromValue<QObject*>(tabs.model()));

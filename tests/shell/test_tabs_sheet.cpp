@@ -1,5 +1,6 @@
 // The tabs sheet on the real tabs controller and layout preference of a temporary profile: what
 // it shows of the tabs, and what it asks the shell to do.
+#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "panel_test_window.h"
 #include "services/tab_preview_store.h"
@@ -283,7 +284,7 @@ private slots:
     {
         TabUpdate asleep;
         asleep.asleep = true;
-        LocalDb::updateTab(m_alpha, asleep);
+        BrowsingTables::profile().updateTab(m_alpha, asleep);
         // Any change the controller publishes carries the stored sleep flag along.
         tabs()->setTitle(m_alpha, QStringLiteral("Dozing"));
         QTRY_VERIFY(card("Dozing"));

@@ -1,6 +1,7 @@
 // The decisions behind the tabs sheet and the tab counter: texts, layouts, order, and the
 // lookup of a tab's picture in a real profile folder.
 #include "providers/browser_tab.h"
+#include "services/tab_pictures.h"
 #include "services/tab_preview_store.h"
 #include "shell/tabs_sheet_logic.h"
 #include "support/temp_profile.h"
@@ -124,16 +125,30 @@ private slots:
     void previewIsLookedUpOnEveryCall()
     {
         test::TempProfile profile;
-        QVERIFY(TabsSheetLogic::previewSource(5).isEmpty());
+        TabPictures pictures(TabPictures::Keeping::InProfile);
+        QVERIFY(TabsSheetLogic::previewSource(&pictures, 5).isEmpty());
 
         TabPreviewStore::save(5, QByteArrayLiteral("\x89PNG not really"));
-        const QUrl source = TabsSheetLogic::previewSource(5);
+        const QUrl source = TabsSheetLogic::previewSource(&pictures, 5);
         QVERIFY(source.isLocalFile());
         QCOMPARE(source.toLocalFile(), TabPreviewStore::fileFor(5));
-        QVERIFY(TabsSheetLogic::previewSource(6).isEmpty());
+        QVERIFY(TabsSheetLogic::previewSource(&pictures, 6).isEmpty());
 
         QVERIFY(QFile::remove(TabPreviewStore::fileFor(5)));
-        QVERIFY(TabsSheetLogic::previewSource(5).isEmpty());
+        QVERIFY(TabsSheetLogic::previewSource(&pictures, 5).isEmpty());
+    }
+
+    // A private window keeps no pictures, and never shows the profile's picture of the main
+    // window's tab that happens to have the same id.
+    void aWindowWithoutPicturesShowsPlaceholders()
+    {
+        test::TempProfile profile;
+        TabPictures nowhere(TabPictures::Keeping::Nowhere);
+        TabPreviewStore::save(5, QByteArrayLiteral("\x89PNG of the main window"));
+        nowhere.save(6, QByteArrayLiteral("\x89PNG of a private tab"));
+        QVERIFY(TabsSheetLogic::previewSource(&nowhere, 5).isEmpty());
+        QVERIFY(TabsSheetLogic::previewSource(&nowhere, 6).isEmpty());
+        QVERIFY(!TabPreviewStore::pathFor(6));
     }
 
     void placeholderLooksFollowThemeAndTab_data()

@@ -15,6 +15,7 @@ import Brindle
 //   downloadsTooltip, menuTooltip: the toolbar buttons' tips.
 //   shieldShown: the site shield beside the omnibox (a page is shown and the ad blocker is on);
 //   blockedCount: its badge (none at 0); shieldTooltip: its tip.
+//   privateWindow: the window browses off the record: a violet wash and the privateLabel badge.
 // Outputs:
 //   addressFocused (read-only): the omnibox has the keyboard focus.
 //   omnibox (read-only): the SearchPill itself.
@@ -52,6 +53,8 @@ Item {
     // The page is on a host whose certificate error the user went past.
     property bool notSecure: false
     property string pageTitle
+    property bool privateWindow: false
+    property string privateLabel
 
     readonly property bool addressFocused: omniboxField.fieldFocused
     readonly property alias omnibox: omniboxField
@@ -89,6 +92,13 @@ Item {
 
     ChromePlate {
         anchors.fill: parent
+    }
+
+    Rectangle {
+        objectName: "privateWash"
+        anchors.fill: parent
+        visible: chrome.privateWindow
+        color: ChromeLogic.privateWash(chrome.colors.isDark)
     }
 
     // Built only while shown: beside the vertical rail it would stay hidden, yet build a pill for
@@ -174,6 +184,12 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
 
+            PrivateBadge {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: chrome.privateWindow
+                label: chrome.privateLabel
+            }
+            Item { width: 6; height: 1; visible: chrome.privateWindow }
             GlassIconButton {
                 id: shieldButton
                 objectName: "siteShieldButton"

@@ -10,6 +10,7 @@ import Brindle
 //   favorites: FavoriteItem list (array or FavoritesController.model).
 //   history: HistoryItem list, newest first (array or HistoryController.model).
 //   recentCollapsed: the home_recent_collapsed preference.
+//   privateTitle, privateText: a private window's note under the mark (none when empty).
 // Signals: focusAddress(), openFavorite(url), removeFavorite(favoriteId), addFavorite(),
 //   openAddress(url), recentCollapsedToggled(collapsed) with the new value.
 Item {
@@ -24,6 +25,8 @@ Item {
     property var favorites: []
     property var history: []
     property bool recentCollapsed: false
+    property string privateTitle
+    property string privateText
 
     signal focusAddress()
     signal openFavorite(string url)
@@ -64,6 +67,13 @@ Item {
                 appName: panel.appName
                 searchHint: panel.searchHint
                 onSearchRequested: panel.focusAddress()
+            }
+
+            PrivateHomeNote {
+                visible: panel.privateText !== ""
+                width: parent.width
+                title: panel.privateTitle
+                text: panel.privateText
             }
 
             FavoriteWells {

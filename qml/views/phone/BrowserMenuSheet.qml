@@ -42,7 +42,8 @@ Column {
         tile("history", "History", "history", "#FBEAF2", historyEnabled, "history"),
         tile("downloads", "Downloads", "download", "#CDEBDD", true, "downloads"),
         tile("findInPage", "Find in page", "search", "#DFF1F7", hasPage, "find"),
-        tile("saveAsPdf", "Save as PDF", "picture_as_pdf", "#F7DDCB", hasPage, "savePdf")
+        tile("saveAsPdf", "Save as PDF", "picture_as_pdf", "#F7DDCB", hasPage, "savePdf"),
+        tile("newPrivateWindow", "New private window", "visibility_off", "#E4DDF6", true, "privateWindow")
     ]
 
     spacing: 12

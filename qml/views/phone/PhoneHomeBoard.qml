@@ -10,6 +10,7 @@ import Brindle
 //   (removeFavorite): texts.
 //   favorites: FavoriteItem list; history: HistoryItem list, newest first (arrays or models).
 //   topInset, bottomInset: room kept clear for the bars drawn over the board.
+//   privateTitle, privateText: a private window's note under the header (none when empty).
 // Signals: openSettings(), openFavorite(url), removeFavorite(favoriteId) (from a favourite's
 //   menu: long press), addFavorite(), openHistory(url).
 Item {
@@ -22,6 +23,8 @@ Item {
     property string settingsLabel
     property var favorites: []
     property var history: []
+    property string privateTitle
+    property string privateText
     // Room kept clear at the top (status strip) and at the bottom (the floating bar).
     property real topInset: 0
     property real bottomInset: 0
@@ -103,6 +106,13 @@ Item {
                     tooltip: board.settingsLabel
                     onClicked: board.openSettings()
                 }
+            }
+
+            PrivateHomeNote {
+                visible: board.privateText !== ""
+                width: parent.width
+                title: board.privateTitle
+                text: board.privateText
             }
 
             PhoneGlassCard {

@@ -7,6 +7,7 @@ import Brindle
 //   hintText, clearTooltip, reloadTooltip, pageTitle, progress, loading: from the shell.
 //   addressText (read and write): the address pill's text.   addressFocused (read-only).
 //   focusAddress() / clearAddressFocus(): the address pill's focus.
+//   privateWindow: the window browses off the record: a violet plate and the privateLabel badge.
 // Signals: pageImages(), newTab(), tabsSheet(), menu(), submitted(text), reload().
 Item {
     id: bar
@@ -27,6 +28,8 @@ Item {
     property alias pageTitle: pill.pageTitle
     property real progress: 0
     property bool loading: false
+    property bool privateWindow: false
+    property string privateLabel
     readonly property alias pill: pill
 
     signal pageImages()
@@ -67,12 +70,27 @@ Item {
             border.width: 1
             border.color: bar.dark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.05)
         }
+        Rectangle {
+            objectName: "privateWash"
+            anchors.fill: parent
+            visible: bar.privateWindow
+            radius: 24
+            color: ChromeLogic.privateWash(bar.dark)
+            border.width: 2
+            border.color: ChromeLogic.privateBadgeFill(bar.dark)
+        }
 
         Row {
             id: lead
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            PrivateBadge {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: bar.privateWindow
+                label: bar.privateLabel
+            }
             PageJewel {
                 objectName: "pageJewel"
                 anchors.verticalCenter: parent.verticalCenter

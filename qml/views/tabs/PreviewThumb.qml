@@ -23,7 +23,7 @@ Item {
     readonly property bool fills: !isFinite(size)
     readonly property url source: {
         thumb.revision;
-        return TabsSheetLogic.previewSource(thumb.tabId);
+        return TabsSheetLogic.previewSource(Providers.tabPicturesProvider, thumb.tabId);
     }
     readonly property bool showsPicture: picture.status === Image.Ready
     readonly property var look: TabsSheetLogic.placeholderStyle(Providers.themeProvider.isDark, thumb.isHome, thumb.fills)
