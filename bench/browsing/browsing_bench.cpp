@@ -1,7 +1,8 @@
 // Hot paths of typing into the address field and of recording a visit:
 //  - resolveNavigationInput, per call, over a mix of addresses and searches;
 //  - the history suggestion over a full 500-entry history, per keystroke;
-//  - BrowsingTables::profile().addHistory on a full 500-row table (delete, insert and trim in one transaction), per visit.
+//  - BrowsingTables::profile().addHistory on a full 500-row table (delete, insert and trim in one transaction), per
+//  visit.
 // Each prints a "bench:" line; the anchor of the first two is a plain QString::contains scan of the
 // same data, the cost floor of any substring search over it.
 #include "core/browsing_tables.h"
@@ -84,7 +85,8 @@ void BM_AddHistoryOnAFullTable(benchmark::State& state)
     }
     int visit = 0;
     for (auto _ : state) {
-        BrowsingTables::profile().addHistory(QStringLiteral("https://visit%1.example/").arg(visit++ % 2000), QStringLiteral("Visit"));
+        BrowsingTables::profile().addHistory(QStringLiteral("https://visit%1.example/").arg(visit++ % 2000),
+                                             QStringLiteral("Visit"));
     }
     LocalDb::close();
     Paths::setProfile({});

@@ -21,11 +21,9 @@ class PrivateWindow {
 public:
     PrivateWindow(AppContainer& outer, const QString& address)
         : scope(AppContainer::privateScope(outer)),
-          native(address, [](const QString& program, const QStringList& arguments) {
-              return QProcess::startDetached(program, arguments);
-          }),
-          os(&native),
-          engine(std::make_unique<QQmlApplicationEngine>())
+          native(address, [](const QString& program,
+                             const QStringList& arguments) { return QProcess::startDetached(program, arguments); }),
+          os(&native), engine(std::make_unique<QQmlApplicationEngine>())
     {
         scope->setOsIntegration(&os);
         AppContainer::setQmlInstanceFor(engine.get(), scope.get());
@@ -88,8 +86,8 @@ QList<QQuickWindow*> PrivateWindows::windows() const
 
 void PrivateWindows::dispose(PrivateWindow* window)
 {
-    const auto found = std::find_if(m_windows.begin(), m_windows.end(),
-                                    [window](const auto& held) { return held.get() == window; });
+    const auto found =
+        std::find_if(m_windows.begin(), m_windows.end(), [window](const auto& held) { return held.get() == window; });
     if (found == m_windows.end()) {
         return;
     }

@@ -33,13 +33,14 @@ void prepareChromeEngine(QQmlEngine* engine)
     engine->setIncubationController(new SlicedIncubationController(engine));
     installChromeNetworkGuard(engine);
     // Asks for the profile only when a picture is wanted, so that start-up does not wait for it.
-    engine->addImageProvider(QLatin1String(PageMediaPictureProvider::kProviderId),
-                             new PageMediaPictureProvider([engine = QPointer<QQmlEngine>(engine)](QNetworkRequest& request) {
-                                 // The window's own profile: a private window's cookies stay in it.
-                                 if (AppContainer* container = AppContainer::qmlInstanceFor(engine.data())) {
-                                     container->webProfile()->decorateRequest(request);
-                                 }
-                             }));
+    engine->addImageProvider(
+        QLatin1String(PageMediaPictureProvider::kProviderId),
+        new PageMediaPictureProvider([engine = QPointer<QQmlEngine>(engine)](QNetworkRequest& request) {
+            // The window's own profile: a private window's cookies stay in it.
+            if (AppContainer* container = AppContainer::qmlInstanceFor(engine.data())) {
+                container->webProfile()->decorateRequest(request);
+            }
+        }));
 }
 
 } // namespace brindle

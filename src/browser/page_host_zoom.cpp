@@ -1,8 +1,8 @@
 #include "page_host_zoom.h"
 
-#include "zoom_steps.h"
-#include "core/errors.h"
 #include "core/browsing_tables.h"
+#include "core/errors.h"
+#include "zoom_steps.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,7 +16,9 @@ constexpr int kWheelNotch = 120;
 
 } // namespace
 
-PageZoom::PageZoom(BrowsingTables& tables, QObject* parent) : QObject(parent), m_tables(tables), m_level(kDefaultZoom) {}
+PageZoom::PageZoom(BrowsingTables& tables, QObject* parent) : QObject(parent), m_tables(tables), m_level(kDefaultZoom)
+{
+}
 
 int PageZoom::percent() const { return zoomPercent(m_level); }
 

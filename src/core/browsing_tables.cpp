@@ -56,7 +56,8 @@ QList<TabRow> BrowsingTables::listTabs()
 qint64 BrowsingTables::insertTab(const QString& url)
 {
     auto& db = this->db();
-    SQLite::Statement insert(db, "INSERT INTO tabs (url, title, last_active, asleep, is_active) VALUES (?, '', ?, 0, 1)");
+    SQLite::Statement insert(db,
+                             "INSERT INTO tabs (url, title, last_active, asleep, is_active) VALUES (?, '', ?, 0, 1)");
     insert.bind(1, utf8(url));
     insert.bind(2, static_cast<int64_t>(Clock::nowMs()));
     insert.exec();
@@ -74,21 +75,32 @@ void BrowsingTables::updateTab(qint64 id, const TabUpdate& update)
 {
     auto& db = this->db();
     QStringList assignments;
-    if (update.url) assignments << QStringLiteral("url = ?");
-    if (update.title) assignments << QStringLiteral("title = ?");
-    if (update.asleep) assignments << QStringLiteral("asleep = ?");
-    if (update.active) assignments << QStringLiteral("is_active = ?");
-    if (update.touchActive) assignments << QStringLiteral("last_active = ?");
+    if (update.url)
+        assignments << QStringLiteral("url = ?");
+    if (update.title)
+        assignments << QStringLiteral("title = ?");
+    if (update.asleep)
+        assignments << QStringLiteral("asleep = ?");
+    if (update.active)
+        assignments << QStringLiteral("is_active = ?");
+    if (update.touchActive)
+        assignments << QStringLiteral("last_active = ?");
     if (assignments.isEmpty()) {
         return;
     }
-    SQLite::Statement statement(db, utf8(QStringLiteral("UPDATE tabs SET %1 WHERE id = ?").arg(assignments.join(u", "))));
+    SQLite::Statement statement(db,
+                                utf8(QStringLiteral("UPDATE tabs SET %1 WHERE id = ?").arg(assignments.join(u", "))));
     int index = 1;
-    if (update.url) statement.bind(index++, utf8(*update.url));
-    if (update.title) statement.bind(index++, utf8(*update.title));
-    if (update.asleep) statement.bind(index++, *update.asleep ? 1 : 0);
-    if (update.active) statement.bind(index++, *update.active ? 1 : 0);
-    if (update.touchActive) statement.bind(index++, static_cast<int64_t>(Clock::nowMs()));
+    if (update.url)
+        statement.bind(index++, utf8(*update.url));
+    if (update.title)
+        statement.bind(index++, utf8(*update.title));
+    if (update.asleep)
+        statement.bind(index++, *update.asleep ? 1 : 0);
+    if (update.active)
+        statement.bind(index++, *update.active ? 1 : 0);
+    if (update.touchActive)
+        statement.bind(index++, static_cast<int64_t>(Clock::nowMs()));
     statement.bind(index, static_cast<int64_t>(id));
     statement.exec();
 }

@@ -1,6 +1,5 @@
 #include "history_controller.h"
 
-
 namespace brindle {
 
 HistoryController::HistoryController(BrowsingTables& tables, QObject* parent) : ListController(parent), m_tables(tables)

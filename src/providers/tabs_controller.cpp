@@ -1,10 +1,10 @@
 #include "tabs_controller.h"
 
+#include "core/browsing_tables.h"
 #include "core/clock.h"
 #include "core/navigation_input.h"
 #include "core/setting_keys.h"
 #include "dev_panel_sessions_controller.h"
-#include "core/browsing_tables.h"
 #include "services/tab_pictures.h"
 
 #include <algorithm>
@@ -33,8 +33,8 @@ qint64 insertActiveRow(BrowsingTables& tables, const QString& url)
 
 } // namespace
 
-TabsController::TabsController(DevPanelSessionsController* devSessions, BrowsingTables& tables,
-                               TabPictures& pictures, QObject* parent)
+TabsController::TabsController(DevPanelSessionsController* devSessions, BrowsingTables& tables, TabPictures& pictures,
+                               QObject* parent)
     : QObject(parent), m_devSessions(devSessions), m_tables(tables), m_pictures(pictures)
 {
 }

@@ -92,14 +92,23 @@ MemoryPressureWatcher* AppContainer::memoryPressure()
 
 QuickImagePinController* AppContainer::quickImagePinned() { return shared(&AppContainer::m_quickImagePinned); }
 
-QuickImageResolutionController* AppContainer::quickImageMinResolution() { return shared(&AppContainer::m_quickImageMinResolution); }
+QuickImageResolutionController* AppContainer::quickImageMinResolution()
+{
+    return shared(&AppContainer::m_quickImageMinResolution);
+}
 
-PageImagesGridColumnsController* AppContainer::pageImagesGridColumns() { return shared(&AppContainer::m_pageImagesGridColumns); }
+PageImagesGridColumnsController* AppContainer::pageImagesGridColumns()
+{
+    return shared(&AppContainer::m_pageImagesGridColumns);
+}
 LiveTabPagesController* AppContainer::liveTabPages() { return shared(&AppContainer::m_liveTabPages); }
 
 WallpaperSelectionController* AppContainer::wallpaperSelection() { return shared(&AppContainer::m_wallpaperSelection); }
 
-BoolSettingController* AppContainer::adBlockEnabled() { return shared(&AppContainer::m_adBlockEnabled, settings::kAdBlock, true); }
+BoolSettingController* AppContainer::adBlockEnabled()
+{
+    return shared(&AppContainer::m_adBlockEnabled, settings::kAdBlock, true);
+}
 
 BoolSettingController* AppContainer::popupBlockEnabled()
 {
@@ -126,7 +135,10 @@ BoolSettingController* AppContainer::wallpaperEnabled()
     return shared(&AppContainer::m_wallpaperEnabled, settings::kWallpaperEnabled, true);
 }
 
-WallpaperService* AppContainer::wallpaperService() { return shared(&AppContainer::m_wallpaperService, ServiceEndpoint::base()); }
+WallpaperService* AppContainer::wallpaperService()
+{
+    return shared(&AppContainer::m_wallpaperService, ServiceEndpoint::base());
+}
 
 CurrentWallpaperController* AppContainer::currentWallpaper()
 {
@@ -134,7 +146,7 @@ CurrentWallpaperController* AppContainer::currentWallpaper()
         return m_outer->currentWallpaper();
     }
     if (!m_currentWallpaper) {
-        shared(&AppContainer::m_currentWallpaper, wallpaperService(), wallpaperSelection());
+        lazy(m_currentWallpaper, wallpaperService(), wallpaperSelection());
         if (m_startupHeld) {
             m_currentWallpaper->hold();
         }
@@ -168,21 +180,15 @@ WallpaperCatalogController* AppContainer::wallpaperCatalog()
         return m_outer->wallpaperCatalog();
     }
     if (!m_wallpaperCatalog) {
-        shared(&AppContainer::m_wallpaperCatalog, wallpaperService());
+        lazy(m_wallpaperCatalog, wallpaperService());
         connect(wallpaperLifecycle(), &WallpaperLifecycle::resumed, m_wallpaperCatalog, &WallpaperValue::refresh);
     }
     return m_wallpaperCatalog;
 }
 
-TabsController* AppContainer::tabs()
-{
-    return lazy(m_tabs, devPanelSessions(), browsingTables(), *tabPictures());
-}
+TabsController* AppContainer::tabs() { return lazy(m_tabs, devPanelSessions(), browsingTables(), *tabPictures()); }
 
-HistoryController* AppContainer::history()
-{
-    return lazy(m_history, browsingTables());
-}
+HistoryController* AppContainer::history() { return lazy(m_history, browsingTables()); }
 
 TabPictures* AppContainer::tabPictures()
 {
@@ -217,17 +223,20 @@ MediaDownloadQueue* AppContainer::mediaDownloadQueue()
     // The download service first: at its start it clears what a killed run left in the folder
     // that saved videos share with it, which must happen before any save of this run begins.
     downloadHistory();
-    return shared(&AppContainer::m_mediaDownloadQueue);
+    return lazy(m_mediaDownloadQueue);
 }
 
-AppUpdateService* AppContainer::appUpdateService() { return shared(&AppContainer::m_appUpdateService, ServiceEndpoint::base()); }
+AppUpdateService* AppContainer::appUpdateService()
+{
+    return shared(&AppContainer::m_appUpdateService, ServiceEndpoint::base());
+}
 
 WebProfile* AppContainer::webProfile()
 {
     if (!m_webProfile && m_outer) {
         // The outer container's filter lists outlive the scope, and with it this profile.
-        m_webProfile = new WebProfile(adBlockEnabled(), m_outer->activeFilters(), this,
-                                      WebProfile::Storage::OffTheRecord);
+        m_webProfile =
+            new WebProfile(adBlockEnabled(), m_outer->activeFilters(), this, WebProfile::Storage::OffTheRecord);
     }
     if (!m_webProfile) {
         auto* lists = new ActiveFilters;

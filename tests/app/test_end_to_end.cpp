@@ -1,17 +1,17 @@
 // The whole browser in-process on a temporary profile, driven as a user would drive it, against
 // pages from a real HTTP server on 127.0.0.1. Every host name resolves to that server, so ad
 // hosts and pop-up sites are real requests that the server would see if they were sent.
-#include "running_browser.h"
 #include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "core/paths.h"
 #include "core/service_endpoint.h"
-#include "shell/app_update_screen_state.h"
 #include "dev/html_highlight_palette.h"
 #include "providers/download_history_service.h"
 #include "providers/history_controller.h"
 #include "providers/tabs_controller.h"
+#include "running_browser.h"
 #include "services/tab_preview_store.h"
+#include "shell/app_update_screen_state.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"
 #include "support/release_gate.h"
@@ -185,7 +185,8 @@ private slots:
         QTRY_VERIFY(m_app->suggestionRows().isEmpty());
         // The visit is the sign that the chosen page loaded: until its load has started, the
         // page before it still counts as loaded.
-        QTRY_COMPARE_WITH_TIMEOUT(BrowsingTables::profile().listHistory().first().url, at("127.0.0.1", "/two"), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(BrowsingTables::profile().listHistory().first().url, at("127.0.0.1", "/two"),
+                                  kTimeoutMs);
         m_app->waitForPageLoaded();
 
         // The remove button deletes the entry from the history, and its row goes with it; the
@@ -315,7 +316,8 @@ private slots:
         QCOMPARE(m_app->evaluateInPage("document.getElementById('q').value"), QString("kept"));
         QCOMPARE(m_app->shell()->property("addressText").toString(), address);
         QCOMPARE(m_app->find("phoneBar")->property("addressText").toString(), address);
-        QCOMPARE(m_app->find("phoneBar")->property("badgeText").toString(), QString::number(BrowsingTables::profile().listTabs().size()));
+        QCOMPARE(m_app->find("phoneBar")->property("badgeText").toString(),
+                 QString::number(BrowsingTables::profile().listTabs().size()));
 
         // The address being typed moves to the other layout's field, focus and text alike.
         QTest::keyClick(m_app->window, Qt::Key_L, Qt::ControlModifier);

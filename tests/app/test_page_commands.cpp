@@ -1,11 +1,11 @@
 // The everyday page commands in the whole browser, driven with the keys and menus a user has,
 // against pages from a real HTTP server on 127.0.0.1: find in page, zoom kept per site across a
 // restart, save as PDF, reopening closed tabs and choosing a suggestion with the keyboard.
-#include "running_browser.h"
 #include "browser/page_host.h"
 #include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "providers/history_controller.h"
+#include "running_browser.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"

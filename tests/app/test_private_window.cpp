@@ -3,8 +3,8 @@
 // browsing reaches the profile (database, pictures, web storage) or outlives them, and that a
 // later launch with --private opens one in the running browser.
 #include "app/private_windows.h"
-#include "running_browser.h"
 #include "core/local_db.h"
+#include "running_browser.h"
 #include "support/brindle_process.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"
@@ -173,8 +173,7 @@ private slots:
 
             app.typeAddress(page);
             app.waitForDocument(page);
-            QCOMPARE(app.evaluateInPage("document.cookie"),
-                     QString("hushHeader=%1; hushScript=%1").arg(kCookieValue));
+            QCOMPARE(app.evaluateInPage("document.cookie"), QString("hushHeader=%1; hushScript=%1").arg(kCookieValue));
             QCOMPARE(app.evaluateInPage("localStorage.getItem('hushStorage')"), QString(kStoredValue));
             QTRY_COMPARE(hidden->title(), QString("Private - Vesk Browser - Hush page"));
             // The visit is the window's own: its address field suggests it.
@@ -190,8 +189,7 @@ private slots:
         const QString host = server.url().authority();
         QCOMPARE(rowsNaming("history", host), 0);
         QCOMPARE(rowsNaming("tabs", host), 0);
-        QCOMPARE(filesHolding(profile.path(), "127.0.0.1", {kCookieValue, kStoredValue, page.toUtf8()}),
-                 QStringList());
+        QCOMPARE(filesHolding(profile.path(), "127.0.0.1", {kCookieValue, kStoredValue, page.toUtf8()}), QStringList());
 
         // A new private window starts without the cookie or the storage.
         QQuickWindow* again = privateWindows.open(probe);
@@ -237,7 +235,8 @@ private slots:
         QTemporaryDir profile;
         QProcess running;
         test::startBrindle(running, {"--profile", profile.path(), "--print-ready"});
-        QVERIFY2(!test::waitForLine(running, "brindle: ready app").isEmpty(), qPrintable(running.readAllStandardError()));
+        QVERIFY2(!test::waitForLine(running, "brindle: ready app").isEmpty(),
+                 qPrintable(running.readAllStandardError()));
 
         QProcess second;
         test::startBrindle(second, {"--profile", profile.path(), "--private", server.url("/hush").toString()});

@@ -2,9 +2,9 @@
 // loopback server. A tab shown again is the document it was (typed text, scroll position, no
 // second request) unless its page had to be discarded; back and forward stay inside the tab;
 // tabs opened by a page's links show their page; restored tabs load when first shown.
-#include "running_browser.h"
 #include "core/browsing_tables.h"
 #include "core/local_db.h"
+#include "running_browser.h"
 #include "shell/shell_controller.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"

@@ -1,6 +1,6 @@
+#include "core/browsing_tables.h"
 #include "core/clock.h"
 #include "core/errors.h"
-#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "support/sql_trace.h"
 #include "support/temp_profile.h"
@@ -136,7 +136,8 @@ private slots:
         profile.openDb();
         QCOMPARE(userVersion(LocalDb::db()), 3);
         QCOMPARE(LocalDb::listFavorites().last().url, QString("https://kept.example/"));
-        QCOMPARE(BrowsingTables::profile().siteZoom("zoomed.example"), zoomTableThere ? std::optional<double>(1.5) : std::nullopt);
+        QCOMPARE(BrowsingTables::profile().siteZoom("zoomed.example"),
+                 zoomTableThere ? std::optional<double>(1.5) : std::nullopt);
         BrowsingTables::profile().setSiteZoom("other.example", 0.9);
         QCOMPARE(BrowsingTables::profile().siteZoom("other.example"), std::optional<double>(0.9));
         BrowsingTables::profile().clearSiteZoom("other.example");
@@ -188,7 +189,8 @@ private slots:
         QTest::newRow("getSetting") << std::function<void()>([] { LocalDb::getSetting("locale"); });
         QTest::newRow("setBool") << std::function<void()>([] { LocalDb::setBool("ad_block", true); });
         QTest::newRow("insertTab") << std::function<void()>([] { BrowsingTables::profile().insertTab("about:home"); });
-        QTest::newRow("addHistory") << std::function<void()>([] { BrowsingTables::profile().addHistory("https://a.example", "A"); });
+        QTest::newRow("addHistory") << std::function<void()>(
+            [] { BrowsingTables::profile().addHistory("https://a.example", "A"); });
         QTest::newRow("isBlacklisted") << std::function<void()>([] { LocalDb::isBlacklisted("a.example"); });
         QTest::newRow("listCredentials") << std::function<void()>([] { LocalDb::listCredentials(); });
         QTest::newRow("db") << std::function<void()>([] { LocalDb::db(); });

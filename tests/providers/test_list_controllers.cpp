@@ -1,5 +1,5 @@
-#include "core/clock.h"
 #include "core/browsing_tables.h"
+#include "core/clock.h"
 #include "core/local_db.h"
 #include "providers/blacklist_controller.h"
 #include "providers/favorites_controller.h"

@@ -1,6 +1,6 @@
+#include "core/browsing_tables.h"
 #include "core/clock.h"
 #include "core/errors.h"
-#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "providers/dev_panel_sessions_controller.h"
 #include "providers/tabs_controller.h"

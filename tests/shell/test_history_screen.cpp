@@ -1,8 +1,8 @@
 // The history screen over a real history controller and database file: day headers and cards,
 // opening and deleting an entry, clearing after a confirmation, failures shown as error
 // toasts, titles shown as their literal characters, and the keyboard scrolling the list.
-#include "core/clock.h"
 #include "core/browsing_tables.h"
+#include "core/clock.h"
 #include "core/local_db.h"
 #include "panel_test_window.h"
 #include "providers/history_controller.h"
