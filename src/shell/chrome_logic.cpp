@@ -333,7 +333,7 @@ QColor ChromeLogic::favoriteTileBase(bool isDark, bool hovered)
 QColor ChromeLogic::privateWash(bool isDark)
 {
     QColor wash = isDark ? QColor(0x7A52D6) : QColor(0x6A3FC8);
-    wash.setAlphaF(isDark ? 0.30F : 0.20F);
+    wash.setAlphaF(isDark ? 0.30F : 0.28F);
     return wash;
 }
 
