@@ -254,6 +254,23 @@ struct RunningBrowser {
     }
 };
 
+// The helpers of `app` drive `window` (another window of the same browser, such as a private
+// one) for as long as this lives.
+class DrivingWindow {
+public:
+    DrivingWindow(RunningBrowser& app, QQuickWindow* window) : m_app(app), m_previous(app.window)
+    {
+        app.window = window;
+    }
+    ~DrivingWindow() { m_app.window = m_previous; }
+    DrivingWindow(const DrivingWindow&) = delete;
+    DrivingWindow& operator=(const DrivingWindow&) = delete;
+
+private:
+    RunningBrowser& m_app;
+    QQuickWindow* m_previous;
+};
+
 // The main() of a test of the whole browser: the web engine set up as the program does, then
 // the test's slots.
 template <class Test>

@@ -45,19 +45,6 @@ void privatePages(httplib::Server& routes)
     test::htmlRoute(routes, "/probe", "<!doctype html><title>Probe</title><p>probe</p>");
 }
 
-// The harness's helpers drive `window` for as long as this lives.
-class Driving {
-public:
-    Driving(App& app, QQuickWindow* window) : m_app(app), m_previous(app.window) { app.window = window; }
-    ~Driving() { m_app.window = m_previous; }
-    Driving(const Driving&) = delete;
-    Driving& operator=(const Driving&) = delete;
-
-private:
-    App& m_app;
-    QQuickWindow* m_previous;
-};
-
 int rowsNaming(const char* table, const QString& text)
 {
     SQLite::Statement query(LocalDb::db(), std::string("SELECT COUNT(*) FROM ") + table + " WHERE url LIKE ?");
@@ -164,7 +151,7 @@ private slots:
         QTRY_COMPARE(opened.size(), 1);
         auto* hidden = opened.first().first().value<QQuickWindow*>();
         {
-            Driving driving(app, hidden);
+            test::DrivingWindow driving(app, hidden);
             QTRY_VERIFY_WITH_TIMEOUT(app.shellComplete(), kTimeoutMs);
             QVERIFY(app.shell()->property("privateWindow").toBool());
             QTRY_VERIFY(app.shown("privateHomeNote"));
@@ -175,6 +162,7 @@ private slots:
             app.waitForDocument(page);
             QCOMPARE(app.evaluateInPage("document.cookie"), QString("hushHeader=%1; hushScript=%1").arg(kCookieValue));
             QCOMPARE(app.evaluateInPage("localStorage.getItem('hushStorage')"), QString(kStoredValue));
+            QVERIFY(app.clickInPage("p"));
             QTRY_COMPARE(hidden->title(), QString("Private - Vesk Browser - Hush page"));
             // The visit is the window's own: its address field suggests it.
             app.typeIntoAddressField("hush");
@@ -195,7 +183,7 @@ private slots:
         QQuickWindow* again = privateWindows.open(probe);
         QVERIFY(again);
         {
-            Driving driving(app, again);
+            test::DrivingWindow driving(app, again);
             QTRY_VERIFY_WITH_TIMEOUT(app.shellComplete(), kTimeoutMs);
             app.waitForDocument(probe);
             QCOMPARE(app.evaluateInPage("document.cookie"), QString());
@@ -219,7 +207,7 @@ private slots:
         PrivateWindows privateWindows(app.container, QSize(430, 860));
         QQuickWindow* hidden = privateWindows.open(QString());
         QVERIFY(hidden);
-        Driving driving(app, hidden);
+        test::DrivingWindow driving(app, hidden);
         QTRY_VERIFY_WITH_TIMEOUT(app.shellComplete(), kTimeoutMs);
         QTRY_VERIFY(app.shown("phoneBar"));
         QTRY_VERIFY(app.shown("privateHomeNote"));

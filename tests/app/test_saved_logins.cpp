@@ -1,8 +1,10 @@
 // Saved logins through the whole browser: a sign-in on a secure loopback page is offered in the
 // shell's own dialog, kept in the profile's vault and filled on the next visit, or chosen in the
-// shell's sheet when the site has several; a sign-in over plain http is never offered.
+// shell's sheet when the site has several; a sign-in over plain http is never offered, nor one in
+// a private window.
 // With BRINDLE_SCREENSHOT_DIR set, the dialog, the sheet and the passwords screen are also kept
 // as pictures there (scripts/screenshots.sh does this).
+#include "app/private_windows.h"
 #include "running_browser.h"
 #include "services/credential_vault.h"
 #include "support/local_http_server.h"
@@ -169,6 +171,31 @@ private slots:
         QTRY_COMPARE(m_app->visualChildren("passwordsScreen", "loginCard").size(), 2);
         QCOMPARE(offers.count(), 2);
         keepPicture(QStringLiteral("passwords"));
+    }
+
+    // A sign-in in a private window is never offered for saving, with the vault open.
+    void privateWindowNeverOffersToSave()
+    {
+        PrivateWindows privateWindows(m_app->container);
+        QQuickWindow* hidden = privateWindows.open(QString());
+        QVERIFY(hidden);
+        test::DrivingWindow driving(*m_app, hidden);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->shellComplete(), kTimeoutMs);
+        QVERIFY(m_app->shell()->property("privateWindow").toBool());
+        // The page's view is first built for a plain page; then it trusts the secure server.
+        QVERIFY(visit(loginAt(m_http.url())));
+        QVERIFY(m_https.trustOnView(m_app->webView()));
+        QVERIFY(visit(loginAt(m_https.url())));
+        QSignalSpy offers(m_app->pageHost()->credentials(), &PageCredentials::credentialSaveOffered);
+        const int saved = savedLogins();
+        QVERIFY(visit(loginAt(m_https.url())));
+        QVERIFY(signIn(QStringLiteral("cat"), QStringLiteral("quiet one")));
+        // The capture is sent before the form leaves its page: by the next loaded page it has
+        // long been heard, and was not offered.
+        QVERIFY(visit(loginAt(m_https.url())));
+        QCOMPARE(offers.count(), 0);
+        QVERIFY(!openDialog("savePasswordDialog"));
+        QCOMPARE(savedLogins(), saved);
     }
 
     void cleanupTestCase()
