@@ -1,8 +1,9 @@
 // One page download carried by the web engine into the download service, as the browser makes it,
 // for download_bench.py: a page loads URL, the engine's transfer of it is handed to the service,
-// which saves it into FOLDER. Prints "download <bytes> <ms> <idle KiB> <peak KiB>", the process's
-// resident memory with the engine started, before the download, and its peak during the whole
-// run (Linux /proc).
+// which saves it into FOLDER. Prints "download <bytes> <ms> <idle KiB> <peak KiB> <updates>": the
+// process's resident memory with the engine started, before the download, and its peak during the
+// whole run (Linux /proc), and how many times the service published the download's state, so that
+// work per received chunk would show.
 #include "browser/web_engine_download.h"
 #include "providers/download_history_service.h"
 
@@ -55,7 +56,9 @@ int main(int argc, char* argv[])
     started.exec();
     const qint64 idle = statusKiB("VmRSS:");
     QElapsedTimer timer;
+    int updates = 0;
     QObject::connect(&service, &DownloadHistoryService::stateChanged, &app, [&] {
+        ++updates;
         const DownloadItem& item = service.state().first();
         if (!item.finished) {
             return;
@@ -66,7 +69,7 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(1);
             return;
         }
-        std::printf("download %lld %lld %lld %lld\n", item.receivedBytes, ms, idle, statusKiB("VmHWM:"));
+        std::printf("download %lld %lld %lld %lld %d\n", item.receivedBytes, ms, idle, statusKiB("VmHWM:"), updates);
         QCoreApplication::exit(0);
     });
     timer.start();
