@@ -264,6 +264,18 @@ for picture in $requests; do
   fi
 done
 
+# A site's request for a feature and the settings page of remembered answers, desktop light and
+# phone dark, in the site-permissions test's own browser (its sites ask from loopback servers).
+permissions="permission-prompt site-permissions phone-permission-prompt phone-site-permissions"
+for picture in $permissions; do
+  if wanted "$picture"; then
+    BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
+      "$top/$build/tests/app/test_site_permissions" >/dev/null 2>&1
+    for kept in $permissions; do echo "$out/$kept.png"; done
+    break
+  fi
+done
+
 shot devtools-source "tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-source-dark "theme_mode=dark tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-elements "tab_layout=horizontal" "${page}dev.html" "F12 Return"

@@ -17,7 +17,7 @@ Item {
     function topmostCloser() {
         if (root.menuOpen)
             return root.toggleMenu
-        for (const page of [blockListPage, filterListsPage, languagesPage, updatePage, historyScreen, passwordsScreen, downloadsScreen,
+        for (const page of [blockListPage, filterListsPage, sitePermissionsPage, languagesPage, updatePage, historyScreen, passwordsScreen, downloadsScreen,
                             developerPanel]) {
             if (page.active)
                 return () => page.item.closeRequested()
@@ -410,6 +410,7 @@ Item {
             onCloseRequested: root.toggleSettings()
             onBlockListRequested: root.openPage(blockListPage)
             onFilterListsRequested: root.openPage(filterListsPage)
+            onSitePermissionsRequested: root.openPage(sitePermissionsPage)
             onLanguagesRequested: root.openPage(languagesPage)
             onUpdatesRequested: root.openPage(updatePage)
             onPasswordsRequested: root.openPasswords()
@@ -431,6 +432,7 @@ Item {
             }
             onBlockListRequested: root.openPage(blockListPage)
             onFilterListsRequested: root.openPage(filterListsPage)
+            onSitePermissionsRequested: root.openPage(sitePermissionsPage)
             onLanguagesRequested: root.openPage(languagesPage)
             onUpdatesRequested: root.openPage(updatePage)
             onPasswordsRequested: root.openPasswords()
@@ -512,6 +514,20 @@ Item {
             onFilterListsRequested: {
                 close()
                 root.openFilterLists()
+            }
+        }
+    }
+
+    Loader {
+        id: sitePermissionsPage
+        anchors.fill: parent
+        z: 60
+        active: false
+        sourceComponent: SitePermissionsPage {
+            objectName: "sitePermissionsPage"
+            onCloseRequested: {
+                sitePermissionsPage.active = false
+                root.browser.forceActiveFocus()
             }
         }
     }

@@ -18,6 +18,7 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
       m_dialogs(this),
       m_files(this),
       m_signIn(this),
+      m_permissions(services.sitePermissions, this),
       m_certificates(this),
       m_fullScreen(this),
       m_find(this),
@@ -34,6 +35,7 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
         // What the page asked before belongs to a document the user is leaving.
         m_dialogs.cancel();
         m_signIn.cancel();
+        m_permissions.refuseAll();
         m_certificates.loadStarted();
         m_find.close();
         m_adShield.loadStarted();
@@ -85,6 +87,8 @@ void PageHost::followRequests()
     connect(&m_view, &PageViewLink::authenticationDialogRequested, &m_signIn, &PageSignIn::handleRequest);
     connect(&m_view, &PageViewLink::certificateError, &m_certificates, &PageCertificates::handleError);
     connect(&m_view, &PageViewLink::fullScreenRequested, &m_fullScreen, &PageFullScreen::handleRequest);
+    connect(&m_view, &PageViewLink::permissionRequested, &m_permissions, &PagePermissions::handleRequest);
+    connect(&m_permissions, &PagePermissions::answered, &m_view, &PageViewLink::answerPermission);
     connect(&m_fullScreen, &PageFullScreen::exitRequested, &m_view, &PageViewLink::exitFullScreen);
     connect(&m_navigation, &PageNavigation::urlChanged, &m_certificates, &PageCertificates::pageAddressChanged);
     connect(&m_dialogs, &PageDialogs::stayed, &m_navigation, [this] { m_navigation.returnToShownPage(shownAddress()); });
@@ -157,6 +161,8 @@ bool PageHost::openNewWindow(QObject* request)
 
 void PageHost::detachView()
 {
+    // Answered while the view can still hear it.
+    m_permissions.refuseAll();
     m_view.detach();
     m_find.detach();
     m_zoom.detach();

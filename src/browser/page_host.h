@@ -14,6 +14,7 @@
 #include "page_host_find.h"
 #include "page_host_media.h"
 #include "page_host_navigation.h"
+#include "page_host_permissions.h"
 #include "page_host_print.h"
 #include "page_host_scripts.h"
 #include "page_host_sign_in.h"
@@ -44,6 +45,8 @@ class PageHost : public QObject {
     Q_PROPERTY(brindle::PageDialogs* dialogs READ dialogs CONSTANT)
     Q_PROPERTY(brindle::PageFiles* files READ files CONSTANT)
     Q_PROPERTY(brindle::PageSignIn* signIn READ signIn CONSTANT)
+    // Its requests for notifications, the location, the camera, ..., asked under the chrome.
+    Q_PROPERTY(brindle::PagePermissions* permissions READ permissions CONSTANT)
     Q_PROPERTY(brindle::PageCertificates* certificates READ certificates CONSTANT)
     Q_PROPERTY(brindle::PageFullScreen* fullScreen READ fullScreen CONSTANT)
     Q_PROPERTY(brindle::PageFind* find READ find CONSTANT)
@@ -66,6 +69,7 @@ public:
     PageDialogs* dialogs() { return &m_dialogs; }
     PageFiles* files() { return &m_files; }
     PageSignIn* signIn() { return &m_signIn; }
+    PagePermissions* permissions() { return &m_permissions; }
     PageCertificates* certificates() { return &m_certificates; }
     PageFullScreen* fullScreen() { return &m_fullScreen; }
     PageFind* find() { return &m_find; }
@@ -126,6 +130,7 @@ private:
     PageDialogs m_dialogs;
     PageFiles m_files;
     PageSignIn m_signIn;
+    PagePermissions m_permissions;
     PageCertificates m_certificates;
     PageFullScreen m_fullScreen;
     PageFind m_find;

@@ -7,6 +7,7 @@
 #include "providers/credential_vault_controller.h"
 #include "providers/dev_panel_sessions_controller.h"
 #include "providers/history_controller.h"
+#include "providers/site_permissions_controller.h"
 #include "providers/tabs_controller.h"
 
 #include <QObject>
@@ -36,6 +37,7 @@ struct PageServices {
     TabPictures* tabPictures = nullptr;
     // A submitted sign-in may be offered for saving; a window that leaves no trace only fills.
     bool offersToSaveLogins = true;
+    SitePermissionsController* sitePermissions = nullptr;
 };
 
 // The page's navigations and loads: which navigation and pop-up may go ahead, the one way an

@@ -22,6 +22,9 @@ PageViewLink::PageViewLink(PageScripts& scripts, PageNavigation& navigation, Pag
     connect(&m_navigation, &PageNavigation::loadRequested, this, &PageViewLink::load);
     connect(&m_navigation, &PageNavigation::stopRequested, this, &PageViewLink::stop);
     connect(&m_navigation, &PageNavigation::reloadRequested, this, &PageViewLink::reload);
+    connect(this, &PageViewLink::featurePermissionRequested, this, [this](const QUrl& origin, int feature) {
+        emit permissionRequested(origin, QByteArray(featureEnum().valueToKey(feature)));
+    });
     connect(&m_editing, &PageEditing::keyboardFocusReleaseRequested, this, [this] {
         if (m_view) {
             m_view->setProperty("focus", false);
@@ -51,7 +54,8 @@ bool PageViewLink::attach(QObject* view)
         followSignal("renderProcessTerminated", SLOT(handleRenderProcessTerminated())) &&
         follow("recentlyAudible", SLOT(handleAudible())) &&
         passOn("javaScriptDialogRequested") && passOn("fileDialogRequested") &&
-        passOn("authenticationDialogRequested") && passOn("certificateError") && passOn("fullScreenRequested");
+        passOn("authenticationDialogRequested") && passOn("certificateError") && passOn("fullScreenRequested") &&
+        passOn("featurePermissionRequested");
     m_connections.append(connect(view, SIGNAL(visibleChanged()), this, SIGNAL(shownChanged())));
     // On the next turn: the engine learns of the new visibility from the item after this signal's
     // receivers, and a page it still counts as visible cannot be frozen.
@@ -179,6 +183,33 @@ void PageViewLink::invoke(const char* method)
 {
     if (m_view) {
         QMetaObject::invokeMethod(m_view, method);
+    }
+}
+
+QMetaEnum PageViewLink::featureEnum() const
+{
+    const QMetaObject* meta = m_view ? m_view->metaObject() : nullptr;
+    return meta ? meta->enumerator(meta->indexOfEnumerator("Feature")) : QMetaEnum();
+}
+
+void PageViewLink::answerPermission(const QUrl& securityOrigin, const QByteArray& engineFeature, bool granted)
+{
+    const QMetaEnum features = featureEnum();
+    bool known = false;
+    const int feature = features.isValid() ? features.keyToValue(engineFeature.constData(), &known) : -1;
+    if (!known) {
+        return;
+    }
+    // The Feature type is private to Qt WebEngine: the value goes by the parameter's type name.
+    const QMetaObject* meta = m_view->metaObject();
+    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.name() == "grantFeaturePermission" && method.parameterCount() == 3) {
+            method.invoke(m_view, Q_ARG(QUrl, securityOrigin),
+                          QGenericArgument(method.parameterTypeName(1).constData(), &feature),
+                          Q_ARG(bool, granted));
+            return;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QJSValue>
 #include <QList>
+#include <QMetaEnum>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -57,6 +58,8 @@ public:
     void reload() { invoke("reload"); }
     void stop() { invoke("stop"); }
     void exitFullScreen() { invoke("fullScreenCancelled"); }
+    // Answers the view's request for a feature (named as its Feature value is).
+    void answerPermission(const QUrl& securityOrigin, const QByteArray& engineFeature, bool granted);
 
 signals:
     // The view was shown or hidden (with the window or the page area around it).
@@ -69,6 +72,10 @@ signals:
     void authenticationDialogRequested(QObject* request);
     void certificateError(const QWebEngineCertificateError& error);
     void fullScreenRequested(const QWebEngineFullScreenRequest& request);
+    // The view's own signal, whose Feature argument arrives as its number; passed on as
+    // permissionRequested with the value's name.
+    void featurePermissionRequested(const QUrl& securityOrigin, int feature);
+    void permissionRequested(const QUrl& securityOrigin, const QByteArray& engineFeature);
 
 private slots:
     void handleLoadingChanged(const QWebEngineLoadingInfo& info);
@@ -87,6 +94,7 @@ private:
     bool followSignal(const char* name, const char* slot);
     bool passOn(const char* name);
     void invoke(const char* method);
+    QMetaEnum featureEnum() const;
     void runScript(const QString& source, int worldId, int ticket);
     void load(const QUrl& address);
 

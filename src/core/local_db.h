@@ -56,7 +56,7 @@ struct BlacklistRow {
 // StateError("LocalDb.init() not called") until the boot has opened it.
 class LocalDb {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     static constexpr int kHistoryLimit = 500;
 
     // Opens (or creates and upgrades) the database at Paths::databaseFile(); a second call does nothing.

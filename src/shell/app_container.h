@@ -7,6 +7,7 @@
 #include "core/browsing_tables.h"
 #include "core/l10n_bundle.h"
 #include "providers/blacklist_controller.h"
+#include "providers/site_permissions_controller.h"
 #include "providers/bool_setting_controller.h"
 #include "providers/credential_vault_controller.h"
 #include "providers/dev_panel_sessions_controller.h"
@@ -70,6 +71,7 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::HistoryController* historyProvider READ history CONSTANT)
     Q_PROPERTY(brindle::FavoritesController* favoritesProvider READ favorites CONSTANT)
     Q_PROPERTY(brindle::BlacklistController* blacklistProvider READ blacklist CONSTANT)
+    Q_PROPERTY(brindle::SitePermissionsController* sitePermissionsProvider READ sitePermissions CONSTANT)
     Q_PROPERTY(brindle::DevPanelSessionsController* devPanelSessionsProvider READ devPanelSessions CONSTANT)
     Q_PROPERTY(brindle::TabPictures* tabPicturesProvider READ tabPictures CONSTANT)
     Q_PROPERTY(brindle::DownloadHistoryService* downloadHistoryProvider READ downloadHistory CONSTANT)
@@ -151,6 +153,7 @@ public:
     BrowsingTables& browsingTables() { return m_browsingTables ? *m_browsingTables : BrowsingTables::profile(); }
     FavoritesController* favorites();
     BlacklistController* blacklist();
+    SitePermissionsController* sitePermissions() { return lazy(m_sitePermissions); }
     DevPanelSessionsController* devPanelSessions();
     // Its requests carry the web profile's user agent and cookies.
     DownloadHistoryService* downloadHistory();
@@ -242,6 +245,7 @@ private:
     TabPictures* m_tabPictures = nullptr;
     FavoritesController* m_favorites = nullptr;
     BlacklistController* m_blacklist = nullptr;
+    SitePermissionsController* m_sitePermissions = nullptr;
     DevPanelSessionsController* m_devPanelSessions = nullptr;
     DownloadHistoryService* m_downloadHistory = nullptr;
     MediaDownloadQueue* m_mediaDownloadQueue = nullptr;

@@ -27,6 +27,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/desktop_colors.h"
 #include "providers/blacklist_controller.h"
+#include "providers/site_permissions_controller.h"
 #include "providers/bool_setting_controller.h"
 #include "providers/browser_tab.h"
 #include "providers/credential_vault_controller.h"
@@ -124,6 +125,12 @@ struct PageCertificatesType {
 struct PageSignInType {
     Q_GADGET
     QML_FOREIGN(brindle::PageSignIn)
+    QML_ANONYMOUS
+};
+
+struct PagePermissionsType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PagePermissions)
     QML_ANONYMOUS
 };
 
@@ -312,6 +319,13 @@ struct BlacklistControllerType {
     QML_UNCREATABLE("Only handed out to QML")
 };
 
+struct SitePermissionsControllerType {
+    Q_GADGET
+    QML_FOREIGN(brindle::SitePermissionsController)
+    QML_NAMED_ELEMENT(SitePermissionsController)
+    QML_UNCREATABLE("Only handed out to QML")
+};
+
 struct DevPanelSessionsControllerType {
     Q_GADGET
     QML_FOREIGN(brindle::DevPanelSessionsController)
@@ -442,6 +456,12 @@ struct BlacklistEntryType {
     Q_GADGET
     QML_FOREIGN(brindle::BlacklistEntry)
     QML_VALUE_TYPE(blacklistEntry)
+};
+
+struct SitePermissionEntryType {
+    Q_GADGET
+    QML_FOREIGN(brindle::SitePermissionEntry)
+    QML_VALUE_TYPE(sitePermissionEntry)
 };
 
 struct DevConsoleEntryType {

@@ -55,7 +55,8 @@ void ShellController::createPages()
                                         .vault = m_container->credentialVault(),
                                         .tables = &m_container->browsingTables(),
                                         .tabPictures = m_container->tabPictures(),
-                                        .offersToSaveLogins = !privateWindow()},
+                                        .offersToSaveLogins = !privateWindow(),
+                                        .sitePermissions = m_container->sitePermissions()},
                            m_container->liveTabPages(), m_container->memoryPressure(), this);
     m_pages->setSampleTopEdgeColor(m_phoneLayout);
     connect(m_pages, &TabPages::pageHostAdded, this, &ShellController::followPage);

@@ -11,6 +11,8 @@
 #include "shell/app_container.h"
 #include "support/set_memory_gauge.h"
 
+#include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -251,6 +253,51 @@ struct RunningBrowser {
     {
         auto* item = qobject_cast<QQuickItem*>(find(name));
         return item && item->isVisible();
+    }
+
+    // The first visible item named `name`; null while there is none.
+    QQuickItem* shownItem(const char* name) const
+    {
+        const QList<QQuickItem*> items = shownItems(name);
+        return items.isEmpty() ? nullptr : items.first();
+    }
+
+    bool waitShown(const char* name) const
+    {
+        return QTest::qWaitFor([&] { return shownItem(name) != nullptr; }, kTimeoutMs);
+    }
+
+    // Clicks the middle of the item named `name` once it is shown; false when it never is.
+    bool clickShown(const char* name)
+    {
+        if (!waitShown(name)) {
+            return false;
+        }
+        clickAt(shownItem(name), 0.5);
+        return true;
+    }
+
+    // With BRINDLE_SCREENSHOT_DIR set, keeps a picture of the window there as `name`.png, taken
+    // once two pictures in a row agree (any opening animation is over). False when none could be.
+    bool keepPicture(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("BRINDLE_SCREENSHOT_DIR");
+        if (folder.isEmpty()) {
+            return true;
+        }
+        if (!QQuickTest::qWaitForPolish(window)) {
+            return false;
+        }
+        QImage picture;
+        const bool still = QTest::qWaitFor(
+            [&] {
+                const QImage next = window->grabWindow();
+                const bool same = !next.isNull() && next == picture;
+                picture = next;
+                return same;
+            },
+            kTimeoutMs);
+        return still && picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
 };
 

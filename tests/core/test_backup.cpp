@@ -1,6 +1,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/local_db.h"
+#include "core/site_permission_store.h"
 #include "services/backup_actions.h"
 #include "support/temp_profile.h"
 
@@ -87,6 +88,23 @@ private slots:
 
         BackupActions::importFromFile(path);
         QCOMPARE(snapshot(), before);
+    }
+
+    // The answers remembered for sites belong to this profile: a backup leaves them out (its
+    // format stays the one older builds read), and importing one leaves them as they are.
+    void sitePermissionsStayOutOfTheBackup()
+    {
+        test::TempProfile profile;
+        profile.openDb();
+        SitePermissionStore::remember("https://maps.example", "geolocation", true);
+        const QString text = LocalDb::exportJson();
+        QVERIFY(!text.contains(QStringLiteral("maps.example")));
+        SitePermissionStore::remember("https://chat.example", "notifications", false);
+
+        LocalDb::importJson(text);
+        QCOMPARE(SitePermissionStore::list().size(), 2);
+        QCOMPARE(SitePermissionStore::find("https://maps.example", "geolocation"), std::optional<bool>(true));
+        QCOMPARE(SitePermissionStore::find("https://chat.example", "notifications"), std::optional<bool>(false));
     }
 
     // What a user carries to another machine: the export of one profile imported into a new one.

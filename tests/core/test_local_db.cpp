@@ -2,6 +2,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/local_db.h"
+#include "core/site_permission_store.h"
 #include "support/sql_trace.h"
 #include "support/temp_profile.h"
 
@@ -60,15 +61,15 @@ class TestLocalDb : public QObject {
 private slots:
     void cleanup() { Clock::reset(); }
 
-    void newFileHasSchemaThreeAndTheSeeds()
+    void newFileHasSchemaFourAndTheSeeds()
     {
         test::TempProfile profile;
         profile.openDb();
         auto& db = LocalDb::db();
-        QCOMPARE(userVersion(db), 3);
+        QCOMPARE(userVersion(db), 4);
         QCOMPARE(tableNames(db), QStringList({"ad_allowed_sites", "credentials", "favorites", "filter_lists", "history",
-                                              "locales", "popup_blacklist", "settings", "site_zoom", "tabs",
-                                              "wallpapers"}));
+                                              "locales", "popup_blacklist", "settings", "site_permissions",
+                                              "site_zoom", "tabs", "wallpapers"}));
         QVERIFY(db.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = "
                               "'credentials_realm_hash'")
                     .getInt() == 1);
@@ -97,15 +98,16 @@ private slots:
         QCOMPARE(LocalDb::listFavorites().size(), 1);
     }
 
-    void versionOneFileGainsCredentialsAndSiteZoomOnly()
+    void versionOneFileGainsTheLaterTablesOnly()
     {
         test::TempProfile profile;
         writeVersionOneFile(profile.databasePath());
         profile.openDb();
         auto& db = LocalDb::db();
-        QCOMPARE(userVersion(db), 3);
+        QCOMPARE(userVersion(db), 4);
         QVERIFY(tableNames(db).contains("credentials"));
         QVERIFY(tableNames(db).contains("site_zoom"));
+        QVERIFY(tableNames(db).contains("site_permissions"));
         QCOMPARE(LocalDb::listFavorites().size(), 1); // no seeds added to an existing file
         QCOMPARE(LocalDb::listFavorites().first().url, QString("https://example.org/"));
         QCOMPARE(LocalDb::getSetting("theme_mode"), std::optional<QString>("dark"));
@@ -134,7 +136,7 @@ private slots:
         LocalDb::close();
 
         profile.openDb();
-        QCOMPARE(userVersion(LocalDb::db()), 3);
+        QCOMPARE(userVersion(LocalDb::db()), 4);
         QCOMPARE(LocalDb::listFavorites().last().url, QString("https://kept.example/"));
         QCOMPARE(BrowsingTables::profile().siteZoom("zoomed.example"),
                  zoomTableThere ? std::optional<double>(1.5) : std::nullopt);
@@ -144,6 +146,63 @@ private slots:
         QCOMPARE(BrowsingTables::profile().siteZoom("other.example"), std::nullopt);
     }
 
+    // A version-3 file, and one that a version-4 build wrote and a version-3 build then stamped
+    // back down to 3 (its remembered answers already there): both open with every row.
+    void versionThreeFileGainsSitePermissionsAndKeepsItsRows_data()
+    {
+        QTest::addColumn<bool>("permissionsTableThere");
+        QTest::newRow("version 3") << false;
+        QTest::newRow("stamped back from 4") << true;
+    }
+
+    void versionThreeFileGainsSitePermissionsAndKeepsItsRows()
+    {
+        QFETCH(bool, permissionsTableThere);
+        test::TempProfile profile;
+        profile.openDb();
+        LocalDb::addFavorite("Kept", "https://kept.example/");
+        LocalDb::setSiteZoom("zoomed.example", 1.25);
+        LocalDb::addHistory("https://visited.example/", "Visited");
+        SitePermissionStore::remember("https://maps.example", "geolocation", true);
+        if (!permissionsTableThere) {
+            LocalDb::db().exec("DROP TABLE site_permissions");
+        }
+        LocalDb::db().exec("PRAGMA user_version = 3");
+        LocalDb::close();
+
+        profile.openDb();
+        QCOMPARE(userVersion(LocalDb::db()), 4);
+        QVERIFY(tableNames(LocalDb::db()).contains("site_permissions"));
+        QCOMPARE(LocalDb::listFavorites().last().url, QString("https://kept.example/"));
+        QCOMPARE(LocalDb::siteZoom("zoomed.example"), std::optional<double>(1.25));
+        QCOMPARE(LocalDb::listHistory().first().url, QString("https://visited.example/"));
+        QCOMPARE(SitePermissionStore::find("https://maps.example", "geolocation"),
+                 permissionsTableThere ? std::optional<bool>(true) : std::nullopt);
+        SitePermissionStore::remember("https://chat.example", "notifications", false);
+        QCOMPARE(SitePermissionStore::find("https://chat.example", "notifications"), std::optional<bool>(false));
+    }
+
+    // One answer per site and feature: a second replaces the first, forgetting takes it away.
+    void sitePermissionsKeepOneAnswerPerSiteAndFeature()
+    {
+        test::TempProfile profile;
+        profile.openDb();
+        qint64 now = 1000;
+        Clock::set([&] { return now; });
+        SitePermissionStore::remember("https://maps.example", "geolocation", true);
+        SitePermissionStore::remember("https://chat.example", "notifications", true);
+        now = 2000;
+        SitePermissionStore::remember("https://maps.example", "geolocation", false);
+        SitePermissionStore::remember("https://maps.example", "camera", true);
+        QCOMPARE(SitePermissionStore::list(),
+                 QList<SitePermissionRow>({{"https://chat.example", "notifications", true, 1000},
+                                           {"https://maps.example", "camera", true, 2000},
+                                           {"https://maps.example", "geolocation", false, 2000}}));
+        SitePermissionStore::forget("https://maps.example", "geolocation");
+        QCOMPARE(SitePermissionStore::find("https://maps.example", "geolocation"), std::nullopt);
+        QCOMPARE(SitePermissionStore::find("https://maps.example", "camera"), std::optional<bool>(true));
+    }
+
     void newerFileKeepsItsTables()
     {
         test::TempProfile profile;
@@ -151,12 +210,12 @@ private slots:
             SQLite::Database db(profile.databasePath().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
             db.exec("CREATE TABLE favorites (id INTEGER PRIMARY KEY, title TEXT, url TEXT, icon_url TEXT, "
                     "sort_order INTEGER)");
-            db.exec("PRAGMA user_version = 4");
+            db.exec("PRAGMA user_version = 5");
         }
         profile.openDb();
         // Only the ad-block tables, which every file lacking them gets, are added.
         QCOMPARE(tableNames(LocalDb::db()), QStringList({"ad_allowed_sites", "favorites", "filter_lists"}));
-        QCOMPARE(userVersion(LocalDb::db()), 3);
+        QCOMPARE(userVersion(LocalDb::db()), 4);
     }
 
     void fileWithoutTheAdBlockTablesGainsThemAndKeepsItsRows()
@@ -170,7 +229,7 @@ private slots:
         profile.openDb();
         QVERIFY(tableNames(LocalDb::db()).contains("filter_lists"));
         QVERIFY(tableNames(LocalDb::db()).contains("ad_allowed_sites"));
-        QCOMPARE(userVersion(LocalDb::db()), 3);
+        QCOMPARE(userVersion(LocalDb::db()), 4);
         QCOMPARE(LocalDb::getSetting("theme_mode"), std::optional<QString>("dark"));
     }
 

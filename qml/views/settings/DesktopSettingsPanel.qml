@@ -5,8 +5,8 @@ import Brindle
 // the chrome, listing every setting in five sections. Switches and choices act at once through
 // SettingsActions; rows whose pages the browser does not have yet are shown disabled.
 //   signal closeRequested()
-//   signal blockListRequested(), filterListsRequested(), languagesRequested(), updatesRequested(),
-//     passwordsRequested():
+//   signal blockListRequested(), filterListsRequested(), sitePermissionsRequested(),
+//     languagesRequested(), updatesRequested(), passwordsRequested():
 //     that page is to open
 //   over the browser.
 Item {
@@ -15,6 +15,7 @@ Item {
     signal closeRequested()
     signal blockListRequested()
     signal filterListsRequested()
+    signal sitePermissionsRequested()
     signal languagesRequested()
     signal updatesRequested()
     signal passwordsRequested()
@@ -207,6 +208,15 @@ Item {
                         subtitle: panel.blockedSites === 0 ? panel.t("noBlacklist", "No blocked sites")
                                                            : panel.l10n.plural("blockedCount", panel.blockedSites, "%1 blocked site", "%1 blocked sites")
                         onTapped: panel.blockListRequested()
+                    }
+                    ListRow {
+                        objectName: "sitePermissionsRow"
+                        width: parent.width
+                        icon: "admin_panel_settings"
+                        title: panel.t("sitePermissions", "Site permissions")
+                        subtitle: panel.t("sitePermissionsRowSubtitle", "Notifications, location, camera and more")
+                        trailingText: Providers.sitePermissionsProvider.model.count > 0 ? String(Providers.sitePermissionsProvider.model.count) : ""
+                        onTapped: panel.sitePermissionsRequested()
                     }
                     ListRow {
                         objectName: "passwordsRow"

@@ -55,6 +55,10 @@ void createAdBlockTables(SQLite::Database& db)
 // stamped back down may already hold it.
 constexpr const char* kCreateSiteZoom =
     "CREATE TABLE IF NOT EXISTS site_zoom (host TEXT PRIMARY KEY NOT NULL, level REAL NOT NULL)";
+// Added with version 4, IF NOT EXISTS for the same reason.
+constexpr const char* kCreateSitePermissions =
+    "CREATE TABLE IF NOT EXISTS site_permissions (origin TEXT NOT NULL, feature TEXT NOT NULL, "
+    "allowed INTEGER NOT NULL, changed_at INTEGER NOT NULL, PRIMARY KEY (origin, feature))";
 
 void createCredentials(SQLite::Database& db)
 {
@@ -98,6 +102,9 @@ void upgradeSchema(SQLite::Database& db, int targetVersion)
     }
     if (stored < 3) {
         db.exec(kCreateSiteZoom);
+    }
+    if (stored < 4) {
+        db.exec(kCreateSitePermissions);
     }
     // A file from a newer build keeps its tables; it is only stamped with our version.
     db.exec("PRAGMA user_version = " + std::to_string(targetVersion));

@@ -5,8 +5,8 @@ import Brindle
 // switch the preferences in place, open the pages for passwords, blocked sites, languages and
 // updates, and run the backup. Every switch shows what its controller holds and acts at once
 // through SettingsActions, which reports failures as toasts. The back button or Escape closes it.
-//   signal passwordsRequested(), blockListRequested(), filterListsRequested(), languagesRequested(),
-//     updatesRequested():
+//   signal passwordsRequested(), blockListRequested(), filterListsRequested(),
+//     sitePermissionsRequested(), languagesRequested(), updatesRequested():
 //     that page is to open over this one.
 PageFrame {
     id: page
@@ -14,6 +14,7 @@ PageFrame {
     signal passwordsRequested()
     signal blockListRequested()
     signal filterListsRequested()
+    signal sitePermissionsRequested()
     signal languagesRequested()
     signal updatesRequested()
 
@@ -213,6 +214,15 @@ PageFrame {
                     title: page.l10n.t("blacklist")
                     subtitle: page.blockedSites === 0 ? page.l10n.t("noBlacklist") : page.l10n.plural("blockedCount", page.blockedSites)
                     onTapped: page.blockListRequested()
+                }
+                SoftDivider {}
+                SettingsListRow {
+                    objectName: "sitePermissionsRow"
+                    icon: "admin_panel_settings"
+                    iconTint: "#5A9BE0"
+                    title: page.l10n.t("sitePermissions", "Site permissions")
+                    subtitle: page.l10n.t("sitePermissionsRowSubtitle", "Notifications, location, camera and more")
+                    onTapped: page.sitePermissionsRequested()
                 }
                 SoftDivider {}
                 SettingsListRow {
