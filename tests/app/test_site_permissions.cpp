@@ -1,5 +1,6 @@
-// A site's requests for features through the whole browser on loopback pages: the prompt under
-// the chrome, what the page hears for Allow and Block, answers remembered in the profile's
+// A site's requests for features through the whole browser on loopback pages (its location: the
+// engine here refuses notifications before it asks the browser): the prompt under the chrome,
+// what the page hears for Allow and Block, answers remembered in the profile's
 // database across a restart and listed (and removed) on the settings page, and requests that
 // nobody answered refused once the page is left or its tab closed.
 // With BRINDLE_SCREENSHOT_DIR set, pictures of the prompt and the settings page are kept there.
@@ -27,7 +28,7 @@ void serve(httplib::Server& routes)
     routes.Get("/ask", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("<!doctype html><meta charset=utf-8><title>Ask</title>"
                              "<body style='font-family:sans-serif;margin:48px'><h1>A site that asks</h1>"
-                             "<p>It would like to send notifications.</p></body>",
+                             "<p>It would like to know where you are.</p></body>",
                              "text/html");
     });
     routes.Get("/other", [](const httplib::Request&, httplib::Response& response) {
@@ -68,23 +69,28 @@ class TestSitePermissions : public QObject {
 
     QString title() const { return m_app->evaluateInPage(QStringLiteral("document.title")); }
 
-    // The page asks for notifications and puts the answer it hears in its title.
-    void askForNotifications()
+    // The page asks for the location and, once it has its answer (a position, or an error: this
+    // machine has no position source), puts the state of its permission in its title.
+    void askForLocation()
     {
-        m_app->evaluateInPage(QStringLiteral("setTimeout(function () { Notification.requestPermission()"
-                                             ".then(function (answer) { document.title = 'answer ' + answer; }); }, 0), ''"));
+        m_app->evaluateInPage(QStringLiteral(
+            "setTimeout(function () { var told = function () { navigator.permissions.query({name: 'geolocation'})"
+            ".then(function (s) { document.title = 'answer ' + s.state; }); };"
+            " navigator.geolocation.getCurrentPosition(told, told, {timeout: 3000}); }, 0), ''"));
     }
 
-    QString notificationState() const { return m_app->evaluateInPage(QStringLiteral("Notification.permission")); }
+    // "prompt" until the site has had an answer, then "granted" or "denied".
+    QString locationState() const
+    {
+        m_app->evaluateInPage(QStringLiteral("window.locationState = '', navigator.permissions.query({name: "
+                                             "'geolocation'}).then(function (s) { window.locationState = s.state; }), ''"));
+        QString state;
+        (void)QTest::qWaitFor([&] { return !(state = m_app->evaluateInPage(QStringLiteral("window.locationState"))).isEmpty(); },
+                              kTimeoutMs);
+        return state;
+    }
 
     PagePermissions* permissions() const { return m_app->pageHost()->permissions(); }
-
-    bool remembered(const QString& origin, bool allowed) const
-    {
-        return m_app->container.sitePermissions()->state().contains(
-            SitePermissionEntry{origin, QStringLiteral("127.0.0.1"), QStringLiteral("notifications"), allowed,
-                                SitePermissionStore::list().value(0).changedAt});
-    }
 
     // The settings page's card of `origin`, once it lists it.
     QQuickItem* cardOf(const QString& origin) const
@@ -160,11 +166,11 @@ private slots:
         // A site of its own for each row: the engine keeps an answer to a site for the run.
         test::LocalHttpServer site{serve};
         visit(site.url(QStringLiteral("/ask")).toString());
-        askForNotifications();
+        askForLocation();
         QVERIFY(m_app->waitShown("permissionPrompt"));
         QCOMPARE(m_app->shownItem("permissionHost")->property("text").toString(), QStringLiteral("127.0.0.1"));
         QCOMPARE(m_app->shownItem("permissionFeature")->property("text").toString(),
-                 QStringLiteral("asks to use: Notifications"));
+                 QStringLiteral("asks to use: Your location"));
         // Under the chrome, at the top of the page.
         auto* page = qobject_cast<QQuickItem*>(m_app->find("pageArea"));
         const qreal top = m_app->shownItem("permissionPrompt")->mapToScene(QPointF(0, 0)).y();
@@ -181,7 +187,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(title(), allow ? QStringLiteral("answer granted") : QStringLiteral("answer denied"),
                                   kTimeoutMs);
         QTRY_VERIFY(!m_app->shownItem("permissionPrompt"));
-        QCOMPARE(SitePermissionStore::find(originOf(site), QStringLiteral("notifications")),
+        QCOMPARE(SitePermissionStore::find(originOf(site), QStringLiteral("geolocation")),
                  remember ? std::optional<bool>(allow) : std::nullopt);
     }
 
@@ -204,9 +210,9 @@ private slots:
             QTRY_COMPARE(m_app->container.tabs()->state().tabs.size(), 2);
         }
         visit(ask);
-        askForNotifications();
+        askForLocation();
         QVERIFY(m_app->waitShown("permissionPrompt"));
-        QCOMPARE(notificationState(), QStringLiteral("default"));
+        QCOMPARE(locationState(), QStringLiteral("prompt"));
 
         if (closeTab) {
             QTest::keyClick(m_app->window, Qt::Key_W, Qt::ControlModifier);
@@ -216,9 +222,9 @@ private slots:
         }
         QTRY_VERIFY(!m_app->shownItem("permissionPrompt"));
         visit(ask);
-        QTRY_COMPARE_WITH_TIMEOUT(notificationState(), QStringLiteral("denied"), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(locationState(), QStringLiteral("denied"), kTimeoutMs);
         QVERIFY(!m_app->shownItem("permissionPrompt"));
-        QCOMPARE(SitePermissionStore::find(originOf(site), QStringLiteral("notifications")), std::nullopt);
+        QCOMPARE(SitePermissionStore::find(originOf(site), QStringLiteral("geolocation")), std::nullopt);
     }
 
     // Remembered as allowed, the site is not asked again after a restart, and the settings page
@@ -228,14 +234,14 @@ private slots:
         const QString ask = m_http.url(QStringLiteral("/ask")).toString();
         const QString origin = originOf(m_http);
         visit(ask);
-        askForNotifications();
+        askForLocation();
         QVERIFY(m_app->clickShown("permissionAllow"));
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer granted"), kTimeoutMs);
 
         restart();
         visit(ask);
         QSignalSpy asked(permissions(), &PagePermissions::questionChanged);
-        askForNotifications();
+        askForLocation();
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer granted"), kTimeoutMs);
         QCOMPARE(asked.count(), 0);
         QVERIFY(!m_app->shownItem("permissionPrompt"));
@@ -245,16 +251,16 @@ private slots:
         QTRY_VERIFY((card = cardOf(origin)));
         QCOMPARE(childOf(card, "sitePermissionHost")->property("text").toString(), QStringLiteral("127.0.0.1"));
         QCOMPARE(childOf(card, "sitePermissionState")->property("text").toString(),
-                 QStringLiteral("Notifications · Allowed"));
+                 QStringLiteral("Your location · Allowed"));
         QVERIFY(m_app->keepPicture(QStringLiteral("site-permissions")));
         m_app->clickAt(childOf(card, "sitePermissionRemove"), 0.5);
         QTRY_VERIFY(!cardOf(origin));
-        QCOMPARE(SitePermissionStore::find(origin, QStringLiteral("notifications")), std::nullopt);
+        QCOMPARE(SitePermissionStore::find(origin, QStringLiteral("geolocation")), std::nullopt);
         closeSettingsPage();
 
         restart();
         visit(ask);
-        askForNotifications();
+        askForLocation();
         QVERIFY(m_app->waitShown("permissionPrompt"));
         QVERIFY(m_app->clickShown("permissionBlock"));
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer denied"), kTimeoutMs);
@@ -265,21 +271,21 @@ private slots:
     {
         test::LocalHttpServer site{serve};
         const QString origin = originOf(site);
-        SitePermissionStore::remember(origin, QStringLiteral("notifications"), false);
+        SitePermissionStore::remember(origin, QStringLiteral("geolocation"), false);
         m_app->container.sitePermissions()->reload();
         openSettingsPage();
         QQuickItem* card = nullptr;
         QTRY_VERIFY((card = cardOf(origin)));
         QCOMPARE(childOf(card, "sitePermissionState")->property("text").toString(),
-                 QStringLiteral("Notifications · Blocked"));
+                 QStringLiteral("Your location · Blocked"));
         m_app->clickAt(childOf(card, "sitePermissionToggle"), 0.5);
-        QTRY_COMPARE(SitePermissionStore::find(origin, QStringLiteral("notifications")), std::optional<bool>(true));
+        QTRY_COMPARE(SitePermissionStore::find(origin, QStringLiteral("geolocation")), std::optional<bool>(true));
         QTRY_COMPARE(childOf(cardOf(origin), "sitePermissionState")->property("text").toString(),
-                     QStringLiteral("Notifications · Allowed"));
+                     QStringLiteral("Your location · Allowed"));
         closeSettingsPage();
 
         visit(site.url(QStringLiteral("/ask")).toString());
-        askForNotifications();
+        askForLocation();
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer granted"), kTimeoutMs);
         QVERIFY(!m_app->shownItem("permissionPrompt"));
     }
@@ -294,7 +300,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_app->shown("phoneBar"), kTimeoutMs);
         test::LocalHttpServer site{serve};
         visit(site.url(QStringLiteral("/ask")).toString());
-        askForNotifications();
+        askForLocation();
         QVERIFY(m_app->waitShown("permissionPrompt"));
         QQuickItem* prompt = m_app->shownItem("permissionPrompt");
         QVERIFY(prompt->mapToScene(QPointF(prompt->width(), 0)).x() <= 430);
