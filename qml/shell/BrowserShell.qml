@@ -318,6 +318,21 @@ FocusScope {
                 visible: shell.addressFocused
                 onPressed: root.leaveAddressField()
             }
+
+            // The active page's requests for features, in a card under the chrome. It is chrome,
+            // not page: it takes the pointer while the address field has the focus too.
+            Loader {
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.topMargin: 8
+                anchors.leftMargin: 12
+                width: Math.min(460, parent.width - 24)
+                active: shell.pageHost !== null && shell.pageHost.permissions.asking
+                sourceComponent: PermissionPrompt {
+                    objectName: "permissionPrompt"
+                    permissions: shell.pageHost.permissions
+                }
+            }
         }
     }
 

@@ -307,13 +307,17 @@ private slots:
         QVERIFY(m_app->shownItem("permissionAllow")->mapToScene(QPointF(m_app->shownItem("permissionAllow")->width(), 0)).x() <= 430);
         QVERIFY(m_app->keepPicture(QStringLiteral("phone-permission-prompt")));
         QVERIFY(m_app->clickShown("permissionAllow"));
+        QTRY_VERIFY(!m_app->shownItem("permissionPrompt"));
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer granted"), kTimeoutMs);
 
         QVERIFY(m_app->clickShown("phoneMenuButton"));
         QVERIFY(m_app->clickShown("menuTile_settings"));
-        QVERIFY(m_app->waitShown("sitePermissionsRow"));
-        m_app->scrollIntoView(m_app->shownItem("sitePermissionsRow"));
-        QVERIFY(m_app->clickShown("sitePermissionsRow"));
+        // The sheet slides away over the settings it opened; a tap lands on them once it has gone.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->shown("settingsScreen") && m_app->shownItems("menuSheet").isEmpty(), kTimeoutMs);
+        QQuickItem* row = m_app->visualChildren("settingsScreen", "sitePermissionsRow").value(0);
+        QVERIFY(row);
+        m_app->scrollIntoView(row);
+        m_app->clickAt(row, 0.5);
         QVERIFY(m_app->waitShown("sitePermissionsPage"));
         QTRY_VERIFY(cardOf(originOf(site)));
         QVERIFY(m_app->keepPicture(QStringLiteral("phone-site-permissions")));

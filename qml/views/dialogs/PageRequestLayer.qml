@@ -4,8 +4,7 @@ import Brindle
 // What a page asks of the user, drawn by the browser over that page and never inside it (no
 // script of the page can see or press it): its script dialogs and sign-in requests (the page is
 // shaded and held from the pointer meanwhile; the chrome stays usable), the certificate
-// interstitial, the file dialog, the full-screen hint and its requests for features, asked in a
-// card under the chrome that leaves the rest of the page usable.
+// interstitial, the file dialog and the full-screen hint.
 //   host: the page host.
 Item {
     id: requests
@@ -52,19 +51,6 @@ Item {
         sourceComponent: SignInDialog {
             area: requests
             signIn: requests.host.signIn
-        }
-    }
-
-    Loader {
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.topMargin: 8
-        anchors.leftMargin: 12
-        width: Math.min(460, parent.width - 24)
-        active: requests.host !== null && requests.host.permissions.asking
-        sourceComponent: PermissionPrompt {
-            objectName: "permissionPrompt"
-            permissions: requests.host.permissions
         }
     }
 
