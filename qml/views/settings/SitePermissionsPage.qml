@@ -137,6 +137,16 @@ FullPage {
                             font.pixelSize: 12
                             color: card.allowed ? page.colors.ink : page.colors.muted
                         }
+                        // The whole origin: one host may serve several sites on other ports.
+                        PlainText {
+                            width: parent.width
+                            text: card.origin
+                            elide: Text.ElideMiddle
+                            maximumLineCount: 1
+                            font.family: page.face
+                            font.pixelSize: 11
+                            color: page.colors.muted
+                        }
                     }
                     Row {
                         id: actionsRow
