@@ -1,4 +1,5 @@
 // Starts the real brindle executable, as a user or a script would, and checks what it leaves behind.
+#include "core/local_db.h"
 #include "support/brindle_process.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
@@ -91,7 +92,7 @@ private slots:
         QVERIFY2(distinctColours(image) > 50, "the picture is blank");
 
         SQLite::Database db(profile.filePath("brindlebrowser.db").toStdString(), SQLite::OPEN_READONLY);
-        QCOMPARE(db.execAndGet("PRAGMA user_version").getInt(), 3);
+        QCOMPARE(db.execAndGet("PRAGMA user_version").getInt(), brindle::LocalDb::kSchemaVersion);
         QCOMPARE(db.execAndGet("SELECT COUNT(*) FROM favorites").getInt(), 2);
     }
 

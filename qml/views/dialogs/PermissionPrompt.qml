@@ -20,8 +20,10 @@ Item {
 
     implicitHeight: body.implicitHeight + 28
 
-    // A new question starts with the choice as the user expects it.
-    onFeatureChanged: remember = true
+    // Each question starts with the choice as the user expects it, also one that waited behind
+    // another of the same feature.
+    readonly property string question: permissions ? permissions.host + " " + feature : ""
+    onQuestionChanged: remember = true
 
     SoftShadow {
         anchors.fill: parent
