@@ -650,21 +650,32 @@ Item {
             id: sheet
             objectName: "menuSheet"
             onVisibleChanged: if (!visible && activeFocus) root.browser.forceActiveFocus()
-            BrowserMenuSheet {
+            // A short window scrolls the menu rather than hiding its last tiles.
+            Flickable {
+                id: menuScroll
+                objectName: "menuSheetScroll"
                 width: parent.width
-                hasPage: !root.shell.showHome
-                shieldShown: !root.shell.showHome && Providers.adBlockEnabledProvider.state
-                site: root.pageSite
-                blockedCount: root.pageBlockedCount
-                siteAdsBlocked: !root.siteAdsAllowed
-                onSiteAdsToggled: blocked => root.setSiteAdsBlocked(blocked)
-                onFilterListsRequested: {
-                    sheet.close()
-                    root.openFilterLists()
-                }
-                onActionTriggered: function (action) {
-                    sheet.close()
-                    root.runMenuAction(action)
+                height: Math.min(menuContent.implicitHeight, sheet.contentRoom)
+                contentHeight: menuContent.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                BrowserMenuSheet {
+                    id: menuContent
+                    width: menuScroll.width
+                    hasPage: !root.shell.showHome
+                    shieldShown: !root.shell.showHome && Providers.adBlockEnabledProvider.state
+                    site: root.pageSite
+                    blockedCount: root.pageBlockedCount
+                    siteAdsBlocked: !root.siteAdsAllowed
+                    onSiteAdsToggled: blocked => root.setSiteAdsBlocked(blocked)
+                    onFilterListsRequested: {
+                        sheet.close()
+                        root.openFilterLists()
+                    }
+                    onActionTriggered: function (action) {
+                        sheet.close()
+                        root.runMenuAction(action)
+                    }
                 }
             }
         }

@@ -1,6 +1,6 @@
 #include "page_host_permissions.h"
 
-#include "core/site_permission_store.h"
+#include "core/site_permissions.h"
 #include "log.h"
 #include "providers/site_permissions_controller.h"
 
@@ -26,7 +26,7 @@ PagePermissions::PagePermissions(SitePermissionsController* remembered, QObject*
 
 QString PagePermissions::host() const
 {
-    return m_pending.isEmpty() ? QString() : SitePermissionStore::shownHost(m_pending.first().question.origin);
+    return m_pending.isEmpty() ? QString() : sitePermissionHost(m_pending.first().question.origin);
 }
 
 QString PagePermissions::feature() const

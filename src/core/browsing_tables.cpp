@@ -175,4 +175,46 @@ void BrowsingTables::clearSiteZoom(const QString& host)
     remove.exec();
 }
 
+QList<SitePermissionRow> BrowsingTables::listSitePermissions()
+{
+    SQLite::Statement query(db(), "SELECT origin, feature, allowed, changed_at FROM site_permissions "
+                                  "ORDER BY origin, feature");
+    QList<SitePermissionRow> rows;
+    while (query.executeStep()) {
+        rows.append(SitePermissionRow{text(query.getColumn(0)), text(query.getColumn(1)),
+                                      query.getColumn(2).getInt() != 0, query.getColumn(3).getInt64()});
+    }
+    return rows;
+}
+
+std::optional<bool> BrowsingTables::sitePermission(const QString& origin, const QString& feature)
+{
+    SQLite::Statement query(db(), "SELECT allowed FROM site_permissions WHERE origin = ? AND feature = ?");
+    query.bind(1, utf8(origin));
+    query.bind(2, utf8(feature));
+    if (!query.executeStep()) {
+        return std::nullopt;
+    }
+    return query.getColumn(0).getInt() != 0;
+}
+
+void BrowsingTables::rememberSitePermission(const QString& origin, const QString& feature, bool allowed)
+{
+    SQLite::Statement upsert(db(), "INSERT OR REPLACE INTO site_permissions "
+                                   "(origin, feature, allowed, changed_at) VALUES (?, ?, ?, ?)");
+    upsert.bind(1, utf8(origin));
+    upsert.bind(2, utf8(feature));
+    upsert.bind(3, allowed ? 1 : 0);
+    upsert.bind(4, static_cast<int64_t>(Clock::nowMs()));
+    upsert.exec();
+}
+
+void BrowsingTables::forgetSitePermission(const QString& origin, const QString& feature)
+{
+    SQLite::Statement remove(db(), "DELETE FROM site_permissions WHERE origin = ? AND feature = ?");
+    remove.bind(1, utf8(origin));
+    remove.bind(2, utf8(feature));
+    remove.exec();
+}
+
 } // namespace brindle

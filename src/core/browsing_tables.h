@@ -1,12 +1,13 @@
 #pragma once
 
 #include "local_db.h"
+#include "site_permissions.h"
 
 #include <memory>
 
 namespace brindle {
 
-// The tabs, history and site zoom levels of one window's browsing, with the operations their controllers use.
+// The tabs, history, site zoom levels and remembered site permissions of one window's browsing, with the operations their controllers use.
 // The profile's tables live in LocalDb's connection (looked up at every call, so they follow the
 // profile that is open); a window that must leave nothing on disk gets tables of its own in a
 // database held in memory, of the same schema, gone with this object.
@@ -42,6 +43,14 @@ public:
     std::optional<double> siteZoom(const QString& host);
     void setSiteZoom(const QString& host, double level);
     void clearSiteZoom(const QString& host);
+
+    // The answers remembered for sites' requests, by site, then feature, so that a changed
+    // answer keeps its place in the list; one per site and feature.
+    QList<SitePermissionRow> listSitePermissions();
+    std::optional<bool> sitePermission(const QString& origin, const QString& feature);
+    // Replaces an earlier answer of the same site and feature.
+    void rememberSitePermission(const QString& origin, const QString& feature, bool allowed);
+    void forgetSitePermission(const QString& origin, const QString& feature);
 
 private:
     explicit BrowsingTables(std::unique_ptr<SQLite::Database> own);

@@ -1,17 +1,22 @@
 #include "site_permissions_controller.h"
 
+#include "core/browsing_tables.h"
 #include "core/errors.h"
 #include "log.h"
 
 namespace brindle {
 
-SitePermissionsController::SitePermissionsController(QObject* parent) : ListController(parent) { reloadLater(); }
+SitePermissionsController::SitePermissionsController(BrowsingTables& tables, QObject* parent)
+    : ListController(parent), m_tables(tables)
+{
+    reloadLater();
+}
 
 void SitePermissionsController::reload()
 {
     QList<SitePermissionEntry> entries;
-    for (const SitePermissionRow& row : SitePermissionStore::list()) {
-        entries.append({row.origin, SitePermissionStore::shownHost(row.origin), row.feature, row.allowed,
+    for (const SitePermissionRow& row : m_tables.listSitePermissions()) {
+        entries.append({row.origin, sitePermissionHost(row.origin), row.feature, row.allowed,
                         row.changedAt});
     }
     replace(this, m_model, std::move(entries));
@@ -20,7 +25,7 @@ void SitePermissionsController::reload()
 std::optional<bool> SitePermissionsController::remembered(const QString& origin, const QString& feature) const
 {
     try {
-        return SitePermissionStore::find(origin, feature);
+        return m_tables.sitePermission(origin, feature);
     } catch (const std::exception& error) {
         qCWarning(lcProviders, "Remembered site permission unreadable: %s", error.what());
         return std::nullopt;
@@ -30,7 +35,7 @@ std::optional<bool> SitePermissionsController::remembered(const QString& origin,
 void SitePermissionsController::remember(const QString& origin, const QString& feature, bool allowed)
 {
     try {
-        SitePermissionStore::remember(origin, feature, allowed);
+        m_tables.rememberSitePermission(origin, feature, allowed);
         reload();
         emit answerChanged(origin, feature, allowed);
     } catch (const std::exception& error) {
@@ -41,7 +46,7 @@ void SitePermissionsController::remember(const QString& origin, const QString& f
 void SitePermissionsController::forget(const QString& origin, const QString& feature)
 {
     try {
-        SitePermissionStore::forget(origin, feature);
+        m_tables.forgetSitePermission(origin, feature);
         reload();
     } catch (const std::exception& error) {
         emit errorReported(failureText(error));

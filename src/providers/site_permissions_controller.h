@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/site_permission_store.h"
+#include "core/site_permissions.h"
 #include "list_controller.h"
 
 #include <optional>
@@ -29,11 +29,14 @@ public:
 // The answers the user asked to remember for sites' requests (notifications, location, camera,
 // ...), by site, for the settings page that changes or removes them, and the lookup that
 // pages' requests are decided by.
+class BrowsingTables;
+
 class SitePermissionsController : public brindle::ListController, public RecordListHolder<SitePermissionEntry> {
     Q_OBJECT
 
 public:
-    explicit SitePermissionsController(QObject* parent = nullptr);
+    // The answers live in `tables`: the profile's, or a private window's held in memory.
+    explicit SitePermissionsController(BrowsingTables& tables, QObject* parent = nullptr);
 
     RecordListModelBase* model() override { return &m_model; }
     void reload() override;
@@ -51,6 +54,7 @@ signals:
     void answerChanged(const QString& origin, const QString& feature, bool allowed);
 
 private:
+    BrowsingTables& m_tables;
     RecordListModel<SitePermissionEntry> m_model;
 };
 

@@ -153,7 +153,7 @@ public:
     BrowsingTables& browsingTables() { return m_browsingTables ? *m_browsingTables : BrowsingTables::profile(); }
     FavoritesController* favorites();
     BlacklistController* blacklist();
-    SitePermissionsController* sitePermissions() { return lazy(m_sitePermissions); }
+    SitePermissionsController* sitePermissions() { return lazy(m_sitePermissions, browsingTables()); }
     DevPanelSessionsController* devPanelSessions();
     // Its requests carry the web profile's user agent and cookies.
     DownloadHistoryService* downloadHistory();

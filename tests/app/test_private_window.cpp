@@ -3,6 +3,7 @@
 // browsing reaches the profile (database, pictures, web storage) or outlives them, and that a
 // later launch with --private opens one in the running browser.
 #include "app/private_windows.h"
+#include "core/browsing_tables.h"
 #include "core/local_db.h"
 #include "running_browser.h"
 #include "support/brindle_process.h"
@@ -90,7 +91,8 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<bool>("shared");
-        for (const char* own : {"tabs", "history", "downloads", "webProfile", "tabPictures", "devSessions"}) {
+        for (const char* own :
+             {"tabs", "history", "downloads", "webProfile", "tabPictures", "devSessions", "sitePermissions"}) {
             QTest::newRow(own) << own << false;
         }
         for (const char* common : {"favorites", "vault", "theme", "adBlock", "blacklist", "l10n", "mediaQueue"}) {
@@ -112,6 +114,7 @@ private slots:
             {"webProfile", [](AppContainer& c) { return c.webProfile(); }},
             {"tabPictures", [](AppContainer& c) { return c.tabPictures(); }},
             {"devSessions", [](AppContainer& c) { return c.devPanelSessions(); }},
+            {"sitePermissions", [](AppContainer& c) { return c.sitePermissions(); }},
             {"favorites", [](AppContainer& c) { return c.favorites(); }},
             {"vault", [](AppContainer& c) { return c.credentialVault(); }},
             {"theme", [](AppContainer& c) { return c.theme(); }},
@@ -126,6 +129,10 @@ private slots:
         QVERIFY(scope->webProfile()->profile()->isOffTheRecord());
         QCOMPARE(app.container.webProfile()->storage(), WebProfile::Storage::Persistent);
         QVERIFY(!scope->osIntegration());
+        // An answer a private window remembers lasts as long as the window, never in the profile.
+        scope->sitePermissions()->remember("https://maps.example", "geolocation", true);
+        QCOMPARE(scope->sitePermissions()->remembered("https://maps.example", "geolocation"), std::optional<bool>(true));
+        QCOMPARE(BrowsingTables::profile().sitePermission("https://maps.example", "geolocation"), std::nullopt);
         // Any window asks the program's own container for a new private window.
         QSignalSpy asked(&app.container, &AppContainer::privateWindowRequested);
         scope->requestPrivateWindow();

@@ -5,7 +5,7 @@
 // nobody answered refused once the page is left or its tab closed.
 // With BRINDLE_SCREENSHOT_DIR set, pictures of the prompt and the settings page are kept there.
 #include "browser/permission_decisions.h"
-#include "core/site_permission_store.h"
+#include "core/browsing_tables.h"
 #include "running_browser.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
@@ -187,7 +187,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(title(), allow ? QStringLiteral("answer granted") : QStringLiteral("answer denied"),
                                   kTimeoutMs);
         QTRY_VERIFY(!m_app->shownItem("permissionPrompt"));
-        QCOMPARE(SitePermissionStore::find(originOf(site), QStringLiteral("geolocation")),
+        QCOMPARE(BrowsingTables::profile().sitePermission(originOf(site), QStringLiteral("geolocation")),
                  remember ? std::optional<bool>(allow) : std::nullopt);
     }
 
@@ -224,7 +224,7 @@ private slots:
         visit(ask);
         QTRY_COMPARE_WITH_TIMEOUT(locationState(), QStringLiteral("denied"), kTimeoutMs);
         QVERIFY(!m_app->shownItem("permissionPrompt"));
-        QCOMPARE(SitePermissionStore::find(originOf(site), QStringLiteral("geolocation")), std::nullopt);
+        QCOMPARE(BrowsingTables::profile().sitePermission(originOf(site), QStringLiteral("geolocation")), std::nullopt);
     }
 
     // Remembered as allowed, the site is not asked again after a restart, and the settings page
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(m_app->keepPicture(QStringLiteral("site-permissions")));
         m_app->clickAt(childOf(card, "sitePermissionRemove"), 0.5);
         QTRY_VERIFY(!cardOf(origin));
-        QCOMPARE(SitePermissionStore::find(origin, QStringLiteral("geolocation")), std::nullopt);
+        QCOMPARE(BrowsingTables::profile().sitePermission(origin, QStringLiteral("geolocation")), std::nullopt);
         closeSettingsPage();
 
         restart();
@@ -271,7 +271,7 @@ private slots:
     {
         test::LocalHttpServer site{serve};
         const QString origin = originOf(site);
-        SitePermissionStore::remember(origin, QStringLiteral("geolocation"), false);
+        BrowsingTables::profile().rememberSitePermission(origin, QStringLiteral("geolocation"), false);
         m_app->container.sitePermissions()->reload();
         openSettingsPage();
         QQuickItem* card = nullptr;
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(childOf(card, "sitePermissionState")->property("text").toString(),
                  QStringLiteral("Your location · Blocked"));
         m_app->clickAt(childOf(card, "sitePermissionToggle"), 0.5);
-        QTRY_COMPARE(SitePermissionStore::find(origin, QStringLiteral("geolocation")), std::optional<bool>(true));
+        QTRY_COMPARE(BrowsingTables::profile().sitePermission(origin, QStringLiteral("geolocation")), std::optional<bool>(true));
         QTRY_COMPARE(childOf(cardOf(origin), "sitePermissionState")->property("text").toString(),
                      QStringLiteral("Your location · Allowed"));
         closeSettingsPage();
@@ -311,7 +311,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer granted"), kTimeoutMs);
 
         QVERIFY(m_app->clickShown("phoneMenuButton"));
-        QVERIFY(m_app->clickShown("menuTile_settings"));
+        // The shield's card pushes the settings tile below a short window's edge: the menu scrolls.
+        QVERIFY(m_app->waitShown("menuTile_settings"));
+        QQuickItem* settingsTile = m_app->shownItem("menuTile_settings");
+        m_app->scrollIntoView(settingsTile);
+        m_app->clickAt(settingsTile, 0.5);
         // The sheet slides away over the settings it opened; a tap lands on them once it has gone.
         QTRY_VERIFY_WITH_TIMEOUT(m_app->shown("settingsScreen") && m_app->shownItems("menuSheet").isEmpty(), kTimeoutMs);
         QQuickItem* row = m_app->visualChildren("settingsScreen", "sitePermissionsRow").value(0);

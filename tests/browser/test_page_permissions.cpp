@@ -2,7 +2,7 @@
 // one answer serves every request of the same site and feature, remembered answers come at once,
 // and whatever waits is refused when the page goes.
 #include "browser/page_host_permissions.h"
-#include "core/site_permission_store.h"
+#include "core/browsing_tables.h"
 #include "providers/site_permissions_controller.h"
 #include "support/temp_profile.h"
 
@@ -42,7 +42,7 @@ private slots:
     {
         m_profile = std::make_unique<test::TempProfile>();
         m_profile->openDb();
-        m_remembered = std::make_unique<SitePermissionsController>();
+        m_remembered = std::make_unique<SitePermissionsController>(BrowsingTables::profile());
         m_permissions = std::make_unique<PagePermissions>(m_remembered.get());
     }
 
@@ -75,9 +75,9 @@ private slots:
         m_permissions->answer(true, true);
         QCOMPARE(answers(answered).mid(2), QStringList({"https://maps.example Geolocation yes"}));
         QVERIFY(!m_permissions->asking());
-        QCOMPARE(SitePermissionStore::find(QStringLiteral("https://maps.example"), QStringLiteral("geolocation")),
+        QCOMPARE(BrowsingTables::profile().sitePermission(QStringLiteral("https://maps.example"), QStringLiteral("geolocation")),
                  std::optional<bool>(true));
-        QCOMPARE(SitePermissionStore::find(QStringLiteral("https://chat.example"), QStringLiteral("notifications")),
+        QCOMPARE(BrowsingTables::profile().sitePermission(QStringLiteral("https://chat.example"), QStringLiteral("notifications")),
                  std::nullopt);
         QCOMPARE(m_remembered->state().size(), 1);
     }
@@ -93,7 +93,7 @@ private slots:
     void rememberedAnswerComesAtOnce()
     {
         QFETCH(bool, allowed);
-        SitePermissionStore::remember(QStringLiteral("https://maps.example"), QStringLiteral("camera"), allowed);
+        BrowsingTables::profile().rememberSitePermission(QStringLiteral("https://maps.example"), QStringLiteral("camera"), allowed);
         QSignalSpy answered(m_permissions.get(), &PagePermissions::answered);
         QSignalSpy asked(m_permissions.get(), &PagePermissions::questionChanged);
         m_permissions->handleRequest(QUrl(QStringLiteral("https://maps.example/route?to=x")), "MediaVideoCapture");
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(answers(answered), QStringList({"https://chat.example Notifications no",
                                                  "https://maps.example DesktopVideoCapture no"}));
         QVERIFY(!m_permissions->asking());
-        QVERIFY(SitePermissionStore::list().isEmpty());
+        QVERIFY(BrowsingTables::profile().listSitePermissions().isEmpty());
         // Nothing is left to answer.
         m_permissions->answer(true, true);
         QCOMPARE(answered.size(), 2);

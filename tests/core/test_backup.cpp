@@ -1,7 +1,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/local_db.h"
-#include "core/site_permission_store.h"
+#include "core/browsing_tables.h"
 #include "services/backup_actions.h"
 #include "support/temp_profile.h"
 
@@ -96,15 +96,15 @@ private slots:
     {
         test::TempProfile profile;
         profile.openDb();
-        SitePermissionStore::remember("https://maps.example", "geolocation", true);
+        BrowsingTables::profile().rememberSitePermission("https://maps.example", "geolocation", true);
         const QString text = LocalDb::exportJson();
         QVERIFY(!text.contains(QStringLiteral("maps.example")));
-        SitePermissionStore::remember("https://chat.example", "notifications", false);
+        BrowsingTables::profile().rememberSitePermission("https://chat.example", "notifications", false);
 
         LocalDb::importJson(text);
-        QCOMPARE(SitePermissionStore::list().size(), 2);
-        QCOMPARE(SitePermissionStore::find("https://maps.example", "geolocation"), std::optional<bool>(true));
-        QCOMPARE(SitePermissionStore::find("https://chat.example", "notifications"), std::optional<bool>(false));
+        QCOMPARE(BrowsingTables::profile().listSitePermissions().size(), 2);
+        QCOMPARE(BrowsingTables::profile().sitePermission("https://maps.example", "geolocation"), std::optional<bool>(true));
+        QCOMPARE(BrowsingTables::profile().sitePermission("https://chat.example", "notifications"), std::optional<bool>(false));
     }
 
     // What a user carries to another machine: the export of one profile imported into a new one.

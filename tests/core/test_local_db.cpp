@@ -2,7 +2,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/local_db.h"
-#include "core/site_permission_store.h"
+#include "core/browsing_tables.h"
 #include "support/sql_trace.h"
 #include "support/temp_profile.h"
 
@@ -161,9 +161,9 @@ private slots:
         test::TempProfile profile;
         profile.openDb();
         LocalDb::addFavorite("Kept", "https://kept.example/");
-        LocalDb::setSiteZoom("zoomed.example", 1.25);
-        LocalDb::addHistory("https://visited.example/", "Visited");
-        SitePermissionStore::remember("https://maps.example", "geolocation", true);
+        BrowsingTables::profile().setSiteZoom("zoomed.example", 1.25);
+        BrowsingTables::profile().addHistory("https://visited.example/", "Visited");
+        BrowsingTables::profile().rememberSitePermission("https://maps.example", "geolocation", true);
         if (!permissionsTableThere) {
             LocalDb::db().exec("DROP TABLE site_permissions");
         }
@@ -174,12 +174,12 @@ private slots:
         QCOMPARE(userVersion(LocalDb::db()), 4);
         QVERIFY(tableNames(LocalDb::db()).contains("site_permissions"));
         QCOMPARE(LocalDb::listFavorites().last().url, QString("https://kept.example/"));
-        QCOMPARE(LocalDb::siteZoom("zoomed.example"), std::optional<double>(1.25));
-        QCOMPARE(LocalDb::listHistory().first().url, QString("https://visited.example/"));
-        QCOMPARE(SitePermissionStore::find("https://maps.example", "geolocation"),
+        QCOMPARE(BrowsingTables::profile().siteZoom("zoomed.example"), std::optional<double>(1.25));
+        QCOMPARE(BrowsingTables::profile().listHistory().first().url, QString("https://visited.example/"));
+        QCOMPARE(BrowsingTables::profile().sitePermission("https://maps.example", "geolocation"),
                  permissionsTableThere ? std::optional<bool>(true) : std::nullopt);
-        SitePermissionStore::remember("https://chat.example", "notifications", false);
-        QCOMPARE(SitePermissionStore::find("https://chat.example", "notifications"), std::optional<bool>(false));
+        BrowsingTables::profile().rememberSitePermission("https://chat.example", "notifications", false);
+        QCOMPARE(BrowsingTables::profile().sitePermission("https://chat.example", "notifications"), std::optional<bool>(false));
     }
 
     // One answer per site and feature: a second replaces the first, forgetting takes it away.
@@ -189,18 +189,18 @@ private slots:
         profile.openDb();
         qint64 now = 1000;
         Clock::set([&] { return now; });
-        SitePermissionStore::remember("https://maps.example", "geolocation", true);
-        SitePermissionStore::remember("https://chat.example", "notifications", true);
+        BrowsingTables::profile().rememberSitePermission("https://maps.example", "geolocation", true);
+        BrowsingTables::profile().rememberSitePermission("https://chat.example", "notifications", true);
         now = 2000;
-        SitePermissionStore::remember("https://maps.example", "geolocation", false);
-        SitePermissionStore::remember("https://maps.example", "camera", true);
-        QCOMPARE(SitePermissionStore::list(),
+        BrowsingTables::profile().rememberSitePermission("https://maps.example", "geolocation", false);
+        BrowsingTables::profile().rememberSitePermission("https://maps.example", "camera", true);
+        QCOMPARE(BrowsingTables::profile().listSitePermissions(),
                  QList<SitePermissionRow>({{"https://chat.example", "notifications", true, 1000},
                                            {"https://maps.example", "camera", true, 2000},
                                            {"https://maps.example", "geolocation", false, 2000}}));
-        SitePermissionStore::forget("https://maps.example", "geolocation");
-        QCOMPARE(SitePermissionStore::find("https://maps.example", "geolocation"), std::nullopt);
-        QCOMPARE(SitePermissionStore::find("https://maps.example", "camera"), std::optional<bool>(true));
+        BrowsingTables::profile().forgetSitePermission("https://maps.example", "geolocation");
+        QCOMPARE(BrowsingTables::profile().sitePermission("https://maps.example", "geolocation"), std::nullopt);
+        QCOMPARE(BrowsingTables::profile().sitePermission("https://maps.example", "camera"), std::optional<bool>(true));
     }
 
     void newerFileKeepsItsTables()

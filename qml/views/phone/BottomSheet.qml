@@ -4,6 +4,8 @@ import Brindle
 // A modal sheet that slides up from the bottom edge over a dimmed window: a click on the dim
 // area or Esc closes it. Its content sits below a drag handle; dragging the handle down closes it.
 //   sheetHeight: the sheet's height (capped to the window).   background: the sheet's fill.
+//   contentRoom (read-only): the most height the window leaves its content; taller content scrolls
+//   on its own (see the menu sheet).
 //   open() / close(); isOpen (read-only); signal closed() once it has gone.
 FocusScope {
     id: sheet
@@ -13,6 +15,7 @@ FocusScope {
     default property alias content: holder.data
     readonly property real implicitSheetHeight: holder.childrenRect.height + handleArea.height + 16
     readonly property bool isOpen: shown
+    readonly property real contentRoom: sheet.height - 24 - handleArea.height - 16
 
     property bool shown: false
 
