@@ -157,6 +157,10 @@ private slots:
     void pickerWaitsBehindALoadingDialog()
     {
         open(at("/gallery"));
+        // The page keeps itself busy for a while, so the search for its pictures waits as it
+        // would on a heavy page, however fast this machine is.
+        m_app->evaluateInPage(QStringLiteral("setTimeout(function () { var end = Date.now() + 4000;"
+                                             " while (Date.now() < end) {} }, 0); 'busy'"));
         QTest::keyClick(m_app->window, Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(m_app->find("browserMenu") && m_app->find("browserMenu")->property("visible").toBool());
         for (int i = 0; i < 3; ++i) {
@@ -165,7 +169,7 @@ private slots:
         QTest::keyClick(m_app->window, Qt::Key_Return);
         QObject* dialog = m_app->find("mediaLoadingDialog");
         QVERIFY(dialog);
-        QVERIFY(dialog->property("visible").toBool());
+        QTRY_VERIFY(dialog->property("visible").toBool());
         QObject* picker = m_app->find("mediaPicker");
         QVERIFY(picker);
         QVERIFY(!picker->property("visible").toBool());
