@@ -203,7 +203,8 @@ struct RunningBrowser {
     // the user does: real input through the window, once the page takes it (the engine drops
     // input for a new document until it is on screen, so the pointer moves until the page hears
     // it). False when the element has no box or the page never hears the pointer.
-    bool clickInPage(const QString& selector)
+    bool clickInPage(const QString& selector, Qt::MouseButton button = Qt::LeftButton,
+                     Qt::KeyboardModifiers modifiers = {})
     {
         QQuickItem* view = webView();
         if (!view) {
@@ -230,7 +231,7 @@ struct RunningBrowser {
             return false;
         }
         const QPointF inView(middle.at(0).toDouble(), middle.at(1).toDouble());
-        QTest::mouseClick(window, Qt::LeftButton, {}, view->mapToScene(inView).toPoint());
+        QTest::mouseClick(window, button, modifiers, view->mapToScene(inView).toPoint());
         return true;
     }
 
@@ -247,6 +248,62 @@ struct RunningBrowser {
             pending << item->childItems();
         }
         return found;
+    }
+
+    QQuickItem* shownItem(const char* name) const
+    {
+        const QList<QQuickItem*> items = shownItems(name);
+        return items.isEmpty() ? nullptr : items.first();
+    }
+
+    bool waitShown(const char* name) const
+    {
+        return QTest::qWaitFor([&] { return shownItem(name) != nullptr; }, kTimeoutMs);
+    }
+
+    void clickShown(const char* name)
+    {
+        QVERIFY2(waitShown(name), name);
+        clickAt(shownItem(name), 0.5);
+    }
+
+    // A dialog, menu or sheet on screen whose opening transition still runs (a pop-up counts as
+    // opened only once it has ended).
+    bool popupOpening() const
+    {
+        QList<QQuickItem*> pending{window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->inherits("QQuickPopupItem") && item->isVisible() && item->parent() &&
+                !item->parent()->property("opened").toBool()) {
+                return true;
+            }
+            pending << item->childItems();
+        }
+        return false;
+    }
+
+    // With BRINDLE_SCREENSHOT_DIR set, keeps a picture of the window there as NAME.png, taken
+    // once every pop-up has finished opening (until then a dialog may still be transparent, and
+    // two pictures taken in the same moment agree all the same) and two pictures in a row agree.
+    void keepPicture(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("BRINDLE_SCREENSHOT_DIR");
+        if (folder.isEmpty()) {
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!popupOpening(), kTimeoutMs);
+        QVERIFY(QQuickTest::qWaitForPolish(window));
+        QImage picture;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QImage next = window->grabWindow();
+                const bool still = !next.isNull() && next == picture;
+                picture = next;
+                return still;
+            }(),
+            kTimeoutMs);
+        QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
     }
 
     bool shown(const char* name) const

@@ -12,8 +12,6 @@
 
 #include <httplib.h>
 
-#include <QImage>
-#include <QDir>
 #include <QQmlEngineExtensionPlugin>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -117,28 +115,11 @@ class TestPageRequests : public QObject {
         m_app->evaluateInPage(QStringLiteral("setTimeout(function () { %1 }, 0), ''").arg(script));
     }
 
-    QQuickItem* shownItem(const char* name) const
-    {
-        const QList<QQuickItem*> items = m_app->shownItems(name);
-        return items.isEmpty() ? nullptr : items.first();
-    }
-
-    bool waitShown(const char* name) const
-    {
-        return QTest::qWaitFor([&] { return shownItem(name) != nullptr; }, kTimeoutMs);
-    }
-
-    void clickShown(const char* name)
-    {
-        QVERIFY2(waitShown(name), name);
-        m_app->clickAt(shownItem(name), 0.5);
-    }
-
     // Types into the themed field named `name` (its text replaced).
     void typeInto(const char* name, const QString& text)
     {
-        QVERIFY2(waitShown(name), name);
-        auto* field = shownItem(name)->property("field").value<QQuickItem*>();
+        QVERIFY2(m_app->waitShown(name), name);
+        auto* field = m_app->shownItem(name)->property("field").value<QQuickItem*>();
         QVERIFY(field);
         field->forceActiveFocus();
         QTRY_VERIFY(field->hasActiveFocus());
@@ -147,25 +128,6 @@ class TestPageRequests : public QObject {
             QTest::keyClick(m_app->window, c.toLatin1());
         }
         QTRY_COMPARE(field->property("text").toString(), text);
-    }
-
-    void keepPicture(const QString& name) const
-    {
-        const QString folder = qEnvironmentVariable("BRINDLE_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QVERIFY(QQuickTest::qWaitForPolish(m_app->window));
-            // Taken once two pictures in a row agree: the dialog's opening animation is over.
-            QImage picture;
-            QTRY_VERIFY_WITH_TIMEOUT(
-                [&] {
-                    const QImage next = m_app->window->grabWindow();
-                    const bool still = !next.isNull() && next == picture;
-                    picture = next;
-                    return still;
-                }(),
-                kTimeoutMs);
-            QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
     }
 
     PageHost* host() const { return m_app->pageHost(); }
@@ -212,20 +174,20 @@ private slots:
 
         visit(fresh(m_http.url(QStringLiteral("/plain"))));
         runSoon(QStringLiteral("document.title = 'answer ' + String(%1);").arg(call));
-        QVERIFY(waitShown("scriptDialogAccept"));
+        QVERIFY(m_app->waitShown("scriptDialogAccept"));
         if (!typed.isEmpty()) {
             typeInto("scriptDialogField", typed);
         }
         if (call.startsWith(QLatin1String("confirm")) && button == QLatin1String("scriptDialogAccept")) {
-            keepPicture(QStringLiteral("dialog-confirm"));
+            m_app->keepPicture(QStringLiteral("dialog-confirm"));
         }
         if (call.startsWith(QLatin1String("prompt")) && !typed.isEmpty() && button == QLatin1String("scriptDialogAccept")) {
-            keepPicture(QStringLiteral("dialog-prompt"));
+            m_app->keepPicture(QStringLiteral("dialog-prompt"));
         }
-        clickShown(button.toLatin1().constData());
+        m_app->clickShown(button.toLatin1().constData());
 
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer ") + returned, kTimeoutMs);
-        QTRY_VERIFY(!shownItem("scriptDialogAccept"));
+        QTRY_VERIFY(!m_app->shownItem("scriptDialogAccept"));
     }
 
     // While the page waits for its answer, the chrome is not held: another tab can be opened.
@@ -233,12 +195,12 @@ private slots:
     {
         visit(fresh(m_http.url(QStringLiteral("/plain"))));
         runSoon(QStringLiteral("document.title = 'answer ' + String(confirm('Go on?'));"));
-        QVERIFY(waitShown("scriptDialogAccept"));
+        QVERIFY(m_app->waitShown("scriptDialogAccept"));
         QTRY_VERIFY(m_app->shellComplete());
         m_app->click("addressInput");
         QTRY_VERIFY_WITH_TIMEOUT(m_app->shell()->property("addressFocused").toBool(), kTimeoutMs);
-        QVERIFY(shownItem("scriptDialogAccept"));
-        clickShown("scriptDialogAccept");
+        QVERIFY(m_app->shownItem("scriptDialogAccept"));
+        m_app->clickShown("scriptDialogAccept");
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer true"), kTimeoutMs);
     }
 
@@ -261,11 +223,11 @@ private slots:
                                   QStringLiteral("true"), kTimeoutMs);
 
         m_app->typeAddress(other);
-        QVERIFY(waitShown("scriptDialogAccept"));
+        QVERIFY(m_app->waitShown("scriptDialogAccept"));
         if (!leave) {
-            keepPicture(QStringLiteral("dialog-leave"));
+            m_app->keepPicture(QStringLiteral("dialog-leave"));
         }
-        clickShown(leave ? "scriptDialogAccept" : "scriptDialogCancel");
+        m_app->clickShown(leave ? "scriptDialogAccept" : "scriptDialogCancel");
 
         if (leave) {
             m_app->waitForDocument(other);
@@ -356,29 +318,29 @@ private slots:
         test::LocalHttpServer site{serve};
         const QString address = site.url(QStringLiteral("/private")).toString();
         m_app->typeAddress(address);
-        QVERIFY(waitShown("signInSubmit"));
-        QCOMPARE(shownItem("signInHost")->property("text").toString(), QUrl(address).host());
+        QVERIFY(m_app->waitShown("signInSubmit"));
+        QCOMPARE(m_app->shownItem("signInHost")->property("text").toString(), QUrl(address).host());
         for (const QString& password : passwords) {
-            QVERIFY(waitShown("signInSubmit"));
+            QVERIFY(m_app->waitShown("signInSubmit"));
             typeInto("signInUser", QString::fromLatin1(kUser));
             typeInto("signInPassword", password);
             if (password == QLatin1String(kPassword) && passwords.size() == 1) {
-                keepPicture(QStringLiteral("sign-in"));
+                m_app->keepPicture(QStringLiteral("sign-in"));
             }
-            clickShown("signInSubmit");
+            m_app->clickShown("signInSubmit");
             if (password != QLatin1String(kPassword)) {
                 // Asked again, with the fields empty.
-                QTRY_VERIFY_WITH_TIMEOUT(shownItem("signInPassword") &&
-                                             shownItem("signInPassword")->property("text").toString().isEmpty(),
+                QTRY_VERIFY_WITH_TIMEOUT(m_app->shownItem("signInPassword") &&
+                                             m_app->shownItem("signInPassword")->property("text").toString().isEmpty(),
                                          kTimeoutMs);
             }
         }
         if (passwords.isEmpty()) {
-            clickShown("signInCancel");
+            m_app->clickShown("signInCancel");
         }
         m_app->waitForDocument(address);
         QTRY_COMPARE_WITH_TIMEOUT(this->title(), title, kTimeoutMs);
-        QTRY_VERIFY(!shownItem("signInSubmit"));
+        QTRY_VERIFY(!m_app->shownItem("signInSubmit"));
     }
 
     // A page whose certificate nothing trusts: the interstitial names the host and the problem;
@@ -401,18 +363,18 @@ private slots:
         visit(before);
         const QString address = m_https.urlOnHost(host, QStringLiteral("/plain")).toString();
         m_app->typeAddress(address);
-        QVERIFY(waitShown("certificateInterstitial"));
-        QCOMPARE(shownItem("certificateHost")->property("text").toString(), host);
+        QVERIFY(m_app->waitShown("certificateInterstitial"));
+        QCOMPARE(m_app->shownItem("certificateHost")->property("text").toString(), host);
         QCOMPARE(this->host()->certificates()->problem(), PageCertificates::Problem::UnknownIssuer);
-        QVERIFY(!shownItem("certificateProceedButton"));
+        QVERIFY(!m_app->shownItem("certificateProceedButton"));
         // Never the padlock for it, while it waits either.
         QCOMPARE(m_app->find("omniboxIcon")->property("name").toString(), QStringLiteral("gpp_bad"));
 
         if (!goOn) {
-            keepPicture(QStringLiteral("certificate-error"));
-            clickShown("backToSafetyButton");
+            m_app->keepPicture(QStringLiteral("certificate-error"));
+            m_app->clickShown("backToSafetyButton");
             m_app->waitForDocument(before);
-            QVERIFY(!shownItem("certificateInterstitial"));
+            QVERIFY(!m_app->shownItem("certificateInterstitial"));
             QTRY_COMPARE_WITH_TIMEOUT(m_app->shell()->property("addressText").toString(), before, kTimeoutMs);
             QCOMPARE(m_app->container.tabs()->state().active()->url, before);
             QVERIFY(this->host()->navigation()->errorText().isEmpty());
@@ -420,11 +382,11 @@ private slots:
             QVERIFY(!this->host()->certificates()->notSecure());
             return;
         }
-        clickShown("certificateAdvancedButton");
-        clickShown("certificateProceedButton");
+        m_app->clickShown("certificateAdvancedButton");
+        m_app->clickShown("certificateProceedButton");
         m_app->waitForDocument(address);
         QCOMPARE(title(), QStringLiteral("Plain"));
-        QVERIFY(!shownItem("certificateInterstitial"));
+        QVERIFY(!m_app->shownItem("certificateInterstitial"));
         QVERIFY(this->host()->certificates()->notSecure());
         QCOMPARE(m_app->find("omniboxIcon")->property("name").toString(), QStringLiteral("gpp_bad"));
     }
@@ -438,10 +400,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->visibility(), QWindow::FullScreen, kTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("String(document.fullscreenElement !== null)")),
                                   QStringLiteral("true"), kTimeoutMs);
-        QVERIFY(waitShown("fullScreenHint"));
+        QVERIFY(m_app->waitShown("fullScreenHint"));
         auto* page = qobject_cast<QQuickItem*>(m_app->find("pageArea"));
         QTRY_COMPARE(page->mapToScene(QPointF(0, 0)), QPointF(0, 0));
-        keepPicture(QStringLiteral("fullscreen-hint"));
+        m_app->keepPicture(QStringLiteral("fullscreen-hint"));
 
         m_app->webView()->forceActiveFocus();
         QTest::keyClick(m_app->window, Qt::Key_Escape);
@@ -460,10 +422,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_app->find("phoneBar") && m_app->shownItems("phoneBar").size() > 0, kTimeoutMs);
         visit(fresh(m_http.url(QStringLiteral("/plain"))));
         runSoon(QStringLiteral("document.title = 'answer ' + String(confirm('Delete the draft?'));"));
-        QVERIFY(waitShown("scriptDialogAccept"));
-        QVERIFY(shownItem("scriptDialogMessage")->mapToScene(QPointF(shownItem("scriptDialogMessage")->width(), 0)).x() <= 430);
-        keepPicture(QStringLiteral("phone-dialog-confirm"));
-        clickShown("scriptDialogCancel");
+        QVERIFY(m_app->waitShown("scriptDialogAccept"));
+        QVERIFY(m_app->shownItem("scriptDialogMessage")->mapToScene(QPointF(m_app->shownItem("scriptDialogMessage")->width(), 0)).x() <= 430);
+        m_app->keepPicture(QStringLiteral("phone-dialog-confirm"));
+        m_app->clickShown("scriptDialogCancel");
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer false"), kTimeoutMs);
         m_app->window->resize(before);
     }
