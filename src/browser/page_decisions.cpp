@@ -61,6 +61,14 @@ QString finishedLoadAddress(const QString& reported, const QString& shown, const
     return reported;
 }
 
+NewWindowOpening decideNewWindow(bool userInitiated, bool backgroundAsked)
+{
+    if (!userInitiated) {
+        return NewWindowOpening::PopupRules;
+    }
+    return backgroundAsked ? NewWindowOpening::BackgroundTab : NewWindowOpening::FrontTab;
+}
+
 bool isAddressStandInTitle(const QString& title, const QString& address)
 {
     if (title.isEmpty() || address.isEmpty()) {

@@ -38,6 +38,18 @@ struct PopupVerdict {
 PopupVerdict decidePopup(const QString& addressText, bool adBlock, bool popupBlock,
                          const BlacklistLookup& isBlacklisted);
 
+// How a page's request for a new window opens.
+enum class NewWindowOpening {
+    FrontTab,
+    BackgroundTab,
+    PopupRules, // decided by decidePopup
+};
+
+// A request the user started (a click on a link that opens a new window, a middle-click or
+// Ctrl+click, the page menu's entries) opens a tab without a question: in the background where
+// the user asked for that, else in front. Only a request without the user's gesture is a pop-up.
+NewWindowOpening decideNewWindow(bool userInitiated, bool backgroundAsked);
+
 // A page without a title of its own (none, or a blank one) gets its address as the engine's
 // title, printed the engine's way: "http://", a user name and password and the slash after a
 // bare host left out, escapes decoded ("127.0.0.1:8080", "127.0.0.1:8080/one?q=1"). The engine

@@ -11,6 +11,7 @@
 
 #include <QDesktopServices>
 #include <QTimer>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineScript>
 #include <utility>
 
@@ -62,41 +63,83 @@ template <typename Write> void PageNavigation::guardStorage(Write write)
 
 void PageNavigation::handleNewWindow(QObject* request)
 {
-    if (request) {
-        considerPopup(request->property("requestedUrl").toUrl(), request);
+    const auto* asked = qobject_cast<const QWebEngineNewWindowRequest*>(request);
+    if (!asked) {
+        return;
+    }
+    switch (decideNewWindow(asked->isUserInitiated(),
+                            asked->destination() == QWebEngineNewWindowRequest::InNewBackgroundTab)) {
+    case NewWindowOpening::PopupRules:
+        considerPopup(asked->requestedUrl(), request);
+        return;
+    case NewWindowOpening::BackgroundTab:
+        openInNewTab(asked->requestedUrl(), true);
+        return;
+    case NewWindowOpening::FrontTab:
+        if (const std::optional<QUrl> address = webAddressFor(asked->requestedUrl())) {
+            openTab(*address, *address == asked->requestedUrl() ? request : nullptr);
+        }
+        return;
+    }
+}
+
+void PageNavigation::openInNewTab(const QUrl& requested, bool background)
+{
+    const std::optional<QUrl> address = webAddressFor(requested);
+    if (!address) {
+        return;
+    }
+    if (!background) {
+        openTab(*address, nullptr);
+    } else if (m_tabs) {
+        guardStorage([&] { m_tabs->openBackgroundTab(address->toString()); });
+    }
+}
+
+std::optional<QUrl> PageNavigation::webAddressFor(const QUrl& requested)
+{
+    if (requested.isEmpty()) {
+        return std::nullopt;
+    }
+    if (requested.isValid() && !isWebViewScheme(requested.scheme())) {
+        return handOffExternally(requested);
+    }
+    return requested;
+}
+
+void PageNavigation::openTab(const QUrl& address, QObject* request)
+{
+    if (!m_tabs) {
+        return;
+    }
+    bool opened = false;
+    guardStorage([&] {
+        m_tabs->newTab(address.toString());
+        opened = true;
+    });
+    if (opened && request) {
+        emit popupTabOpened(request);
     }
 }
 
 void PageNavigation::considerPopup(const QUrl& requested, QObject* request)
 {
-    QUrl address = requested;
-    if (address.isEmpty()) {
+    const std::optional<QUrl> address = webAddressFor(requested);
+    if (!address) {
         return;
     }
-    if (address.isValid() && !isWebViewScheme(address.scheme())) {
-        const std::optional<QUrl> fallback = handOffExternally(address);
-        if (!fallback) {
-            return;
-        }
-        address = *fallback;
-    }
     const PopupVerdict verdict =
-        decidePopup(address.toString(), setting(m_adBlock), setting(m_popupBlock),
+        decidePopup(address->toString(), setting(m_adBlock), setting(m_popupBlock),
                     [this](const QString& host) { return isBlacklisted(host); });
     switch (verdict.kind) {
     case PopupVerdict::Drop:
         return;
     case PopupVerdict::OpenTab:
-        if (m_tabs) {
-            guardStorage([&] { m_tabs->newTab(address.toString()); });
-            // The request opens what the page asked for; a hand-off's fallback is another address.
-            if (request && address == requested) {
-                emit popupTabOpened(request);
-            }
-        }
+        // The request opens what the page asked for; a hand-off's fallback is another address.
+        openTab(*address, *address == requested ? request : nullptr);
         return;
     case PopupVerdict::Ask:
-        emit popupQuestion(address, verdict.host);
+        emit popupQuestion(*address, verdict.host);
         return;
     }
 }

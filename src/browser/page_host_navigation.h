@@ -72,9 +72,12 @@ public:
     // Events of the web view, in the order it reports them.
     bool allowNavigation(const QUrl& address, bool isMainFrame);
     Q_INVOKABLE void handlePopup(const QUrl& address) { considerPopup(address, nullptr); }
-    // The engine's request for a new window (a WebEngineNewWindowRequest): decided as a pop-up;
-    // a tab opened for it at once may take the request over (popupTabOpened).
+    // The engine's request for a new window (a WebEngineNewWindowRequest): one the user started
+    // opens a tab, in the background where asked; any other is decided as a pop-up. A tab opened
+    // for it in front may take the request over (popupTabOpened).
     Q_INVOKABLE void handleNewWindow(QObject* request);
+    // The user asked for `address` in a tab of its own (the page menu).
+    void openInNewTab(const QUrl& address, bool background);
     void handleLoadStarted();
     void handleLoadProgress(int percent);
     // Only for loads that got no page: a server's own error page (404, 500) loads as any other.
@@ -144,6 +147,11 @@ signals:
 
 private:
     void considerPopup(const QUrl& requested, QObject* request);
+    // The address a new tab opens for `requested`: itself, a non-web address's web fallback after
+    // the hand-off, or none.
+    std::optional<QUrl> webAddressFor(const QUrl& requested);
+    // A tab in front for `address`; `request`, when given, is offered to its page.
+    void openTab(const QUrl& address, QObject* request);
     void reportNavigationState(bool canGoBack, bool canGoForward);
     bool isBlacklisted(const QString& host) const;
     bool setting(const BoolSettingController* controller) const;

@@ -53,13 +53,14 @@ QList<TabRow> BrowsingTables::listTabs()
     return rows;
 }
 
-qint64 BrowsingTables::insertTab(const QString& url)
+qint64 BrowsingTables::insertTab(const QString& url, bool active)
 {
     auto& db = this->db();
     SQLite::Statement insert(db,
-                             "INSERT INTO tabs (url, title, last_active, asleep, is_active) VALUES (?, '', ?, 0, 1)");
+                             "INSERT INTO tabs (url, title, last_active, asleep, is_active) VALUES (?, '', ?, 0, ?)");
     insert.bind(1, utf8(url));
     insert.bind(2, static_cast<int64_t>(Clock::nowMs()));
+    insert.bind(3, active ? 1 : 0);
     insert.exec();
     return db.getLastInsertRowid();
 }

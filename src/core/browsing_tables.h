@@ -26,7 +26,8 @@ public:
     bool getBool(const QString& key, bool fallback = false);
 
     QList<TabRow> listTabs();
-    qint64 insertTab(const QString& url);
+    // A new tab row, the active one or (`active` false) one opened behind the active tab.
+    qint64 insertTab(const QString& url, bool active = true);
     void deleteTab(qint64 id);
     void updateTab(qint64 id, const TabUpdate& update);
     void clearActiveFlags();

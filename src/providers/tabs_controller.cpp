@@ -85,6 +85,13 @@ qint64 TabsController::newTab(const QString& url)
     return id;
 }
 
+qint64 TabsController::openBackgroundTab(const QString& url)
+{
+    const qint64 id = m_tables.insertTab(url, false);
+    publish(readTabs(), m_state.activeId);
+    return id;
+}
+
 void TabsController::selectTab(qint64 id)
 {
     m_tables.transaction([this, id] {

@@ -39,6 +39,8 @@ public:
     // Restores the last session when restore_last_session is on, else starts with one home tab.
     void load();
     qint64 newTab(const QString& url = QString::fromLatin1(kHomeAddress));
+    // A tab for `url` after the others, behind the selected one, which stays selected.
+    qint64 openBackgroundTab(const QString& url);
     void selectTab(qint64 id);
     void closeTab(qint64 id);
     void closeAllTabs();

@@ -207,25 +207,45 @@ private slots:
     }
 
     // A page's link to a new window and its window.open each open a tab that shows the page
-    // asked for. Asked first, the tab loads the address; allowed without asking, the tab takes
-    // the engine's request over, so the new page knows its opener.
+    // asked for. What the user started (a click, a middle-click, Ctrl+click) opens without a
+    // question, in the background for a middle-click or Ctrl+click; a script's window without
+    // the user's gesture is asked about while pop-ups are blocked. A tab in front takes the
+    // engine's request over, so the new page knows its opener; one asked about loads the address.
     void tabsOpenedByAPageShowTheirPage_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("control"); // empty: window.open run by the page's script
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("popupBlock");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("background");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("link, allowed once") << "#link" << true << "/opened?by=link" << "Opened alone";
-        QTest::newRow("window.open, allowed once") << "#button" << true << "/opened?by=script" << "Opened alone";
-        QTest::newRow("window.open, pop-ups allowed")
-            << "#button" << false << "/opened?by=script" << "Opened by its opener";
+        const int left = Qt::LeftButton;
+        const int none = Qt::NoModifier;
+        QTest::newRow("link, clicked") << "#link" << left << none << true << false << false << "/opened?by=link"
+                                       << "Opened alone";
+        QTest::newRow("link, middle-clicked") << "#link" << int(Qt::MiddleButton) << none << true << false << true
+                                              << "/opened?by=link" << "Opened alone";
+        QTest::newRow("link, Ctrl+clicked") << "#link" << left << int(Qt::ControlModifier) << true << false << true
+                                            << "/opened?by=link" << "Opened alone";
+        QTest::newRow("window.open on a click") << "#button" << left << none << true << false << false
+                                                << "/opened?by=script" << "Opened by its opener";
+        QTest::newRow("window.open without a gesture, allowed once")
+            << "" << left << none << true << true << false << "/opened?by=script" << "Opened alone";
+        QTest::newRow("window.open without a gesture, pop-ups allowed")
+            << "" << left << none << false << false << false << "/opened?by=script" << "Opened by its opener";
     }
 
     void tabsOpenedByAPageShowTheirPage()
     {
         QFETCH(QString, control);
+        QFETCH(int, button);
+        QFETCH(int, modifiers);
         QFETCH(bool, popupBlock);
+        QFETCH(bool, asked);
+        QFETCH(bool, background);
         QFETCH(QString, path);
         QFETCH(QString, title);
         m_app->container.popupBlockEnabled()->set(popupBlock);
@@ -233,16 +253,28 @@ private slots:
         m_app->typeAddress(at("/opener"));
         m_app->waitForDocument(at("/opener"));
         const qint64 opener = activeTab();
-        QVERIFY(m_app->clickInPage(control));
-        if (popupBlock) {
+        if (control.isEmpty()) {
+            m_app->evaluateInPage("window.open('/opened?by=script'), ''");
+        } else {
+            QVERIFY(m_app->clickInPage(control, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers)));
+        }
+        if (asked) {
             QObject* dialog = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((dialog = m_app->find("popupQuestionDialog")) && dialog->property("visible").toBool(),
                                      kTimeoutMs);
             QCOMPARE(dialog->property("address").toString(), at(path));
             QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(true)))); // "Allow once"
         }
+        QTRY_COMPARE_WITH_TIMEOUT(BrowsingTables::profile().listTabs().size(), 2, kTimeoutMs);
+        QObject* question = m_app->find("popupQuestionDialog");
+        QCOMPARE(question && question->property("visible").toBool(), false);
+        if (background) {
+            // The opener stays in front, on its page.
+            QCOMPARE(activeTab(), opener);
+            QCOMPARE(m_app->evaluateInPage("location.href"), at("/opener"));
+            select(m_app->container.tabs()->state().tabs.last().id);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(activeTab() != opener, kTimeoutMs);
-        QCOMPARE(BrowsingTables::profile().listTabs().size(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), "Vesk Browser - " + title, kTimeoutMs);
         m_app->waitForDocument(at(path));
         QCOMPARE(requestsFor(path), 1);

@@ -13,6 +13,7 @@ bool blocked(const QString& host) { return host == QLatin1String("blocked.exampl
 
 Q_DECLARE_METATYPE(NavigationVerdict)
 Q_DECLARE_METATYPE(PopupVerdict::Kind)
+Q_DECLARE_METATYPE(NewWindowOpening)
 
 class TestPageDecisions : public QObject {
     Q_OBJECT
@@ -78,6 +79,26 @@ private slots:
         const PopupVerdict verdict = decidePopup(address, adBlock, popupBlock, blocked);
         QCOMPARE(verdict.kind, kind);
         QCOMPARE(verdict.host, host);
+    }
+
+    void newWindow_data()
+    {
+        QTest::addColumn<bool>("userInitiated");
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<NewWindowOpening>("opening");
+        using O = NewWindowOpening;
+        QTest::newRow("a click on a target=_blank link") << true << false << O::FrontTab;
+        QTest::newRow("a middle-click or Ctrl+click") << true << true << O::BackgroundTab;
+        QTest::newRow("a script without a gesture") << false << false << O::PopupRules;
+        QTest::newRow("a script asking for the background") << false << true << O::PopupRules;
+    }
+
+    void newWindow()
+    {
+        QFETCH(bool, userInitiated);
+        QFETCH(bool, background);
+        QFETCH(NewWindowOpening, opening);
+        QCOMPARE(decideNewWindow(userInitiated, background), opening);
     }
 
     void finishedLoadAddress_data()

@@ -198,6 +198,22 @@ private slots:
         QCOMPARE(f.tab(first).lastActive, f.now);
     }
 
+    // A tab opened behind the selected one: listed last, awake, with the selection left alone
+    // in the state and the rows.
+    void backgroundTabLeavesTheSelection()
+    {
+        Fixture f;
+        f.tabs->load();
+        const qint64 first = *f.tabs->state().activeId;
+        const qint64 behind = f.tabs->openBackgroundTab("https://b.example/");
+        QCOMPARE(f.ids(), QList<qint64>({first, behind}));
+        QCOMPARE(*f.tabs->state().activeId, first);
+        QCOMPARE(f.activeRowsInDb(), QList<qint64>{first});
+        QCOMPARE(f.tab(behind).url, QStringLiteral("https://b.example/"));
+        QVERIFY(!f.tab(behind).isActive);
+        QVERIFY(!f.tab(behind).asleep);
+    }
+
     void closingATabDropsItsPictureAndSession()
     {
         Fixture f;
