@@ -276,6 +276,18 @@ for picture in $permissions; do
   fi
 done
 
+# The page's own menu on a link and on an image, and the phone layout's sheet, in the page-menu
+# test's browser (its page has the link, the picture and the right-clicks).
+menus="page-menu-link page-menu-image phone-page-menu"
+for picture in $menus; do
+  if wanted "$picture"; then
+    BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
+      "$top/$build/tests/app/test_page_menu" >/dev/null 2>&1
+    for kept in $menus; do echo "$out/$kept.png"; done
+    break
+  fi
+done
+
 shot devtools-source "tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-source-dark "theme_mode=dark tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-elements "tab_layout=horizontal" "${page}dev.html" "F12 Return"

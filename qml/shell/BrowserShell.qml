@@ -296,6 +296,7 @@ FocusScope {
                     host: pageHost
                     awake: !asleep
                     showLoadBar: !root.desktop && !root.phoneBarShown
+                    phone: !root.desktop
                     onCurrentChanged: root.notePageView(this)
                     Component.onCompleted: root.notePageView(this)
                     Component.onDestruction: if (root.currentPageView === this) root.currentPageView = null
@@ -306,6 +307,11 @@ FocusScope {
                 target: root.pageView ? root.pageView.host.navigation : null
                 function onPopupQuestion(address, host) { root.overlay().askPopup(address, host) }
                 function onExternalAppQuestion(appUri) { root.overlay().askExternalApp(appUri) }
+            }
+            Connections {
+                target: root.pageView ? root.pageView.host.menu : null
+                function onViewSourceRequested() { root.overlay().openDeveloperPanel(0) }
+                function onInspectRequested() { root.overlay().openInspector() }
             }
             Connections {
                 target: shell.pageHost ? shell.pageHost.editing : null

@@ -15,6 +15,7 @@ FocusScope {
     // Phone layout: the page draws its own load bar while the bottom bar (which carries the
     // load line) is hidden.
     property bool showLoadBar: false
+    property bool phone: false
     readonly property var webView: webLoader.item
 
     // Gives the page the keyboard; a web view still to be created takes it when it comes.
@@ -134,5 +135,6 @@ FocusScope {
         anchors.fill: parent
         z: 2
         host: view.host
+        phone: view.phone
     }
 }

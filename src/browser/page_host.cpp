@@ -26,6 +26,7 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
       m_print(this),
       m_adShield(this),
       m_view(m_scripts, m_navigation, m_chrome, m_editing, this),
+      m_menu(m_view, m_navigation, this),
       m_bridge(this),
       m_channel(this)
 {
@@ -39,6 +40,7 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
         m_certificates.loadStarted();
         m_find.close();
         m_adShield.loadStarted();
+        m_menu.close();
     });
     connect(&m_navigation, &PageNavigation::pageLoaded, this, &PageHost::pageLoaded);
     // The level of the address asked for applies from the start of its load; a redirect to
@@ -89,6 +91,7 @@ void PageHost::followRequests()
     connect(&m_view, &PageViewLink::fullScreenRequested, &m_fullScreen, &PageFullScreen::handleRequest);
     connect(&m_view, &PageViewLink::permissionRequested, &m_permissions, &PagePermissions::handleRequest);
     connect(&m_permissions, &PagePermissions::answered, &m_view, &PageViewLink::answerPermission);
+    connect(&m_view, &PageViewLink::contextMenuRequested, &m_menu, &PageMenu::handleRequest);
     connect(&m_fullScreen, &PageFullScreen::exitRequested, &m_view, &PageViewLink::exitFullScreen);
     connect(&m_navigation, &PageNavigation::urlChanged, &m_certificates, &PageCertificates::pageAddressChanged);
     connect(&m_dialogs, &PageDialogs::stayed, &m_navigation, [this] { m_navigation.returnToShownPage(shownAddress()); });
@@ -174,6 +177,7 @@ void PageHost::detachView()
     m_files.cancel();
     m_signIn.cancel();
     m_fullScreen.viewDetached();
+    m_menu.close();
     m_scripts.detach();
 }
 

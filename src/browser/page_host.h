@@ -13,6 +13,7 @@
 #include "page_host_full_screen.h"
 #include "page_host_find.h"
 #include "page_host_media.h"
+#include "page_host_menu.h"
 #include "page_host_navigation.h"
 #include "page_host_permissions.h"
 #include "page_host_print.h"
@@ -53,6 +54,7 @@ class PageHost : public QObject {
     Q_PROPERTY(brindle::PageZoom* zoom READ zoom CONSTANT)
     Q_PROPERTY(brindle::PagePrint* print READ print CONSTANT)
     Q_PROPERTY(brindle::PageAdShield* adShield READ adShield CONSTANT)
+    Q_PROPERTY(brindle::PageMenu* menu READ menu CONSTANT)
     // The channel the web view carries the bridge on, in the isolated script world.
     Q_PROPERTY(QQmlWebChannel* channel READ channel CONSTANT)
 
@@ -76,6 +78,7 @@ public:
     PageZoom* zoom() { return &m_zoom; }
     PagePrint* print() { return &m_print; }
     PageAdShield* adShield() { return &m_adShield; }
+    PageMenu* menu() { return &m_menu; }
     PageScripts* scripts() { return &m_scripts; }
     PageHostBridge* bridge() { return &m_bridge; }
     QQmlWebChannel* channel() { return &m_channel; }
@@ -138,6 +141,7 @@ private:
     PagePrint m_print;
     PageAdShield m_adShield;
     PageViewLink m_view;
+    PageMenu m_menu;
     PageHostBridge m_bridge;
     QQmlWebChannel m_channel;
     bool m_viewReleased = false;

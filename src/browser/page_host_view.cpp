@@ -55,7 +55,7 @@ bool PageViewLink::attach(QObject* view)
         follow("recentlyAudible", SLOT(handleAudible())) &&
         passOn("javaScriptDialogRequested") && passOn("fileDialogRequested") &&
         passOn("authenticationDialogRequested") && passOn("certificateError") && passOn("fullScreenRequested") &&
-        passOn("featurePermissionRequested");
+        passOn("featurePermissionRequested") && passOn("contextMenuRequested");
     m_connections.append(connect(view, SIGNAL(visibleChanged()), this, SIGNAL(shownChanged())));
     // On the next turn: the engine learns of the new visibility from the item after this signal's
     // receivers, and a page it still counts as visible cannot be frozen.
@@ -211,6 +211,25 @@ void PageViewLink::answerPermission(const QUrl& securityOrigin, const QByteArray
             return;
         }
     }
+}
+
+// The action's type is the view's private enum; the value is handed over under the method's own
+// name for it.
+void PageViewLink::triggerWebAction(const char* action)
+{
+    if (!m_view) {
+        return;
+    }
+    const QMetaObject* meta = m_view->metaObject();
+    const int value = meta->enumerator(meta->indexOfEnumerator("WebAction")).keyToValue(action);
+    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (value >= 0 && method.name() == "triggerWebAction" && method.parameterCount() == 1) {
+            method.invoke(m_view, Qt::DirectConnection, QGenericArgument(method.parameterTypeName(0).constData(), &value));
+            return;
+        }
+    }
+    qCWarning(lcBrowser, "The web view has no action %s", action);
 }
 
 void PageViewLink::load(const QUrl& address)

@@ -60,6 +60,8 @@ public:
     void exitFullScreen() { invoke("fullScreenCancelled"); }
     // Answers the view's request for a feature (named as its Feature value is).
     void answerPermission(const QUrl& securityOrigin, const QByteArray& engineFeature, bool granted);
+    // One of the view's WebAction values, by its name ("Copy", "DownloadLinkToDisk").
+    void triggerWebAction(const char* action);
 
 signals:
     // The view was shown or hidden (with the window or the page area around it).
@@ -76,6 +78,7 @@ signals:
     // permissionRequested with the value's name.
     void featurePermissionRequested(const QUrl& securityOrigin, int feature);
     void permissionRequested(const QUrl& securityOrigin, const QByteArray& engineFeature);
+    void contextMenuRequested(QObject* request);
 
 private slots:
     void handleLoadingChanged(const QWebEngineLoadingInfo& info);

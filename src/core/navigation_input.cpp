@@ -31,8 +31,13 @@ QString resolveNavigationInput(const QString& input, const QString& searchTempla
     if (looksLikeHost(text) || text.startsWith(QLatin1String("localhost"))) {
         return QStringLiteral("https://") + text;
     }
+    return searchAddress(text, searchTemplate);
+}
+
+QString searchAddress(const QString& query, const QString& searchTemplate)
+{
     QString search = searchTemplate;
-    return search.replace(QLatin1String("{query}"), encodeUriComponent(text));
+    return search.replace(QLatin1String("{query}"), encodeUriComponent(query));
 }
 
 bool isWebViewScheme(const QString& scheme)

@@ -11,6 +11,9 @@ inline constexpr const char* kHomeAddress = "about:home";
 // (every "{query}" replaced by the encoded text).
 QString resolveNavigationInput(const QString& input, const QString& searchTemplate);
 
+// The search for `query` through `searchTemplate` (every "{query}" replaced by the encoded text).
+QString searchAddress(const QString& query, const QString& searchTemplate);
+
 // Schemes the web view shows itself; anything else goes to another application.
 bool isWebViewScheme(const QString& scheme);
 

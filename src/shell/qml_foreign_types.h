@@ -140,6 +140,13 @@ struct PageFullScreenType {
     QML_ANONYMOUS
 };
 
+struct PageMenuType {
+    Q_GADGET
+    QML_FOREIGN(brindle::PageMenu)
+    QML_NAMED_ELEMENT(PageMenu)
+    QML_UNCREATABLE("A part of the page host")
+};
+
 struct PageFindType {
     Q_GADGET
     QML_FOREIGN(brindle::PageFind)

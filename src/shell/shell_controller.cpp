@@ -106,6 +106,7 @@ void ShellController::followPage(PageHost* host)
     followWhileShown(host, host->chrome(), &PageChrome::topEdgeColor, &ShellController::handleTopEdgeColor);
     connect(m_container->webProfile(), &WebProfile::resourceBlocked, host,
             [host](const QUrl& firstParty) { host->adShield()->noteBlocked(firstParty, host->shownAddress()); });
+    followWhileShown(host, host->menu(), &PageMenu::searchRequested, &ShellController::searchInNewTab);
 }
 
 void ShellController::activatePage()
@@ -324,6 +325,11 @@ void ShellController::newTab()
         showHomePanel();
         emit focusAddressRequested(true);
     });
+}
+
+void ShellController::searchInNewTab(const QString& query)
+{
+    reportFailures([&] { m_container->tabs()->newTab(searchAddress(query, searchTemplate())); });
 }
 
 void ShellController::selectTab(qint64 id)

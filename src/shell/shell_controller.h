@@ -168,6 +168,8 @@ private:
     void handleLoadProgress(double progress, bool loading);
     void handleChromeVisibility(bool visible);
     void handleTopEdgeColor(const QColor& colour);
+    // The page menu's search for the selected text, in a tab of its own in front.
+    void searchInNewTab(const QString& query);
     void createPages();
     // Reports of a tab's page: the shown page's go to the shell, a hidden page's titles and
     // addresses to its own tab.

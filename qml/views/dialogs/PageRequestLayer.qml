@@ -4,12 +4,13 @@ import Brindle
 // What a page asks of the user, drawn by the browser over that page and never inside it (no
 // script of the page can see or press it): its script dialogs and sign-in requests (the page is
 // shaded and held from the pointer meanwhile; the chrome stays usable), the certificate
-// interstitial, the file dialog and the full-screen hint.
-//   host: the page host.
+// interstitial, the file dialog, the full-screen hint and the page's menu.
+//   host: the page host.   phone: the phone layout (the menu is a sheet there).
 Item {
     id: requests
 
     property PageHost host
+    property bool phone: false
 
     readonly property var theme: Providers.themeProvider
     readonly property bool asking: host !== null
@@ -56,6 +57,16 @@ Item {
 
     PageFileChooser {
         files: requests.host ? requests.host.files : null
+    }
+
+    // Built while it is open: most pages are never right-clicked.
+    Loader {
+        active: requests.host !== null && requests.host.menu.open
+        sourceComponent: PageContextMenu {
+            area: requests
+            menu: requests.host.menu
+            phone: requests.phone
+        }
     }
 
     FullScreenHint {
