@@ -171,6 +171,20 @@ private slots:
         QVERIFY(!m_app->pageHost()->menu()->isOpen());
     }
 
+    // The context-menu key asks for the menu of what has the focus, as a right-click does.
+    void contextMenuKeyOpensTheMenu()
+    {
+        visitMenuPage();
+        QVERIFY(m_app->clickInPage(QStringLiteral("#field")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("String(document.activeElement.id)")),
+                                  QStringLiteral("field"), kTimeoutMs);
+        QTest::keyClick(m_app->window, Qt::Key_Menu);
+        QVERIFY(m_app->waitShown("pageMenu"));
+        QCOMPARE(shownEntries().first(), QStringLiteral("undo"));
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->shownItem("pageMenu"), kTimeoutMs);
+    }
+
     // Open in background: a tab behind, the page left as it was; it loads once shown.
     void linkOpensInBackground()
     {

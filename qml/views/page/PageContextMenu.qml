@@ -19,6 +19,7 @@ Popup {
     readonly property var l10n: Providers.l10nProvider.state
     readonly property real rowHeight: phone ? 46 : 32
     readonly property real margin: 8
+    readonly property real cornerRadius: phone ? 20 : 12
 
     objectName: "pageMenuPopup"
     parent: area
@@ -65,22 +66,21 @@ Popup {
     background: Item {
         PanelShadow {
             anchors.fill: parent
-            radius: surface.radius
+            radius: popup.cornerRadius
             reach: popup.phone ? 18 : 14
             offset: popup.phone ? -2 : 4
             color: popup.colors.shadow
         }
         Rectangle {
-            id: surface
             anchors.fill: parent
-            radius: popup.phone ? 20 : 12
+            radius: popup.cornerRadius
             color: popup.theme.app.dialog
             border.width: 1
             border.color: popup.colors.hairline
         }
     }
 
-    contentItem: Column {
+    contentItem: Column { // qmllint disable deferred-property-id
         objectName: "pageMenu"
         spacing: 0
 
