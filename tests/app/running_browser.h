@@ -256,17 +256,6 @@ struct RunningBrowser {
         return items.isEmpty() ? nullptr : items.first();
     }
 
-    bool waitShown(const char* name) const
-    {
-        return QTest::qWaitFor([&] { return shownItem(name) != nullptr; }, kTimeoutMs);
-    }
-
-    void clickShown(const char* name)
-    {
-        QVERIFY2(waitShown(name), name);
-        clickAt(shownItem(name), 0.5);
-    }
-
     // A dialog, menu or sheet on screen whose opening transition still runs (a pop-up counts as
     // opened only once it has ended).
     bool popupOpening() const
@@ -283,40 +272,10 @@ struct RunningBrowser {
         return false;
     }
 
-    // With BRINDLE_SCREENSHOT_DIR set, keeps a picture of the window there as NAME.png, taken
-    // once every pop-up has finished opening (until then a dialog may still be transparent, and
-    // two pictures taken in the same moment agree all the same) and two pictures in a row agree.
-    void keepPicture(const QString& name) const
-    {
-        const QString folder = qEnvironmentVariable("BRINDLE_SCREENSHOT_DIR");
-        if (folder.isEmpty()) {
-            return;
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(!popupOpening(), kTimeoutMs);
-        QVERIFY(QQuickTest::qWaitForPolish(window));
-        QImage picture;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                const QImage next = window->grabWindow();
-                const bool still = !next.isNull() && next == picture;
-                picture = next;
-                return still;
-            }(),
-            kTimeoutMs);
-        QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-    }
-
     bool shown(const char* name) const
     {
         auto* item = qobject_cast<QQuickItem*>(find(name));
         return item && item->isVisible();
-    }
-
-    // The first visible item named `name`; null while there is none.
-    QQuickItem* shownItem(const char* name) const
-    {
-        const QList<QQuickItem*> items = shownItems(name);
-        return items.isEmpty() ? nullptr : items.first();
     }
 
     bool waitShown(const char* name) const
@@ -335,14 +294,17 @@ struct RunningBrowser {
     }
 
     // With BRINDLE_SCREENSHOT_DIR set, keeps a picture of the window there as `name`.png, taken
-    // once two pictures in a row agree (any opening animation is over). False when none could be.
+    // once every pop-up has finished opening (until then a dialog may still be transparent, and
+    // two pictures taken in the same moment agree all the same) and two pictures in a row agree.
+    // False when none could be.
     bool keepPicture(const QString& name) const
     {
         const QString folder = qEnvironmentVariable("BRINDLE_SCREENSHOT_DIR");
         if (folder.isEmpty()) {
             return true;
         }
-        if (!QQuickTest::qWaitForPolish(window)) {
+        if (!QTest::qWaitFor([this] { return !popupOpening(); }, kTimeoutMs) ||
+            !QQuickTest::qWaitForPolish(window)) {
             return false;
         }
         QImage picture;

@@ -104,7 +104,7 @@ class TestPageMenu : public QObject {
 
     void chooseEntry(const char* name)
     {
-        m_app->clickShown(QByteArray("pageMenu_").append(name).constData());
+        QVERIFY(m_app->clickShown(QByteArray("pageMenu_").append(name).constData()));
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->shownItem("pageMenu"), kTimeoutMs);
     }
 
@@ -164,7 +164,7 @@ private slots:
         openMenuOn(selector);
         QCOMPARE(shownEntries(), entries);
         if (!picture.isEmpty()) {
-            m_app->keepPicture(picture);
+            QVERIFY(m_app->keepPicture(picture));
         }
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->shownItem("pageMenu"), kTimeoutMs);
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(onScreen.width() > areaOnScreen.width() - 40);
         QVERIFY(qAbs(onScreen.bottom() - areaOnScreen.bottom()) < 24);
         QCOMPARE(shownEntries().first(), QStringLiteral("openLinkInNewTab"));
-        m_app->keepPicture(QStringLiteral("phone-page-menu"));
+        QVERIFY(m_app->keepPicture(QStringLiteral("phone-page-menu")));
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->shownItem("pageMenu"), kTimeoutMs);
         m_app->window->resize(before);

@@ -179,12 +179,12 @@ private slots:
             typeInto("scriptDialogField", typed);
         }
         if (call.startsWith(QLatin1String("confirm")) && button == QLatin1String("scriptDialogAccept")) {
-            m_app->keepPicture(QStringLiteral("dialog-confirm"));
+            QVERIFY(m_app->keepPicture(QStringLiteral("dialog-confirm")));
         }
         if (call.startsWith(QLatin1String("prompt")) && !typed.isEmpty() && button == QLatin1String("scriptDialogAccept")) {
-            m_app->keepPicture(QStringLiteral("dialog-prompt"));
+            QVERIFY(m_app->keepPicture(QStringLiteral("dialog-prompt")));
         }
-        m_app->clickShown(button.toLatin1().constData());
+        QVERIFY(m_app->clickShown(button.toLatin1().constData()));
 
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer ") + returned, kTimeoutMs);
         QTRY_VERIFY(!m_app->shownItem("scriptDialogAccept"));
@@ -200,7 +200,7 @@ private slots:
         m_app->click("addressInput");
         QTRY_VERIFY_WITH_TIMEOUT(m_app->shell()->property("addressFocused").toBool(), kTimeoutMs);
         QVERIFY(m_app->shownItem("scriptDialogAccept"));
-        m_app->clickShown("scriptDialogAccept");
+        QVERIFY(m_app->clickShown("scriptDialogAccept"));
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer true"), kTimeoutMs);
     }
 
@@ -225,9 +225,9 @@ private slots:
         m_app->typeAddress(other);
         QVERIFY(m_app->waitShown("scriptDialogAccept"));
         if (!leave) {
-            m_app->keepPicture(QStringLiteral("dialog-leave"));
+            QVERIFY(m_app->keepPicture(QStringLiteral("dialog-leave")));
         }
-        m_app->clickShown(leave ? "scriptDialogAccept" : "scriptDialogCancel");
+        QVERIFY(m_app->clickShown(leave ? "scriptDialogAccept" : "scriptDialogCancel"));
 
         if (leave) {
             m_app->waitForDocument(other);
@@ -325,9 +325,9 @@ private slots:
             typeInto("signInUser", QString::fromLatin1(kUser));
             typeInto("signInPassword", password);
             if (password == QLatin1String(kPassword) && passwords.size() == 1) {
-                m_app->keepPicture(QStringLiteral("sign-in"));
+                QVERIFY(m_app->keepPicture(QStringLiteral("sign-in")));
             }
-            m_app->clickShown("signInSubmit");
+            QVERIFY(m_app->clickShown("signInSubmit"));
             if (password != QLatin1String(kPassword)) {
                 // Asked again, with the fields empty.
                 QTRY_VERIFY_WITH_TIMEOUT(m_app->shownItem("signInPassword") &&
@@ -336,7 +336,7 @@ private slots:
             }
         }
         if (passwords.isEmpty()) {
-            m_app->clickShown("signInCancel");
+            QVERIFY(m_app->clickShown("signInCancel"));
         }
         m_app->waitForDocument(address);
         QTRY_COMPARE_WITH_TIMEOUT(this->title(), title, kTimeoutMs);
@@ -371,8 +371,8 @@ private slots:
         QCOMPARE(m_app->find("omniboxIcon")->property("name").toString(), QStringLiteral("gpp_bad"));
 
         if (!goOn) {
-            m_app->keepPicture(QStringLiteral("certificate-error"));
-            m_app->clickShown("backToSafetyButton");
+            QVERIFY(m_app->keepPicture(QStringLiteral("certificate-error")));
+            QVERIFY(m_app->clickShown("backToSafetyButton"));
             m_app->waitForDocument(before);
             QVERIFY(!m_app->shownItem("certificateInterstitial"));
             QTRY_COMPARE_WITH_TIMEOUT(m_app->shell()->property("addressText").toString(), before, kTimeoutMs);
@@ -382,8 +382,8 @@ private slots:
             QVERIFY(!this->host()->certificates()->notSecure());
             return;
         }
-        m_app->clickShown("certificateAdvancedButton");
-        m_app->clickShown("certificateProceedButton");
+        QVERIFY(m_app->clickShown("certificateAdvancedButton"));
+        QVERIFY(m_app->clickShown("certificateProceedButton"));
         m_app->waitForDocument(address);
         QCOMPARE(title(), QStringLiteral("Plain"));
         QVERIFY(!m_app->shownItem("certificateInterstitial"));
@@ -403,7 +403,7 @@ private slots:
         QVERIFY(m_app->waitShown("fullScreenHint"));
         auto* page = qobject_cast<QQuickItem*>(m_app->find("pageArea"));
         QTRY_COMPARE(page->mapToScene(QPointF(0, 0)), QPointF(0, 0));
-        m_app->keepPicture(QStringLiteral("fullscreen-hint"));
+        QVERIFY(m_app->keepPicture(QStringLiteral("fullscreen-hint")));
 
         m_app->webView()->forceActiveFocus();
         QTest::keyClick(m_app->window, Qt::Key_Escape);
@@ -424,8 +424,8 @@ private slots:
         runSoon(QStringLiteral("document.title = 'answer ' + String(confirm('Delete the draft?'));"));
         QVERIFY(m_app->waitShown("scriptDialogAccept"));
         QVERIFY(m_app->shownItem("scriptDialogMessage")->mapToScene(QPointF(m_app->shownItem("scriptDialogMessage")->width(), 0)).x() <= 430);
-        m_app->keepPicture(QStringLiteral("phone-dialog-confirm"));
-        m_app->clickShown("scriptDialogCancel");
+        QVERIFY(m_app->keepPicture(QStringLiteral("phone-dialog-confirm")));
+        QVERIFY(m_app->clickShown("scriptDialogCancel"));
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer false"), kTimeoutMs);
         m_app->window->resize(before);
     }

@@ -306,7 +306,8 @@ private slots:
         m_app->typeAddress(at("/opener"));
         m_app->waitForDocument(at("/opener"));
         const qint64 opener = activeTab();
-        QVERIFY(m_app->clickInPage("#button"));
+        // Without a gesture: a click now opens its tab without the question.
+        m_app->evaluateInPage("window.open('/opened?by=script'), ''");
         QObject* dialog = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((dialog = m_app->find("popupQuestionDialog")) && dialog->property("visible").toBool(),
                                  kTimeoutMs);
