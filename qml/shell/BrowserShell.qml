@@ -112,6 +112,10 @@ FocusScope {
                 phoneBar.item.addressText = addressText
         }
         onErrorReported: function (message) { AppToast.error(root, message) }
+        onDownloadStarted: function (fileName) {
+            AppToast.withAction(root, root.l10n.t("downloadStartedToast", "Downloading %1").arg(fileName),
+                                root.l10n.t("showInFolder", "Show"), function () { root.overlay().openDownloads() })
+        }
     }
 
     // The start-up page is asked for before the chrome exists. The web engine runs its side of

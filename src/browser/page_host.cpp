@@ -2,6 +2,7 @@
 
 #include "core/browsing_tables.h"
 
+#include <QQmlEngine>
 #include <QWebEngineScript>
 
 namespace brindle {
@@ -25,6 +26,7 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
       m_zoom(services.tables ? *services.tables : BrowsingTables::profile(), this),
       m_print(this),
       m_adShield(this),
+      m_favicon(this),
       m_view(m_scripts, m_navigation, m_chrome, m_editing, this),
       m_menu(m_view, m_navigation, this),
       m_bridge(this),
@@ -49,6 +51,10 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
     connect(&m_navigation, &PageNavigation::urlChanged, this,
             [this](const QString& address) { m_zoom.showAddress(QUrl(address)); });
     connect(&m_zoom, &PageZoom::errorReported, &m_navigation, &PageNavigation::errorReported);
+    connect(&m_view, &PageViewLink::iconChanged, this, [this](const QUrl& icon, const QUrl& pageAddress) {
+        m_favicon.handleIcon(qmlEngine(m_view.view()), icon, pageAddress.toString());
+    });
+    connect(&m_favicon, &PageFavicon::errorReported, &m_navigation, &PageNavigation::errorReported);
     connect(&m_view, &PageViewLink::shownChanged, this, [this] { setShown(m_view.shown()); });
     connect(&m_view, &PageViewLink::audibleChanged, this, &PageHost::audibleChanged);
     registerHandlers();

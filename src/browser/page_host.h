@@ -9,6 +9,7 @@
 #include "page_host_developer.h"
 #include "page_host_dialogs.h"
 #include "page_host_editing.h"
+#include "page_host_favicon.h"
 #include "page_host_files.h"
 #include "page_host_full_screen.h"
 #include "page_host_find.h"
@@ -79,6 +80,7 @@ public:
     PagePrint* print() { return &m_print; }
     PageAdShield* adShield() { return &m_adShield; }
     PageMenu* menu() { return &m_menu; }
+    PageFavicon* favicon() { return &m_favicon; }
     PageScripts* scripts() { return &m_scripts; }
     PageHostBridge* bridge() { return &m_bridge; }
     QQmlWebChannel* channel() { return &m_channel; }
@@ -140,6 +142,7 @@ private:
     PageZoom m_zoom;
     PagePrint m_print;
     PageAdShield m_adShield;
+    PageFavicon m_favicon;
     PageViewLink m_view;
     PageMenu m_menu;
     PageHostBridge m_bridge;

@@ -49,7 +49,7 @@ bool PageViewLink::attach(QObject* view)
         followSignal("loadingChanged", SLOT(handleLoadingChanged(QWebEngineLoadingInfo))) &&
         followSignal("navigationRequested", SLOT(handleNavigationRequest(QWebEngineNavigationRequest*))) &&
         follow("loadProgress", SLOT(handleLoadProgress())) && follow("title", SLOT(handleTitle())) &&
-        follow("url", SLOT(handleUrl())) && follow("scrollPosition", SLOT(handleScrollPosition())) &&
+        follow("url", SLOT(handleUrl())) && follow("icon", SLOT(handleIcon())) && follow("scrollPosition", SLOT(handleScrollPosition())) &&
         follow("renderProcessPid", SLOT(handleRenderProcessPid())) &&
         followSignal("renderProcessTerminated", SLOT(handleRenderProcessTerminated())) &&
         follow("recentlyAudible", SLOT(handleAudible())) &&
@@ -289,6 +289,11 @@ void PageViewLink::handleUrl()
 {
     m_navigation.handleHistoryUpdate(m_view->property("url").toUrl(), m_view->property("canGoBack").toBool(),
                                      m_view->property("canGoForward").toBool());
+}
+
+void PageViewLink::handleIcon()
+{
+    emit iconChanged(m_view->property("icon").toUrl(), m_view->property("url").toUrl());
 }
 
 void PageViewLink::handleScrollPosition()

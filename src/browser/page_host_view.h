@@ -79,6 +79,9 @@ signals:
     void featurePermissionRequested(const QUrl& securityOrigin, int feature);
     void permissionRequested(const QUrl& securityOrigin, const QByteArray& engineFeature);
     void contextMenuRequested(QObject* request);
+    // The view names another icon (an image://favicon/ address, empty while there is none) for
+    // the page at `pageAddress`.
+    void iconChanged(const QUrl& icon, const QUrl& pageAddress);
 
 private slots:
     void handleLoadingChanged(const QWebEngineLoadingInfo& info);
@@ -86,6 +89,7 @@ private slots:
     void handleLoadProgress();
     void handleTitle();
     void handleUrl();
+    void handleIcon();
     void handleScrollPosition();
     void handleRenderProcessPid();
     void handleRenderProcessTerminated();

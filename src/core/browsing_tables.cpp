@@ -4,6 +4,7 @@
 #include "internal/db_schema.h"
 #include "internal/db_unit.h"
 #include "navigation_input.h"
+#include "sql_like.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -43,12 +44,13 @@ bool BrowsingTables::getBool(const QString& key, bool fallback) { return interna
 
 QList<TabRow> BrowsingTables::listTabs()
 {
-    SQLite::Statement query(db(), "SELECT id, url, title, last_active, asleep, is_active FROM tabs ORDER BY id ASC");
+    SQLite::Statement query(db(),
+                            "SELECT id, url, title, last_active, asleep, is_active, favicon FROM tabs ORDER BY id ASC");
     QList<TabRow> rows;
     while (query.executeStep()) {
         rows.append(TabRow{query.getColumn(0).getInt64(), text(query.getColumn(1)), text(query.getColumn(2)),
                            query.getColumn(3).getInt64(), query.getColumn(4).getInt() == 1,
-                           query.getColumn(5).getInt() == 1});
+                           query.getColumn(5).getInt() == 1, text(query.getColumn(6))});
     }
     return rows;
 }
@@ -80,6 +82,8 @@ void BrowsingTables::updateTab(qint64 id, const TabUpdate& update)
         assignments << QStringLiteral("url = ?");
     if (update.title)
         assignments << QStringLiteral("title = ?");
+    if (update.favicon)
+        assignments << QStringLiteral("favicon = ?");
     if (update.asleep)
         assignments << QStringLiteral("asleep = ?");
     if (update.active)
@@ -96,6 +100,8 @@ void BrowsingTables::updateTab(qint64 id, const TabUpdate& update)
         statement.bind(index++, utf8(*update.url));
     if (update.title)
         statement.bind(index++, utf8(*update.title));
+    if (update.favicon)
+        statement.bind(index++, utf8(*update.favicon));
     if (update.asleep)
         statement.bind(index++, *update.asleep ? 1 : 0);
     if (update.active)
@@ -108,16 +114,36 @@ void BrowsingTables::updateTab(qint64 id, const TabUpdate& update)
 
 void BrowsingTables::clearActiveFlags() { db().exec("UPDATE tabs SET is_active = 0"); }
 
-QList<HistoryRow> BrowsingTables::listHistory()
+namespace {
+
+// The rows of a query of id, url, title and visited_at.
+QList<HistoryRow> historyRows(SQLite::Statement& query)
 {
-    SQLite::Statement query(db(), "SELECT id, url, title, visited_at FROM history ORDER BY visited_at DESC LIMIT ?");
-    query.bind(1, LocalDb::kHistoryLimit);
     QList<HistoryRow> rows;
     while (query.executeStep()) {
         rows.append(HistoryRow{query.getColumn(0).getInt64(), text(query.getColumn(1)), text(query.getColumn(2)),
                                query.getColumn(3).getInt64()});
     }
     return rows;
+}
+
+} // namespace
+
+QList<HistoryRow> BrowsingTables::listHistory()
+{
+    SQLite::Statement query(db(), "SELECT id, url, title, visited_at FROM history ORDER BY visited_at DESC LIMIT ?");
+    query.bind(1, LocalDb::kHistoryLimit);
+    return historyRows(query);
+}
+
+QList<HistoryRow> BrowsingTables::searchHistory(const QString& needle)
+{
+    SQLite::Statement query(db(), "SELECT id, url, title, visited_at FROM history "
+                                  "WHERE url LIKE ?1 ESCAPE '\\' OR title LIKE ?1 ESCAPE '\\' "
+                                  "ORDER BY visited_at DESC LIMIT ?2");
+    query.bind(1, utf8(likeContainsPattern(needle)));
+    query.bind(2, LocalDb::kHistoryLimit);
+    return historyRows(query);
 }
 
 void BrowsingTables::addHistory(const QString& url, const QString& title)
@@ -150,6 +176,13 @@ void BrowsingTables::deleteHistory(qint64 id)
 }
 
 void BrowsingTables::clearHistory() { db().exec("DELETE FROM history"); }
+
+void BrowsingTables::clearHistorySince(qint64 sinceMs)
+{
+    SQLite::Statement remove(db(), "DELETE FROM history WHERE visited_at >= ?");
+    remove.bind(1, static_cast<int64_t>(sinceMs));
+    remove.exec();
+}
 
 std::optional<double> BrowsingTables::siteZoom(const QString& host)
 {

@@ -38,6 +38,11 @@ public:
     void addHistory(const QString& url, const QString& title);
     void deleteHistory(qint64 id);
     void clearHistory();
+    // The entries whose address or title contains `needle` (ASCII letters in any case; "%" and
+    // "_" are plain characters), newest first.
+    QList<HistoryRow> searchHistory(const QString& needle);
+    // Deletes the entries visited at or after `sinceMs` (ms since the epoch).
+    void clearHistorySince(qint64 sinceMs);
 
     // The page zoom of a host; none when the host has no level of its own. A host at the
     // default level has no row, so the table only ever holds the sites the user changed.

@@ -20,12 +20,15 @@ struct TabRow {
     qint64 lastActive = 0;
     bool asleep = false;
     bool isActive = false;
+    // The file address of the page's icon; empty while none is known.
+    QString favicon{};
 };
 
 // Columns of a tab to change; absent members stay as they are.
 struct TabUpdate {
     std::optional<QString> url;
     std::optional<QString> title;
+    std::optional<QString> favicon;
     std::optional<bool> asleep;
     std::optional<bool> active;
     bool touchActive = false;

@@ -3,6 +3,7 @@
 #include "js_text.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace brindle {
 namespace {
@@ -38,6 +39,15 @@ QString searchAddress(const QString& query, const QString& searchTemplate)
 {
     QString search = searchTemplate;
     return search.replace(QLatin1String("{query}"), encodeUriComponent(query));
+}
+
+QString withoutUserInfo(const QString& address)
+{
+    const QUrl url(address);
+    if (!url.isValid() || (url.userName().isEmpty() && url.password().isEmpty())) {
+        return address;
+    }
+    return url.adjusted(QUrl::RemoveUserInfo).toString();
 }
 
 bool isWebViewScheme(const QString& scheme)

@@ -13,6 +13,10 @@ QString resolveNavigationInput(const QString& input, const QString& searchTempla
 
 // The search for `query` through `searchTemplate` (every "{query}" replaced by the encoded text).
 QString searchAddress(const QString& query, const QString& searchTemplate);
+// The address as the browser stores and shows it: without the user name and password an address
+// typed as "scheme://user:password@host/..." carries (the navigation itself keeps them). Text
+// without user info comes back unchanged.
+QString withoutUserInfo(const QString& address);
 
 // Schemes the web view shows itself; anything else goes to another application.
 bool isWebViewScheme(const QString& scheme);

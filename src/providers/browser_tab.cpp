@@ -6,7 +6,7 @@ namespace brindle {
 
 BrowserTab BrowserTab::fromRow(const TabRow& row)
 {
-    return BrowserTab{row.id, row.url, row.title, row.lastActive, row.asleep, row.isActive};
+    return BrowserTab{row.id, row.url, row.title, row.lastActive, row.asleep, row.isActive, row.favicon};
 }
 
 bool BrowserTab::isHome() const { return url.isEmpty() || url == QLatin1String(kHomeAddress); }

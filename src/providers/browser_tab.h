@@ -14,6 +14,8 @@ struct BrowserTab {
     Q_PROPERTY(qint64 id MEMBER id CONSTANT)
     Q_PROPERTY(QString url MEMBER url CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
+    // The file address of the page's icon; empty for the generic one.
+    Q_PROPERTY(QString favicon MEMBER favicon CONSTANT)
     Q_PROPERTY(qint64 lastActive MEMBER lastActive CONSTANT)
     Q_PROPERTY(bool asleep MEMBER asleep CONSTANT)
     Q_PROPERTY(bool isActive MEMBER isActive CONSTANT)
@@ -26,6 +28,7 @@ public:
     qint64 lastActive = 0; // ms since the epoch
     bool asleep = false;
     bool isActive = false;
+    QString favicon{};
 
     static BrowserTab fromRow(const TabRow& row);
     bool isHome() const;

@@ -1,5 +1,11 @@
 #include "history_controller.h"
 
+#include "core/browsing_tables.h"
+#include "core/clock.h"
+#include "core/navigation_input.h"
+
+#include <QTimeZone>
+
 namespace brindle {
 
 HistoryController::HistoryController(BrowsingTables& tables, QObject* parent) : ListController(parent), m_tables(tables)
@@ -18,7 +24,9 @@ void HistoryController::reload()
 
 void HistoryController::record(const QString& url, const QString& title)
 {
-    m_tables.addHistory(url, title);
+    // Kept without the user name and password a typed address may carry: history is shown on the
+    // home screen and in suggestions.
+    m_tables.addHistory(withoutUserInfo(url), title);
     reload();
 }
 
@@ -32,6 +40,42 @@ void HistoryController::clear()
 {
     m_tables.clearHistory();
     replace(this, m_model, {});
+}
+
+void HistoryController::clearRange(HistoryRange range)
+{
+    const std::optional<qint64> start = historyRangeStart(range, QDateTime::fromMSecsSinceEpoch(Clock::nowMs()));
+    if (!start) {
+        clear();
+        return;
+    }
+    m_tables.clearHistorySince(*start);
+    reload();
+}
+
+QList<HistoryItem> HistoryController::search(const QString& needle) const
+{
+    QList<HistoryItem> items;
+    for (const HistoryRow& row : m_tables.searchHistory(needle)) {
+        items.append(HistoryItem::fromRow(row));
+    }
+    return items;
+}
+
+std::optional<qint64> historyRangeStart(HistoryRange range, const QDateTime& now)
+{
+    constexpr qint64 kHourMs = 60 * 60 * 1000;
+    switch (range) {
+    case HistoryRange::LastHour:
+        return now.toMSecsSinceEpoch() - kHourMs;
+    case HistoryRange::Today:
+        return QDateTime(now.date(), QTime(0, 0), now.timeZone()).toMSecsSinceEpoch();
+    case HistoryRange::LastWeek:
+        return now.toMSecsSinceEpoch() - 7 * 24 * kHourMs;
+    case HistoryRange::Everything:
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 QList<HistoryItem> historySuggestionsFor(const QList<HistoryItem>& history, const QString& query, bool fieldFocused)

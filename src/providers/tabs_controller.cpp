@@ -5,6 +5,7 @@
 #include "core/navigation_input.h"
 #include "core/setting_keys.h"
 #include "dev_panel_sessions_controller.h"
+#include "services/favicon_store.h"
 #include "services/tab_pictures.h"
 
 #include <algorithm>
@@ -26,7 +27,12 @@ qint64 insertActiveRow(BrowsingTables& tables, const QString& url)
     qint64 id = 0;
     tables.transaction([&] {
         tables.clearActiveFlags();
-        id = tables.insertTab(url);
+        id = tables.insertTab(withoutUserInfo(url));
+        if (const QString icon = FaviconStore::iconFor(url); !icon.isEmpty()) {
+            TabUpdate update;
+            update.favicon = icon;
+            tables.updateTab(id, update);
+        }
     });
     return id;
 }
@@ -189,20 +195,35 @@ void TabsController::setTitle(qint64 id, const QString& title)
     reload();
 }
 
-void TabsController::setUrl(qint64 id, const QString& url)
+void TabsController::setUrl(qint64 id, const QString& address)
 {
+    const QString url = withoutUserInfo(address);
     const std::optional<BrowserTab> known = tab(id);
     if (known && known->url == url) {
         return;
     }
     TabUpdate update;
     update.url = url;
+    update.favicon = FaviconStore::iconFor(url);
     m_tables.updateTab(id, update);
     reload();
 }
 
-void TabsController::navigateActive(const QString& url, const std::optional<QString>& title)
+void TabsController::setFavicon(qint64 id, const QString& fileAddress)
 {
+    const std::optional<BrowserTab> known = tab(id);
+    if (!known || known->favicon == fileAddress) {
+        return;
+    }
+    TabUpdate update;
+    update.favicon = fileAddress;
+    m_tables.updateTab(id, update);
+    reload();
+}
+
+void TabsController::navigateActive(const QString& address, const std::optional<QString>& title)
+{
+    const QString url = withoutUserInfo(address);
     if (!m_state.activeId) {
         return;
     }
@@ -213,6 +234,8 @@ void TabsController::navigateActive(const QString& url, const std::optional<QStr
     }
     TabUpdate update;
     update.url = url;
+    // The site's icon as far as it is known; the page's own follows once the engine has it.
+    update.favicon = FaviconStore::iconFor(url);
     update.title = title;
     update.asleep = false;
     update.touchActive = true;

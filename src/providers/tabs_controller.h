@@ -51,6 +51,9 @@ public:
     void setTitle(qint64 id, const QString& title);
     // The address a tab's page went to while another tab was shown; its activity time stays.
     void setUrl(qint64 id, const QString& url);
+    // The page's icon (a file address from FaviconStore) for the tab of `id`. A new address
+    // takes its site's stored icon (or none) by itself.
+    void setFavicon(qint64 id, const QString& fileAddress);
     // Stores a committed navigation on the selected tab and wakes it.
     void navigateActive(const QString& url, const std::optional<QString>& title = std::nullopt);
     // Puts background page tabs to sleep that have been idle for kStaleAfterMs.

@@ -11,9 +11,9 @@ ThemeController::ThemeController(ThemeModeController* mode, bool systemDark, QOb
     connect(m_mode, &ThemeModeController::stateChanged, this, &ThemeController::changed);
 }
 
-bool ThemeController::isDark() const
+bool themeModeIsDark(prefs::AppThemeMode mode, bool systemDark)
 {
-    switch (m_mode->state()) {
+    switch (mode) {
     case prefs::AppThemeMode::light:
         return false;
     case prefs::AppThemeMode::dark:
@@ -21,8 +21,10 @@ bool ThemeController::isDark() const
     case prefs::AppThemeMode::system:
         break;
     }
-    return m_systemDark;
+    return systemDark;
 }
+
+bool ThemeController::isDark() const { return themeModeIsDark(m_mode->state(), m_systemDark); }
 
 const AppThemePalette& ThemeController::app() const { return isDark() ? AppTheme::dark() : AppTheme::light(); }
 

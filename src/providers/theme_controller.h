@@ -12,6 +12,9 @@ namespace brindle {
 
 class ThemeModeController;
 
+// Whether `mode` shows the dark theme while the system is dark or not.
+bool themeModeIsDark(prefs::AppThemeMode mode, bool systemDark);
+
 // Resolves the stored theme mode against the system's brightness and offers the palettes and
 // type styles that follow from it. Screens bind to this, never to the mode directly.
 class ThemeController : public QObject {

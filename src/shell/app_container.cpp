@@ -1,5 +1,6 @@
 #include "app_container.h"
 
+#include "browser/page_color_scheme.h"
 #include "core/errors.h"
 #include "cpp_owned_singleton.h"
 #include "core/layout_rules.h"
@@ -239,6 +240,13 @@ WebProfile* AppContainer::webProfile()
             new WebProfile(adBlockEnabled(), m_outer->activeFilters(), this, WebProfile::Storage::OffTheRecord);
     }
     if (!m_webProfile) {
+        // Before the engine starts with this first profile: pages learn the theme only then. The
+        // stored mode is read here, as the theme's controller publishes it only a turn later.
+        const std::optional<QString> mode =
+            LocalDb::isOpen() ? LocalDb::getSetting(QString::fromLatin1(settings::kThemeMode)) : std::nullopt;
+        choosePageColorScheme(themeModeIsDark(
+            prefs::enumFromName<prefs::AppThemeMode>(mode.value_or(QString())).value_or(prefs::AppThemeMode::system),
+            m_options.systemDark));
         auto* lists = new ActiveFilters;
         m_webProfile = new WebProfile(adBlockEnabled(), lists, this);
         // Owned by the profile, so it goes only after the profile has detached the interceptor

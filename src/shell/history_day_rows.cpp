@@ -105,6 +105,7 @@ void HistoryDayRows::rebuild()
             {QStringLiteral("id"), item.value(QStringLiteral("id"))},
             {kUrl, url},
             {QStringLiteral("displayTitle"), item.value(QStringLiteral("displayTitle"))},
+            {QStringLiteral("favicon"), item.value(QStringLiteral("favicon"))},
             {QStringLiteral("detail"),
              ChromeLogic::hostOrAddress(url) + kDetailSeparator + locale.toString(visited.time(), u"HH:mm")}});
     }

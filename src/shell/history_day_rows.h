@@ -17,7 +17,7 @@ namespace brindle {
 // history controller's model it is followed, so every change of the history redraws the rows.
 //   locale: the active language's code ("en", "de"); dates and times are written in it.
 //   todayText: the header of the current day, already localized.
-//   rows: [{kind: "day", text} | {kind: "entry", id, url, displayTitle, detail}, ...], where
+//   rows: [{kind: "day", text} | {kind: "entry", id, url, displayTitle, favicon, detail}, ...], where
 //         detail is the host (or the whole address) and the visit time: "example.org  ·  09:05".
 class HistoryDayRows : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "settings_actions.h"
 
 #include "app_container.h"
+#include "browser/page_color_scheme.h"
 #include "core/app_config.h"
 #include "core/errors.h"
 #include "core/l10n_catalog.h"
@@ -32,6 +33,7 @@ void SettingsActions::setContainer(AppContainer* container)
     m_container = container;
     if (m_container) {
         connect(m_container->themeMode(), &ThemeModeController::stateChanged, this, &SettingsActions::themeModeChanged);
+        connect(m_container->theme(), &ThemeController::changed, this, &SettingsActions::themeModeChanged);
     }
     emit containerChanged();
     emit themeModeChanged();
@@ -40,6 +42,12 @@ void SettingsActions::setContainer(AppContainer* container)
 QString SettingsActions::themeMode() const
 {
     return m_container ? prefs::enumName(m_container->themeMode()->state()) : QString();
+}
+
+bool SettingsActions::pagesThemeAfterRestart() const
+{
+    const std::optional<bool> pagesDark = pagesStartedDark();
+    return m_container && pagesDark && *pagesDark != m_container->theme()->isDark();
 }
 
 QString SettingsActions::versionLabel() { return QString::fromLatin1(config::kVersionLabel); }

@@ -20,6 +20,9 @@ class SettingsActions : public QObject {
     Q_PROPERTY(brindle::AppContainer* container READ container WRITE setContainer NOTIFY containerChanged)
     // The theme mode's name: "light", "dark" or "system".
     Q_PROPERTY(QString themeMode READ themeMode NOTIFY themeModeChanged)
+    // The theme's brightness differs from the one the pages started with (they follow it from
+    // the next start): the theme row says so.
+    Q_PROPERTY(bool pagesThemeAfterRestart READ pagesThemeAfterRestart NOTIFY themeModeChanged)
     Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
     // Where exportData writes its backups, so the import's file dialog opens there.
     Q_PROPERTY(QUrl exportFolder READ exportFolder CONSTANT)
@@ -30,6 +33,7 @@ public:
     AppContainer* container() const { return m_container; }
     void setContainer(AppContainer* container);
     QString themeMode() const;
+    bool pagesThemeAfterRestart() const;
     static QString versionLabel();
     static QUrl exportFolder();
 

@@ -98,6 +98,16 @@ void ShellController::followPage(PageHost* host)
             reportFailures([&] { m_container->tabs()->setTitle(host->tabId(), title); });
         }
     });
+    connect(host->favicon(), &PageFavicon::stored, this,
+            [this, host](const QString&, const QString& fileAddress, bool firstForSite) {
+                reportFailures([&] {
+                    m_container->tabs()->setFavicon(host->tabId(), fileAddress);
+                    // The history's rows of that site show the icon from now on.
+                    if (firstForSite) {
+                        m_container->history()->reload();
+                    }
+                });
+            });
     followWhileShown(host, navigation, &PageNavigation::navigationState, &ShellController::handleNavigationState);
     followWhileShown(host, navigation, &PageNavigation::progressReported, &ShellController::handleLoadProgress);
     connect(navigation, &PageNavigation::errorReported, this, &ShellController::errorReported);
@@ -117,7 +127,8 @@ void ShellController::activatePage()
     m_canGoForward = navigation && navigation->canGoForward();
     m_pageProgress = navigation ? navigation->progress() : 0;
     m_pageLoading = navigation && navigation->loading();
-    m_pageUrl = navigation ? navigation->address() : QString();
+    // The chrome shows and stores a page's address without the user info it may carry.
+    m_pageUrl = navigation ? withoutUserInfo(navigation->address()) : QString();
     if (host) {
         // A page shown again comes with the chrome around it, as a page does after its load.
         host->chrome()->revealChrome();
@@ -290,7 +301,7 @@ void ShellController::openAddress(const QString& text)
     m_container->tabs()->navigateActive(target);
     m_showHome = false;
     resetPhoneChrome();
-    setAddressText(target);
+    setAddressText(withoutUserInfo(target));
     emit stateChanged();
     updateWindowTitle();
     loadInPage(target);
@@ -498,11 +509,11 @@ void ShellController::resumed()
 
 void ShellController::handlePageUrl(const QString& url)
 {
-    m_pageUrl = url;
+    m_pageUrl = withoutUserInfo(url);
     if (!m_addressFocused) {
-        setAddressText(url);
+        setAddressText(m_pageUrl);
     }
-    reportFailures([&] { m_container->tabs()->navigateActive(url); });
+    reportFailures([&] { m_container->tabs()->navigateActive(m_pageUrl); });
 }
 
 void ShellController::handleDownloadRequest(QWebEngineDownloadRequest* request)
@@ -512,7 +523,10 @@ void ShellController::handleDownloadRequest(QWebEngineDownloadRequest* request)
     }
     reportFailures([&] {
         DownloadHistoryService* downloads = m_container->downloadHistory();
-        downloads->start(new WebEngineDownload(request, downloads));
+        const DownloadItem started = downloads->start(new WebEngineDownload(request, downloads));
+        if (started.state == DownloadState::inProgress) {
+            emit downloadStarted(started.fileName);
+        }
         if (!m_pageUrl.isEmpty()) {
             if (!m_addressFocused) {
                 setAddressText(m_pageUrl);

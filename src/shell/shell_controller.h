@@ -154,6 +154,8 @@ signals:
     void phoneLayoutChanged();
     // A failed action's text, for a toast.
     void errorReported(const QString& message);
+    // A page's download began, saved as `fileName` in the downloads folder.
+    void downloadStarted(const QString& fileName);
     // The address field should take (or give up) the keyboard focus.
     void focusAddressRequested(bool focus);
 

@@ -4,13 +4,16 @@
 #include "browser/page_host.h"
 #include "core/browsing_tables.h"
 #include "core/local_db.h"
+#include "providers/download_history_service.h"
 #include "providers/history_controller.h"
 #include "running_browser.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QPdfDocument>
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>
@@ -26,6 +29,18 @@ using App = test::RunningBrowser;
 using test::kTimeoutMs;
 
 namespace {
+
+// A 16 px square of one colour, as PNG.
+std::string pngOf(QColor color)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toStdString();
+}
 
 } // namespace
 
@@ -79,6 +94,25 @@ private slots:
                                    "<p>apple pie</p><p>APPLE</p><p>green apple</p>");
             test::htmlRoute(routes, "/other", "<title>Other</title><p>no fruit here</p>");
             test::htmlRoute(routes, "/words", "<title>Words</title><p>Brindle prints this sentence</p>");
+            test::htmlRoute(routes, "/iconic", "<title>Iconic</title><link rel=icon href=/green.png><p>icon</p>");
+            routes.Get("/green.png", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content(pngOf(QColor(0, 160, 0)), "image/png");
+            });
+            routes.Get("/report.csv", [](const httplib::Request&, httplib::Response& response) {
+                response.set_header("Content-Disposition", "attachment; filename=\"report.csv\"");
+                response.set_content("a,b\n1,2\n", "text/csv");
+            });
+            // Basic authentication as "ann:s3cret": only a navigation that kept the typed user
+            // info gets the page.
+            routes.Get("/private", [](const httplib::Request& request, httplib::Response& response) {
+                if (request.get_header_value("Authorization") == "Basic YW5uOnMzY3JldA==") {
+                    response.set_content("<title>Private</title><p>behind a password</p>", "text/html");
+                    return;
+                }
+                response.status = 401;
+                response.set_header("WWW-Authenticate", "Basic realm=\"test\"");
+                response.set_content("denied", "text/plain");
+            });
         });
         m_profile = std::make_unique<test::TempProfile>();
         start();
@@ -271,6 +305,93 @@ private slots:
         QTRY_COMPARE(m_app->shell()->property("tabCount").toInt(), tabs + 1);
         m_app->waitForDocument(other);
         QCOMPARE(m_app->container.tabs()->state().active()->url, other);
+    }
+
+    // An address typed with a user name and password signs in, but the field, the tab row, the
+    // history row and the suggestions carry it without the user info.
+    void userInfoIsNeverShownOrStored()
+    {
+        const QString plain = at("127.0.0.1", "/private");
+        const QString typed = QString(plain).replace(QLatin1String("http://"), QLatin1String("http://ann:s3cret@"));
+        m_app->typeAddress(typed);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("document.title")), QString("Private"),
+                                  kTimeoutMs);
+        m_app->waitForPageLoaded();
+        QTRY_COMPARE(m_app->container.history()->state().value(0).url, plain);
+        QCOMPARE(m_app->container.history()->state().value(0).title, QString("Private"));
+        QCOMPARE(m_app->container.tabs()->state().active()->url, plain);
+        QCOMPARE(m_app->shell()->property("addressText").toString(), plain);
+        for (const HistoryRow& row : LocalDb::listHistory()) {
+            QVERIFY2(!row.url.contains(QLatin1String("s3cret")) && !row.url.contains(QLatin1String("ann@")),
+                     qPrintable(row.url));
+        }
+        for (const TabRow& row : LocalDb::listTabs()) {
+            QVERIFY2(!row.url.contains(QLatin1String("s3cret")), qPrintable(row.url));
+        }
+        m_app->typeIntoAddressField("private");
+        QTRY_VERIFY(!m_app->suggestionRows().isEmpty());
+        for (const QVariant& item : m_app->shell()->property("suggestions").toList()) {
+            QVERIFY(!item.value<HistoryItem>().url.contains(QLatin1String("s3cret")));
+        }
+        pressOnWindow(Qt::Key_Escape);
+        pressOnWindow(Qt::Key_Escape);
+    }
+
+    // The engine's icon of a page is kept in the profile, named in the tab's row, and shown by
+    // the tab strip and the history's suggestions.
+    void faviconIsStoredAndShown()
+    {
+        const QString address = at("127.0.0.1", "/iconic");
+        open(address);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->container.tabs()->state().active()->favicon.isEmpty(), kTimeoutMs);
+        const qint64 tabId = m_app->container.tabs()->state().active()->id;
+        const QList<TabRow> rows = LocalDb::listTabs();
+        const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const TabRow& r) { return r.id == tabId; });
+        QVERIFY(row != rows.cend());
+        const QString file = QUrl(row->favicon).toLocalFile();
+        QVERIFY2(file.startsWith(m_profile->path()), qPrintable(row->favicon));
+        const QImage stored(file);
+        QVERIFY(!stored.isNull());
+        QCOMPARE(stored.pixelColor(stored.width() / 2, stored.height() / 2), QColor(0, 160, 0));
+        QTRY_VERIFY(std::any_of(m_app->container.history()->state().cbegin(), m_app->container.history()->state().cend(),
+                                [&](const HistoryItem& item) { return item.url == address && item.favicon == row->favicon; }));
+        const auto shownInStrip = [this] {
+            for (QQuickItem* icon : m_app->shownItems("siteFavicon")) {
+                if (icon->property("status").toInt() == 1 /* Image.Ready */) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shownInStrip(), kTimeoutMs);
+        // Another page of the site takes the icon at once.
+        const QString other = at("127.0.0.1", "/other");
+        open(other);
+        QCOMPARE(m_app->container.tabs()->state().active()->favicon, row->favicon);
+    }
+
+    // A download says so in the window at once; its button opens the downloads screen.
+    void startedDownloadShowsAToastThatOpensTheDownloads()
+    {
+        open(at("127.0.0.1", "/words"));
+        m_app->evaluateInPage(QStringLiteral("location.href = '/report.csv'"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->find("appToastCard") &&
+                                     m_app->find("appToastCard")->property("message").toString() ==
+                                         QLatin1String("Downloading report.csv"),
+                                 kTimeoutMs);
+        QCOMPARE(m_app->find("appToastCard")->property("actionLabel").toString(), QString("Show"));
+        QTRY_VERIFY(!m_app->shownItems("toastActionButton").isEmpty());
+        m_app->clickAt(m_app->shownItems("toastActionButton").first(), 0.5);
+        QTRY_VERIFY(m_app->shown("downloadsScreen"));
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_app->container.downloadHistory()->state().cbegin(),
+                                             m_app->container.downloadHistory()->state().cend(),
+                                             [](const DownloadItem& item) {
+                                                 return item.fileName == QLatin1String("report.csv") &&
+                                                        item.state == DownloadState::completed;
+                                             }),
+                                 kTimeoutMs);
+        QTest::keyClick(m_app->window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_app->shown("downloadsScreen"));
     }
 
     void cleanupTestCase()

@@ -352,6 +352,62 @@ private slots:
         QCOMPARE(rows[1].url, QString("https://b.example/"));
     }
 
+    // Wildcards and the escape character in a search are plain characters; letters match in
+    // any case, in the address or the title.
+    void historySearchMatchesLiterally_data()
+    {
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("title, any case") << "SALE" << QStringList{"https://shop.example/a_b", "https://shop.example/100"};
+        QTest::newRow("address") << "news.example" << QStringList{"https://news.example/x%41"};
+        QTest::newRow("percent is no wildcard") << "100%" << QStringList{"https://shop.example/100"};
+        QTest::newRow("underscore is no wildcard") << "a_b" << QStringList{"https://shop.example/a_b"};
+        QTest::newRow("escaped percent in address") << "x%41" << QStringList{"https://news.example/x%41"};
+        QTest::newRow("backslash") << "C:\\" << QStringList{"https://files.example/"};
+        QTest::newRow("nothing") << "zzz" << QStringList{};
+    }
+
+    void historySearchMatchesLiterally()
+    {
+        QFETCH(QString, needle);
+        QFETCH(QStringList, found);
+        test::TempProfile profile;
+        profile.openDb();
+        qint64 now = 1000;
+        Clock::set([&] { return now; });
+        const QList<std::pair<const char*, const char*>> visits{{"https://news.example/x%41", "Morning news"},
+                                                                {"https://files.example/", "C:\\ listing"},
+                                                                {"https://shop.example/100", "Sale: 100% off"},
+                                                                {"https://shop.example/a_b", "Big sale"},
+                                                                {"https://shop.example/axb", "Other"}};
+        for (const auto& [url, title] : visits) {
+            BrowsingTables::profile().addHistory(QString::fromUtf8(url), QString::fromUtf8(title));
+            now += 1000;
+        }
+        QStringList urls;
+        for (const HistoryRow& row : BrowsingTables::profile().searchHistory(needle)) {
+            urls << row.url;
+        }
+        QCOMPARE(urls, found);
+    }
+
+    void clearingSinceKeepsOlderVisits()
+    {
+        test::TempProfile profile;
+        profile.openDb();
+        qint64 now = 1000;
+        Clock::set([&] { return now; });
+        BrowsingTables::profile().addHistory("https://old.example/", "Old");
+        now = 5000;
+        BrowsingTables::profile().addHistory("https://edge.example/", "Edge");
+        now = 9000;
+        BrowsingTables::profile().addHistory("https://new.example/", "New");
+        BrowsingTables::profile().clearHistorySince(5000);
+        const QList<HistoryRow> rows = BrowsingTables::profile().listHistory();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].url, QString("https://old.example/"));
+    }
+
     void historyIgnoresEmptyAndHome()
     {
         test::TempProfile profile;

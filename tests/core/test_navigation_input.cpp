@@ -62,6 +62,30 @@ private slots:
         QCOMPARE(resolveNavigationInput(input, searchTemplate), expected);
     }
 
+    void userInfoStripped_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("name and password") << "http://ann:s3cret@127.0.0.1:8080/a?b=c#d"
+                                           << "http://127.0.0.1:8080/a?b=c#d";
+        QTest::newRow("name only") << "https://ann@example.org/" << "https://example.org/";
+        QTest::newRow("password only") << "https://:s3cret@example.org/x" << "https://example.org/x";
+        QTest::newRow("encoded at sign in password") << "https://ann:p%40ss@example.org/" << "https://example.org/";
+        QTest::newRow("at sign in the path stays") << "https://example.org/@ann:x" << "https://example.org/@ann:x";
+        QTest::newRow("at sign in the query stays") << "https://example.org/?to=ann:x@b.org"
+                                                    << "https://example.org/?to=ann:x@b.org";
+        QTest::newRow("no user info unchanged") << "https://example.org/a%20b" << "https://example.org/a%20b";
+        QTest::newRow("home") << "about:home" << "about:home";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void userInfoStripped()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        QCOMPARE(withoutUserInfo(address), shown);
+    }
+
     void webViewSchemes_data()
     {
         QTest::addColumn<QString>("scheme");

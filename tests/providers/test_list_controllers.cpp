@@ -7,6 +7,7 @@
 #include "support/temp_profile.h"
 
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace brindle;
@@ -75,6 +76,44 @@ private slots:
         QVERIFY(history.state().isEmpty());
         QVERIFY(BrowsingTables::profile().listHistory().isEmpty());
         QCOMPARE(history.model()->rowCount(), 0);
+    }
+
+    // Ranges end at now, in now's time zone (here two hours east of UTC, 2026-12-14 00:30 local:
+    // the day began half an hour ago).
+    void historyRangeStarts_data()
+    {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<qint64>("msBeforeNow");
+        QTest::newRow("last hour") << int(HistoryRange::LastHour) << qint64(3600 * 1000);
+        QTest::newRow("today") << int(HistoryRange::Today) << qint64(30 * 60 * 1000);
+        QTest::newRow("last 7 days") << int(HistoryRange::LastWeek) << qint64(7 * 24 * 3600 * 1000LL);
+    }
+
+    void historyRangeStarts()
+    {
+        QFETCH(int, range);
+        QFETCH(qint64, msBeforeNow);
+        const QDateTime now(QDate(2026, 12, 14), QTime(0, 30), QTimeZone(2 * 3600));
+        const std::optional<qint64> start = historyRangeStart(HistoryRange(range), now);
+        QVERIFY(start);
+        QCOMPARE(now.toMSecsSinceEpoch() - *start, msBeforeNow);
+        QVERIFY(!historyRangeStart(HistoryRange::Everything, now));
+    }
+
+    void clearingARangeKeepsOlderVisits()
+    {
+        test::TempProfile profile;
+        profile.openDb();
+        qint64 now = 10 * 3600 * 1000;
+        Clock::set([&] { return now; });
+        HistoryController history;
+        history.record("https://two-hours.example/", "Old");
+        now += 90 * 60 * 1000;
+        history.record("https://half-hour.example/", "New");
+        now += 30 * 60 * 1000;
+        history.clearRange(HistoryRange::LastHour);
+        QCOMPARE(urlsOf(history.state()), QStringList({"https://two-hours.example/"}));
+        QCOMPARE(LocalDb::listHistory().size(), 1);
     }
 
     void displayTitle_data()

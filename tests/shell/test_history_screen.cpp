@@ -112,6 +112,13 @@ class TestHistoryScreen : public QObject {
         return card->findChild<QQuickItem*>(QStringLiteral("historyDeleteButton"));
     }
 
+    void typeText(const char* text) const
+    {
+        for (const char* c = text; *c; ++c) {
+            QTest::keyClick(m_env.window(), *c);
+        }
+    }
+
     bool historyHolds(const QString& url) const
     {
         for (const HistoryRow& row : BrowsingTables::profile().listHistory()) {
@@ -195,6 +202,48 @@ private slots:
         QVERIFY(allTexts().contains("Pages you visit appear here"));
         QVERIFY(cardTitles().isEmpty());
         QVERIFY(!shown("historyClearButton"));
+    }
+
+    // The field keeps the entries whose address or title holds its text; its clear button (or
+    // Escape) brings them all back.
+    void searchKeepsTheMatchingEntries()
+    {
+        QTRY_COMPARE(cardTitles().size(), 3);
+        m_env.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_env.window()));
+        m_env.click(shown("historySearchField"));
+        QTRY_VERIFY(shown("historySearchField")->hasActiveFocus());
+        typeText("EXAMPLE.");
+        QTRY_COMPARE(cardTitles(), (QStringList{"<b>x</b>", "News"}));
+        typeText("org");
+        QTRY_COMPARE(cardTitles(), QStringList{"News"});
+        QCOMPARE(shownTexts(QStringLiteral("historyDayHeader")), QStringList{"December 13, 2026"});
+        typeText("%");
+        QTRY_VERIFY(cardTitles().isEmpty());
+        QVERIFY(allTexts().contains("No pages match your search"));
+        m_env.click(shown("historySearchClear"));
+        QTRY_COMPARE(cardTitles().size(), 3);
+        QVERIFY(!shown("historyNoMatches"));
+        typeText("shop");
+        QTRY_COMPARE(cardTitles(), QStringList{"<b>x</b>"});
+        QTest::keyClick(m_env.window(), Qt::Key_Escape);
+        QTRY_COMPARE(cardTitles().size(), 3);
+    }
+
+    // "Today" deletes the visits since midnight and keeps yesterday's.
+    void clearingTodayKeepsEarlierDays()
+    {
+        QTRY_COMPARE(cardTitles().size(), 3);
+        m_env.click(shown("historyClearButton"));
+        QTRY_VERIFY(shown("historyRange_today"));
+        QVERIFY(allTexts().contains("Last hour"));
+        QVERIFY(allTexts().contains("Last 7 days"));
+        m_env.click(shown("historyRange_today"));
+        QTRY_VERIFY(allTexts().contains("Delete the pages visited in this time? This cannot be undone."));
+        m_env.click(shown("confirmButton"));
+        QTRY_VERIFY(allTexts().contains("History cleared"));
+        QTRY_COMPARE(cardTitles(), QStringList{"News"});
+        QCOMPARE(LocalDb::listHistory().size(), 1);
     }
 
     void failuresShowAsErrorToastsAndKeepTheEntries_data()

@@ -96,7 +96,13 @@ Item {
                         height: 30
                         radius: 9
                         color: card.colors.controlActive
-                        MaterialIcon { anchors.centerIn: parent; name: "history"; size: 16; color: card.colors.muted }
+                        SiteIcon {
+                            anchors.centerIn: parent
+                            favicon: row.modelData.favicon
+                            fallback: "history"
+                            size: 16
+                            color: card.colors.muted
+                        }
                     }
 
                     Column {

@@ -3,13 +3,15 @@ import Brindle
 
 // One entry of the history screen: the history tile, the title over the host and visit time,
 // and a compact button that deletes the entry. A tap anywhere else on the card opens it.
-//   title, detail: the two lines, shown as plain text.   deleteTooltip: the delete button's tooltip.
+//   title, detail: the two lines, shown as plain text.   favicon: the site's icon, if stored.   deleteTooltip: the delete button's tooltip.
 //   signal tapped()   signal deleteTapped()
 Rectangle {
     id: card
 
     property string title
     property string detail
+    // The file address of the site's icon; empty for the history tile's own.
+    property string favicon
     property string deleteTooltip
 
     signal tapped()
@@ -46,7 +48,7 @@ Rectangle {
         height: 40
         radius: 12
         color: card.colors.controlActive
-        MaterialIcon { anchors.centerIn: parent; name: "history"; size: 22; color: card.colors.muted }
+        SiteIcon { anchors.centerIn: parent; favicon: card.favicon; fallback: "history"; size: 22; color: card.colors.muted }
     }
 
     Column {

@@ -3,7 +3,9 @@ import QtQuick.Controls.Basic
 import Brindle
 
 // The visited pages, newest first and grouped by day: a tap opens an entry, its close button
-// deletes it, and "Clear history" empties the whole history after a confirmation. Opens over
+// deletes it, the search field above keeps the entries whose address or title contains its text,
+// and "Clear history" deletes the last hour, today, the last seven days or everything after a
+// confirmation. Opens over
 // the whole window and takes the keyboard, on which the list scrolls; the back button or Escape
 // closes it.
 //   signal openRequested(string url): an entry was tapped; the shell closes the screen and goes there.
@@ -35,19 +37,98 @@ FullPage {
 
     HistoryDayRows {
         id: dayRows
-        history: screen.history.model
+        history: actions.searching ? actions.results : screen.history.model
         locale: screen.l10n.locale
         todayText: screen.l10n.t("today")
     }
 
-    ConfirmDialog {
+    ClearHistoryDialog {
         id: confirmClear
         objectName: "historyClearDialog"
-        title: screen.l10n.t("clearHistory")
-        text: screen.l10n.t("clearHistoryConfirm")
-        cancelLabel: screen.l10n.t("cancel")
-        confirmLabel: screen.l10n.t("delete")
-        onAnswered: function (confirmed) { if (confirmed) actions.clear() }
+        onAnswered: function (range) { if (range) actions.clearRange(range) }
+    }
+
+    Rectangle {
+        id: searchBar
+        objectName: "historySearchBar"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 32, 720)
+        height: 40
+        radius: 20
+        visible: !screen.empty
+        color: screen.colors.fieldFill
+        border.width: 1
+        border.color: searchField.activeFocus ? screen.colors.accent : screen.colors.fieldBorder
+
+        MaterialIcon {
+            id: searchGlyph
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            name: "search"
+            size: 18
+            color: screen.colors.muted
+        }
+        InAppTextField {
+            id: searchField
+            objectName: "historySearchField"
+            anchors.left: searchGlyph.right
+            anchors.leftMargin: 10
+            anchors.right: clearSearch.visible ? clearSearch.left : parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: actions.query
+            onTextEdited: actions.query = text
+            color: screen.colors.ink
+            selectionColor: screen.colors.accent
+            font: Providers.themeProvider.ui(14)
+            inputMethodHints: Qt.ImhNoAutoUppercase
+            Keys.onEscapePressed: function (event) {
+                if (actions.searching) {
+                    actions.query = ""
+                    event.accepted = true
+                } else {
+                    event.accepted = false
+                }
+            }
+
+            PlainText {
+                anchors.fill: parent
+                verticalAlignment: Text.AlignVCenter
+                visible: searchField.text.length === 0
+                text: screen.l10n.t("searchHistory")
+                color: screen.colors.muted
+                font: searchField.font
+                elide: Text.ElideRight
+            }
+        }
+        MaterialIcon {
+            id: clearSearch
+            objectName: "historySearchClear"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            visible: actions.searching
+            name: "close"
+            size: 18
+            color: screen.colors.muted
+            TapHandler { onTapped: actions.query = "" }
+        }
+    }
+
+    PlainText {
+        objectName: "historyNoMatches"
+        anchors.top: searchBar.bottom
+        anchors.topMargin: 32
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 48, 420)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        visible: actions.searching && actions.results.length === 0
+        text: screen.l10n.t("historyNoMatches")
+        font: Providers.themeProvider.ui(14)
+        color: screen.colors.muted
     }
 
     Column {
@@ -88,7 +169,8 @@ FullPage {
     ListView {
         id: list
         objectName: "historyList"
-        anchors.top: parent.top
+        anchors.top: searchBar.bottom
+        anchors.topMargin: 10
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 32, 720)
@@ -115,6 +197,7 @@ FullPage {
                 id: entryCard
                 HistoryCard {
                     title: row.modelData.displayTitle
+                    favicon: row.modelData.favicon
                     detail: row.modelData.detail
                     deleteTooltip: screen.l10n.t("delete")
                     onTapped: screen.openRequested(row.modelData.url)

@@ -340,9 +340,10 @@ Item {
                 NumberAnimation { duration: 80 }
             }
 
-            MaterialIcon {
+            SiteIcon {
                 anchors.centerIn: parent
-                name: tab.model.isHome ? "home" : "public"
+                favicon: tab.model.isHome ? "" : tab.model.favicon
+                fallback: tab.model.isHome ? "home" : "public"
                 size: 20
                 color: tab.active ? rail.colors.ink : rail.colors.muted
             }

@@ -126,6 +126,15 @@ Item {
                                       {value: "system", label: panel.t("themeSystem", "System")}]
                             onSelected: function (value) { actions.setThemeMode(value) }
                         }
+                        PlainText {
+                            objectName: "pagesThemeNote"
+                            visible: actions.pagesThemeAfterRestart
+                            width: parent.width - 24
+                            text: panel.t("pagesThemeAfterRestart", "Pages take the new theme after a restart")
+                            color: panel.colors.muted
+                            font: Providers.themeProvider.ui(12.5)
+                            wrapMode: Text.WordWrap
+                        }
                         SegmentedChoice {
                             objectName: "tabLayoutChoice"
                             width: parent.width - 2 * Units.largeSpacing

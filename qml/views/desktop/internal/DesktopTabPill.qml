@@ -3,7 +3,7 @@ import Brindle
 
 // One tab in the desktop tab row.
 //   tabId: the tab's id, passed back with the signals.
-//   title, url, isHome, asleep: from the tab record; the label is "Home" for the home tab,
+//   title, url, favicon, isHome, asleep: from the tab record; the label is "Home" for the home tab,
 //     else the title, or the address when the title is empty.
 //   active: the selected tab (raised, bordered, with a gold underline).
 //   hovered (read-only): the pointer is over the pill; a long title then glides.
@@ -14,6 +14,7 @@ Item {
     property var tabId
     property string title
     property string url
+    property string favicon
     property bool isHome: false
     property bool asleep: false
     property bool active: false
@@ -61,12 +62,13 @@ Item {
             color: ChromeLogic.gold
         }
 
-        MaterialIcon {
+        SiteIcon {
             id: glyph
             anchors.left: parent.left
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            name: ChromeLogic.tabPillIcon(pill.asleep, pill.isHome)
+            favicon: pill.asleep || pill.isHome ? "" : pill.favicon
+            fallback: ChromeLogic.tabPillIcon(pill.asleep, pill.isHome)
             size: 16
             color: pill.colors.muted
         }

@@ -57,6 +57,7 @@ Item {
             tabId: modelData.id
             title: modelData.title
             url: modelData.url
+            favicon: modelData.favicon
             isHome: modelData.isHome
             asleep: modelData.asleep
             active: modelData.id === row.activeTabId

@@ -141,6 +141,17 @@ PageFrame {
                     labels: ({light: page.l10n.t("themeLight"), dark: page.l10n.t("themeDark"), system: page.l10n.t("themeSystem")})
                     onChosen: function (mode) { actions.setThemeMode(mode) }
                 }
+                PlainText {
+                    objectName: "pagesThemeNote"
+                    visible: actions.pagesThemeAfterRestart
+                    x: 14
+                    width: parent.width - 28
+                    bottomPadding: 10
+                    text: page.l10n.t("pagesThemeAfterRestart")
+                    color: page.colors.muted
+                    font: Providers.themeProvider.ui(12.5)
+                    wrapMode: Text.WordWrap
+                }
             }
 
             SettingsCard {
