@@ -101,6 +101,30 @@ manifest("upd-current", {"version": "2.0.3", "file": "brindle-2.0.3-linux.tar.gz
 manifest("upd-slow", dict(newer, file="slow-2.1.0-linux.tar.gz", sizeBytes=48 * 1024 * 1024))
 PY
 head -c 1572864 /dev/zero > "$work/site/report.pdf"
+# The site's icon (the browser's own artwork), which the engine fetches for every page.
+cp "$top/assets/branding/app_icon_light.png" "$work/site/favicon.ico"
+# A one-page PDF, for the engine's viewer in the tab.
+python3 - "$work/site/leaflet.pdf" <<'PY'
+import sys
+text = b"BT /F1 28 Tf 72 720 Td (A PDF shown in the tab) Tj ET"
+objects = [b"<< /Type /Catalog /Pages 2 0 R >>", b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+           b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+           b"<< /Length %d >>\nstream\n" % len(text) + text + b"\nendstream",
+           b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
+out = bytearray(b"%PDF-1.4\n")
+offsets = []
+for number, body in enumerate(objects, 1):
+    offsets.append(len(out))
+    out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+xref = len(out)
+out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+open(sys.argv[1], "wb").write(out)
+PY
+# A page that starts one download by itself, for the toast that says so.
+echo '<!doctype html><title>One file</title><body><a id="get" href="report.pdf" download>report.pdf</a><script>
+setTimeout(function () { document.getElementById("get").click(); }, 300);</script></body>' > "$work/site/get.html"
 # The locale endpoint's index, offering one language (served by the same server).
 mkdir -p "$work/site/l10n"
 echo '{"locales": [{"locale": "de", "name": "Deutsch", "url": "/l10n/de.brl10n"}]}' > "$work/site/l10n/index.json"
@@ -239,6 +263,22 @@ shot private-phone "theme_mode=light" "$phone --private" "" "$visits"
 shot private-phone-dark "theme_mode=dark" "$phone --private $page"
 shot history "tab_layout=horizontal" "" "Ctrl+H wait:300" "$visits"
 shot history-dark "theme_mode=dark tab_layout=horizontal" "" "Ctrl+H wait:300" "$visits"
+# The search field keeping the entries that hold "qt", and the clearing's time ranges.
+shot history-search "tab_layout=horizontal" "" "Ctrl+H wait:300 click:historySearchField q t wait:400" "$visits"
+shot history-search-phone "theme_mode=dark" "$phone" "Ctrl+H wait:300 click:historySearchField q t wait:400" "$visits"
+shot history-clear-range "tab_layout=horizontal" "" \
+  "Ctrl+H wait:300 click:historyClearButton wait:400 click:historyRange_today wait:300" "$visits"
+shot history-clear-range-phone "theme_mode=light" "$phone" \
+  "Ctrl+H wait:300 click:historyClearButton wait:400 click:historyRange_week wait:300" "$visits"
+# The page's icon in the tab strip, the rail and the history (the visit of the page shown).
+shot tabs-favicons "tab_layout=horizontal" "$page" "Ctrl+T wait:300 Ctrl+Tab wait:500"
+shot tabs-favicons-rail "tab_layout=vertical vertical_tabs_pinned=1" "$page" "wait:500"
+shot history-favicons "tab_layout=horizontal" "$page" "wait:500 Ctrl+H wait:400"
+# A PDF link shown in the tab by the engine's viewer.
+shot pdf-viewer "tab_layout=horizontal" "${page}leaflet.pdf" "wait:800"
+# A download started by the page: the toast with its file name and the button to the downloads.
+shot download-started "tab_layout=horizontal" "${page}get.html" "wait:300"
+shot download-started-phone "theme_mode=dark" "$phone ${page}get.html" "wait:300"
 
 # The passwords screen: without a key store service (as here) the vault asks for a master password.
 shot passwords-locked "tab_layout=horizontal" "" "Ctrl+Shift+P wait:1500"

@@ -84,6 +84,10 @@ FocusScope {
             profile: Providers.webProfileProvider.profile // qmllint disable type
             webChannel: view.host.channel
             webChannelWorld: WebEngineScript.ApplicationWorld // qmllint disable type
+            // The engine's own PDF viewer (a plugin of its own) shows a PDF link in the tab; a PDF
+            // sent as an attachment still downloads.
+            settings.pluginsEnabled: true
+            settings.pdfViewerEnabled: true
             // An address asked for before the view existed arrives now (see PageNavigation.loadUrl).
             Component.onCompleted: view.host.attachView(web)
             Component.onDestruction: view.host.detachView()

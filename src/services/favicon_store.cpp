@@ -31,7 +31,7 @@ QString fileNameFor(const QString& pageAddress)
 
 QString FaviconStore::folder()
 {
-    const QString path = QDir(Paths::documentsDir()).filePath(QStringLiteral("favicons"));
+    const QString path = QDir(Paths::appSupportDir()).filePath(QStringLiteral("favicons"));
     if (!QDir().mkpath(path)) {
         throw FileError(QStringLiteral("Cannot create ") + path);
     }
@@ -45,7 +45,7 @@ QString FaviconStore::iconFor(const QString& pageAddress)
         return {};
     }
     // Looked up without creating the folder: a profile that cannot hold one still opens tabs.
-    const QString path = QDir(Paths::documentsDir()).filePath(QStringLiteral("favicons/") + name);
+    const QString path = QDir(Paths::appSupportDir()).filePath(QStringLiteral("favicons/") + name);
     return QFile::exists(path) ? QUrl::fromLocalFile(path).toString() : QString();
 }
 

@@ -4,6 +4,7 @@
 #include "browser/page_host.h"
 #include "core/browsing_tables.h"
 #include "core/local_db.h"
+#include "core/paths.h"
 #include "providers/download_history_service.h"
 #include "providers/history_controller.h"
 #include "running_browser.h"
@@ -13,7 +14,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPdfDocument>
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>
@@ -40,6 +44,20 @@ std::string pngOf(QColor color)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return png.toStdString();
+}
+
+// A one-page PDF with `text` on it.
+std::string pdfOf(const char* text)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(QPointF(200, 400), QString::fromUtf8(text));
+    }
+    return pdf.toStdString();
 }
 
 } // namespace
@@ -97,6 +115,9 @@ private slots:
             test::htmlRoute(routes, "/iconic", "<title>Iconic</title><link rel=icon href=/green.png><p>icon</p>");
             routes.Get("/green.png", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content(pngOf(QColor(0, 160, 0)), "image/png");
+            });
+            routes.Get("/doc.pdf", [](const httplib::Request&, httplib::Response& response) {
+                response.set_content(pdfOf("Brindle shows this PDF"), "application/pdf");
             });
             routes.Get("/report.csv", [](const httplib::Request&, httplib::Response& response) {
                 response.set_header("Content-Disposition", "attachment; filename=\"report.csv\"");
@@ -392,6 +413,20 @@ private slots:
                                  kTimeoutMs);
         QTest::keyClick(m_app->window, Qt::Key_Escape);
         QTRY_VERIFY(!m_app->shown("downloadsScreen"));
+    }
+
+    // A PDF link opens in the tab, in the engine's viewer, and nothing lands in the downloads.
+    void pdfLinkIsShownInTheTab()
+    {
+        const QString address = at("127.0.0.1", "/doc.pdf");
+        const qsizetype downloads = m_app->container.downloadHistory()->state().size();
+        m_app->typeAddress(address);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->webView()->property("url").toUrl().toString(), address, kTimeoutMs);
+        m_app->waitForPageLoaded();
+        QTRY_COMPARE(m_app->container.tabs()->state().active()->url, address);
+        QCOMPARE(m_app->shell()->property("addressText").toString(), address);
+        QCOMPARE(m_app->container.downloadHistory()->state().size(), downloads);
+        QVERIFY(!QFile::exists(QDir(Paths::downloadsDir()).filePath(QStringLiteral("doc.pdf"))));
     }
 
     void cleanupTestCase()
