@@ -2,6 +2,8 @@
 
 #include "core/browsing_tables.h"
 #include "core/errors.h"
+#include "core/local_db.h"
+#include "core/setting_keys.h"
 #include "zoom_steps.h"
 
 #include <QQuickItem>
@@ -16,13 +18,30 @@ constexpr int kWheelNotch = 120;
 
 } // namespace
 
-PageZoom::PageZoom(BrowsingTables& tables, QObject* parent) : QObject(parent), m_tables(tables), m_level(kDefaultZoom)
+PageZoom::PageZoom(BrowsingTables& tables, QObject* parent)
+    : QObject(parent), m_tables(tables), m_level(kDefaultZoom), m_defaultLevel(kDefaultZoom)
 {
 }
 
 int PageZoom::percent() const { return zoomPercent(m_level); }
 
-bool PageZoom::custom() const { return !sameZoom(m_level, kDefaultZoom); }
+bool PageZoom::custom() const { return !sameZoom(m_level, m_defaultLevel); }
+
+// The level chosen in the settings for sites without their own, read again as each site opens
+// (so a new choice applies from the next site on), and kept on the ladder.
+void PageZoom::readDefaultLevel()
+{
+    m_defaultLevel = kDefaultZoom;
+    try {
+        const int percent =
+            LocalDb::getSetting(QString::fromLatin1(settings::kDefaultZoom)).value_or(QString()).toInt();
+        if (percent > 0) {
+            m_defaultLevel = zoomStep(percent / 100.0, 0);
+        }
+    } catch (const std::exception& error) {
+        emit errorReported(failureText(error));
+    }
+}
 
 void PageZoom::attach(QObject* view)
 {
@@ -68,10 +87,11 @@ void PageZoom::showAddress(const QUrl& address)
         return;
     }
     m_host = host;
-    double level = kDefaultZoom;
+    readDefaultLevel();
+    double level = m_defaultLevel;
     if (!host.isEmpty()) {
         try {
-            level = m_tables.siteZoom(host).value_or(kDefaultZoom);
+            level = m_tables.siteZoom(host).value_or(m_defaultLevel);
         } catch (const std::exception& error) {
             emit errorReported(failureText(error));
         }
@@ -81,7 +101,7 @@ void PageZoom::showAddress(const QUrl& address)
 
 void PageZoom::reset()
 {
-    setLevel(kDefaultZoom);
+    setLevel(m_defaultLevel);
     store();
 }
 
@@ -101,14 +121,14 @@ void PageZoom::setLevel(double level)
     }
 }
 
-// A level back at the default leaves no row behind.
+// A level back at the default (the settings' one) leaves no row behind.
 void PageZoom::store()
 {
     if (m_host.isEmpty()) {
         return;
     }
     try {
-        if (sameZoom(m_level, kDefaultZoom)) {
+        if (sameZoom(m_level, m_defaultLevel)) {
             m_tables.clearSiteZoom(m_host);
         } else {
             m_tables.setSiteZoom(m_host, m_level);

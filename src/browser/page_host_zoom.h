@@ -22,7 +22,8 @@ class PageZoom : public QObject {
     // The factor of the page's own size; 1 is 100 %.
     Q_PROPERTY(double level READ level NOTIFY levelChanged)
     Q_PROPERTY(int percent READ percent NOTIFY levelChanged)
-    // The level differs from 100 %: the indicator shows it, with its reset button.
+    // The level differs from the default zoom (100 % unless the settings say otherwise): the
+    // indicator shows it, with its reset button.
     Q_PROPERTY(bool custom READ custom NOTIFY levelChanged)
 
 public:
@@ -57,12 +58,15 @@ private:
     void store();
     void apply();
     void followWindow();
+    void readDefaultLevel();
 
     BrowsingTables& m_tables;
     QPointer<QQuickItem> m_view;
     QPointer<QQuickWindow> m_window;
     QString m_host;
     double m_level;
+    // Where sites without a stored level open, and where reset goes.
+    double m_defaultLevel;
     // Wheel turns below one notch (touchpads send many small ones) add up until they make one.
     int m_wheelPending = 0;
 };

@@ -19,5 +19,7 @@ inline constexpr const char* kHomeRecentCollapsed = "home_recent_collapsed";
 inline constexpr const char* kVerticalTabsPinned = "vertical_tabs_pinned";
 inline constexpr const char* kRestoreLastSession = "restore_last_session";
 inline constexpr const char* kWallpaperEnabled = "wallpaper_enabled";
+// The zoom (in percent) of pages of sites without a level of their own.
+inline constexpr const char* kDefaultZoom = "default_zoom";
 
 } // namespace brindle::settings

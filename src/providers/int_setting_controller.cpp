@@ -6,6 +6,23 @@
 
 namespace brindle {
 
+DefaultZoomController::DefaultZoomController(QObject* parent)
+    : IntSettingController(settings::kDefaultZoom, 100, parent)
+{
+}
+
+bool DefaultZoomController::isAccepted(int percent)
+{
+    return std::find(kChoices.cbegin(), kChoices.cend(), percent) != kChoices.cend();
+}
+
+void DefaultZoomController::set(int percent)
+{
+    if (isAccepted(percent)) {
+        publishAndStore(percent);
+    }
+}
+
 QuickImageResolutionController::QuickImageResolutionController(QObject* parent)
     : IntSettingController(settings::kQuickImageMinResolution, 0, parent)
 {

@@ -2,6 +2,8 @@
 
 #include "preference_controller.h"
 
+#include <array>
+
 namespace brindle {
 
 // A preference held as a whole number. A stored value is taken only when the subclass accepts
@@ -22,6 +24,24 @@ protected:
         return acceptsStored(value) ? std::optional<int>(value) : std::nullopt;
     }
     void stateWasPublished() override { emit stateChanged(state()); }
+};
+
+// The zoom in percent that pages of sites without a level of their own open at: 100 unless set,
+// one of the choices the settings offer.
+class DefaultZoomController : public brindle::IntSettingController {
+    Q_OBJECT
+
+public:
+    static constexpr std::array<int, 6> kChoices{75, 90, 100, 110, 125, 150};
+
+    explicit DefaultZoomController(QObject* parent = nullptr);
+
+    static bool isAccepted(int percent);
+    // Percentages that are none of the choices are ignored: no change, no write.
+    void set(int percent);
+
+protected:
+    bool acceptsStored(int value) const override { return isAccepted(value); }
 };
 
 // The smallest picture side the quick image panel lists: 0 (all), 480, 720 or 1080.

@@ -76,6 +76,8 @@ TabLayoutController* AppContainer::tabLayout() { return shared(&AppContainer::m_
 
 TabsSheetLayoutController* AppContainer::tabsSheetLayout() { return shared(&AppContainer::m_tabsSheetLayout); }
 
+DefaultZoomController* AppContainer::defaultZoom() { return shared(&AppContainer::m_defaultZoom); }
+
 SearchEngineController* AppContainer::searchEngine() { return shared(&AppContainer::m_searchEngine); }
 
 MemoryPressureWatcher* AppContainer::memoryPressure()

@@ -53,6 +53,7 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::TabsSheetLayoutController* tabsSheetLayoutProvider READ tabsSheetLayout CONSTANT)
     Q_PROPERTY(brindle::SearchEngineController* searchEngineProvider READ searchEngine CONSTANT)
     Q_PROPERTY(brindle::QuickImagePinController* quickImagePinnedProvider READ quickImagePinned CONSTANT)
+    Q_PROPERTY(brindle::DefaultZoomController* defaultZoomProvider READ defaultZoom CONSTANT)
     Q_PROPERTY(brindle::QuickImageResolutionController* quickImageMinResolutionProvider READ
                    quickImageMinResolution CONSTANT)
     Q_PROPERTY(brindle::PageImagesGridColumnsController* pageImagesGridColumnsProvider READ pageImagesGridColumns
@@ -121,6 +122,7 @@ public:
     SearchEngineController* searchEngine();
     QuickImagePinController* quickImagePinned();
     QuickImageResolutionController* quickImageMinResolution();
+    DefaultZoomController* defaultZoom();
     PageImagesGridColumnsController* pageImagesGridColumns();
     LiveTabPagesController* liveTabPages();
     // Says when the system runs short of memory; it reads the gauge from its creation on.
@@ -226,6 +228,7 @@ private:
     SearchEngineController* m_searchEngine = nullptr;
     QuickImagePinController* m_quickImagePinned = nullptr;
     QuickImageResolutionController* m_quickImageMinResolution = nullptr;
+    DefaultZoomController* m_defaultZoom = nullptr;
     PageImagesGridColumnsController* m_pageImagesGridColumns = nullptr;
     LiveTabPagesController* m_liveTabPages = nullptr;
     MemoryPressureWatcher* m_memoryPressure = nullptr;

@@ -249,6 +249,13 @@ struct IntSettingControllerType {
     QML_UNCREATABLE("Only handed out to QML")
 };
 
+struct DefaultZoomControllerType {
+    Q_GADGET
+    QML_FOREIGN(brindle::DefaultZoomController)
+    QML_NAMED_ELEMENT(DefaultZoomController)
+    QML_UNCREATABLE("Only handed out to QML")
+};
+
 struct QuickImageResolutionControllerType {
     Q_GADGET
     QML_FOREIGN(brindle::QuickImageResolutionController)

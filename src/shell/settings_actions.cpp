@@ -84,6 +84,23 @@ void SettingsActions::setSwitch(BoolSettingController* setting, bool on)
     }
 }
 
+void SettingsActions::setDefaultZoom(int percent)
+{
+    if (m_container) {
+        reportFailures([&] { m_container->defaultZoom()->set(percent); });
+    }
+}
+
+QVariantList SettingsActions::defaultZoomOptions(const QString& levelFormat)
+{
+    QVariantList options;
+    for (const int percent : DefaultZoomController::kChoices) {
+        options.append(QVariantMap{{QStringLiteral("value"), QString::number(percent)},
+                                   {QStringLiteral("label"), QString(levelFormat).arg(percent)}});
+    }
+    return options;
+}
+
 void SettingsActions::setMinimumImageSize(int pixels)
 {
     if (m_container) {

@@ -47,6 +47,11 @@ public:
     Q_INVOKABLE void setSwitch(brindle::BoolSettingController* setting, bool on);
     // The media screens' smallest picture side (0, 480, 720 or 1080) and picture columns (1 to 3).
     Q_INVOKABLE void setMinimumImageSize(int pixels);
+    // The zoom of pages without a site level of their own, in percent (one of the choices).
+    Q_INVOKABLE void setDefaultZoom(int percent);
+    // The default zoom's choices for a segmented choice: [{value: "75", label}, ...], smallest
+    // first, each label `levelFormat` with its "%1" replaced by the percentage.
+    Q_INVOKABLE static QVariantList defaultZoomOptions(const QString& levelFormat);
     Q_INVOKABLE void setImageColumns(int columns);
     // Asks the system to make Brindle the default browser (or opens where the user can).
     Q_INVOKABLE void requestDefaultBrowser();

@@ -757,6 +757,7 @@ private slots:
         QTest::keyClick(m_app->window, Qt::Key_Comma, Qt::ControlModifier);
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = m_app->visualChildren("settingsPanel", "blacklistRow").value(0)));
+        m_app->scrollIntoView(row);
         m_app->clickAt(row, 0.5);
         QQuickItem* unblock = nullptr;
         QTRY_VERIFY((unblock = m_app->shownItems("unblockButton").value(0)));

@@ -226,6 +226,33 @@ private slots:
         QCOMPARE(BrowsingTables::profile().siteZoom("zoomed.test"), std::nullopt);
     }
 
+    // The settings' default zoom is where sites without their own level open and where reset
+    // goes; only a level that differs from it is shown and stored. A site's own level stays.
+    void defaultZoomAppliesToSitesWithoutTheirOwn()
+    {
+        m_app->container.defaultZoom()->set(150);
+        open(at("wide.test", "/fruit"));
+        QCOMPARE(m_app->pageHost()->zoom()->percent(), 150);
+        QTRY_COMPARE(m_app->webView()->property("zoomFactor").toDouble(), 1.5);
+        QVERIFY(!m_app->shown("zoomIndicator"));
+        m_app->webView()->forceActiveFocus();
+        pressOnWindow(Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(m_app->pageHost()->zoom()->percent(), 125);
+        QTRY_VERIFY(m_app->shown("zoomIndicator"));
+        QCOMPARE(LocalDb::siteZoom("wide.test"), std::optional<double>(1.25));
+        pressOnWindow(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(m_app->pageHost()->zoom()->percent(), 150);
+        QTRY_VERIFY(!m_app->shown("zoomIndicator"));
+        QCOMPARE(LocalDb::siteZoom("wide.test"), std::nullopt);
+
+        LocalDb::setSiteZoom("own.test", 0.9);
+        open(at("own.test", "/fruit"));
+        QCOMPARE(m_app->pageHost()->zoom()->percent(), 90);
+        m_app->container.defaultZoom()->set(100);
+        open(at("plain-again.test", "/fruit"));
+        QCOMPARE(m_app->pageHost()->zoom()->percent(), 100);
+    }
+
     // Ctrl+P asks where to save; the file chosen is a PDF of the page, with its text, and the
     // toast that says so offers its folder.
     void saveAsPdfWritesThePage()

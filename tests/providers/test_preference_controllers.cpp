@@ -33,6 +33,7 @@ Factory controller(const QString& name)
         {"quick_image_pinned", [] { return new QuickImagePinController; }},
         {"quick_image_min_resolution", [] { return new QuickImageResolutionController; }},
         {"page_images_grid_columns", [] { return new PageImagesGridColumnsController; }},
+        {"default_zoom", [] { return new DefaultZoomController; }},
         {"live_tab_pages", [] { return new LiveTabPagesController; }},
         {"wallpaper_selection", [] { return new WallpaperSelectionController; }},
         {"ad_block", [] { return new BoolSettingController("ad_block", true); }},
@@ -84,6 +85,9 @@ private slots:
         QTest::newRow("resolution 600") << "quick_image_min_resolution" << QVariant("600") << QVariant(0) << QVariant(0);
         QTest::newRow("resolution text") << "quick_image_min_resolution" << QVariant("big") << QVariant(0) << QVariant(0);
         QTest::newRow("columns 2") << "page_images_grid_columns" << QVariant("2") << QVariant(3) << QVariant(2);
+        QTest::newRow("zoom 125") << "default_zoom" << QVariant("125") << QVariant(100) << QVariant(125);
+        QTest::newRow("zoom 130") << "default_zoom" << QVariant("130") << QVariant(100) << QVariant(100);
+        QTest::newRow("zoom missing") << "default_zoom" << none << QVariant(100) << QVariant(100);
         QTest::newRow("columns 0") << "page_images_grid_columns" << QVariant("0") << QVariant(3) << QVariant(3);
         QTest::newRow("columns 4") << "page_images_grid_columns" << QVariant("4") << QVariant(3) << QVariant(3);
         QTest::newRow("live pages missing") << "live_tab_pages" << none << QVariant(4) << QVariant(4);
@@ -155,6 +159,12 @@ private slots:
         QTest::newRow("resolution 600 ignored") << "quick_image_min_resolution" << none
                                                 << Action([](auto* c) { static_cast<QuickImageResolutionController*>(c)->set(600); })
                                                 << QVariant(0) << none;
+        QTest::newRow("zoom 75") << "default_zoom" << none
+                                 << Action([](auto* c) { static_cast<DefaultZoomController*>(c)->set(75); })
+                                 << QVariant(75) << QVariant("75");
+        QTest::newRow("zoom 500 ignored") << "default_zoom" << QVariant("110")
+                                          << Action([](auto* c) { static_cast<DefaultZoomController*>(c)->set(500); })
+                                          << QVariant(110) << QVariant("110");
         QTest::newRow("columns 7 at 3 writes nothing") << "page_images_grid_columns" << none
                                                        << Action([](auto* c) { static_cast<PageImagesGridColumnsController*>(c)->set(7); })
                                                        << QVariant(3) << none;

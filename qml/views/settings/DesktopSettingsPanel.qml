@@ -144,6 +144,14 @@ Item {
                                       {value: "vertical", label: panel.t("tabLayoutVertical", "Vertical")}]
                             onSelected: function (value) { actions.setTabLayout(value) }
                         }
+                        SegmentedChoice {
+                            objectName: "defaultZoomChoice"
+                            width: parent.width - 24
+                            title: panel.t("defaultZoom", "Default zoom")
+                            value: String(Providers.defaultZoomProvider.state)
+                            options: actions.defaultZoomOptions(panel.t("zoomLevel", "%1 %"))
+                            onSelected: function (value) { actions.setDefaultZoom(Number(value)) }
+                        }
                     }
                     ToggleRow {
                         objectName: "pinRow"

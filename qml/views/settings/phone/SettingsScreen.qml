@@ -155,6 +155,22 @@ PageFrame {
             }
 
             SettingsCard {
+                objectName: "defaultZoomCard"
+                width: parent.width
+                SegmentedChoice {
+                    objectName: "defaultZoomChoice"
+                    x: 14
+                    width: parent.width - 28
+                    topPadding: 12
+                    bottomPadding: 12
+                    title: page.l10n.t("defaultZoom")
+                    value: String(Providers.defaultZoomProvider.state)
+                    options: actions.defaultZoomOptions(page.l10n.t("zoomLevel"))
+                    onSelected: function (value) { actions.setDefaultZoom(Number(value)) }
+                }
+            }
+
+            SettingsCard {
                 width: parent.width
                 SettingsListToggle {
                     objectName: "adBlockRow"
