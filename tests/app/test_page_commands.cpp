@@ -448,7 +448,10 @@ private slots:
         const QString address = at("127.0.0.1", "/doc.pdf");
         const qsizetype downloads = m_app->container.downloadHistory()->state().size();
         m_app->typeAddress(address);
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->webView()->property("url").toUrl().toString(), address, kTimeoutMs);
+        // The document shown is the PDF itself; a download would leave the page before it.
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("document.contentType")),
+                                  QString("application/pdf"), kTimeoutMs);
+        QCOMPARE(m_app->webView()->property("url").toUrl().toString(), address);
         m_app->waitForPageLoaded();
         QTRY_COMPARE(m_app->container.tabs()->state().active()->url, address);
         QCOMPARE(m_app->shell()->property("addressText").toString(), address);
