@@ -51,9 +51,11 @@ PageHost::PageHost(const PageServices& services, QObject* parent)
     connect(&m_navigation, &PageNavigation::urlChanged, this,
             [this](const QString& address) { m_zoom.showAddress(QUrl(address)); });
     connect(&m_zoom, &PageZoom::errorReported, &m_navigation, &PageNavigation::errorReported);
-    connect(&m_view, &PageViewLink::iconChanged, this, [this](const QUrl& icon, const QUrl& pageAddress) {
-        m_favicon.handleIcon(qmlEngine(m_view.view()), icon, pageAddress.toString());
-    });
+    if (services.keepsIcons) {
+        connect(&m_view, &PageViewLink::iconChanged, this, [this](const QUrl& icon, const QUrl& pageAddress) {
+            m_favicon.handleIcon(qmlEngine(m_view.view()), icon, pageAddress.toString());
+        });
+    }
     connect(&m_favicon, &PageFavicon::errorReported, &m_navigation, &PageNavigation::errorReported);
     connect(&m_view, &PageViewLink::shownChanged, this, [this] { setShown(m_view.shown()); });
     connect(&m_view, &PageViewLink::audibleChanged, this, &PageHost::audibleChanged);

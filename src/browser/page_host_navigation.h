@@ -37,6 +37,8 @@ struct PageServices {
     TabPictures* tabPictures = nullptr;
     // A submitted sign-in may be offered for saving; a window that leaves no trace only fills.
     bool offersToSaveLogins = true;
+    // The sites' icons are kept in the profile; a window that leaves no trace keeps none.
+    bool keepsIcons = true;
     SitePermissionsController* sitePermissions = nullptr;
 };
 

@@ -56,6 +56,7 @@ void ShellController::createPages()
                                         .tables = &m_container->browsingTables(),
                                         .tabPictures = m_container->tabPictures(),
                                         .offersToSaveLogins = !privateWindow(),
+                                        .keepsIcons = !privateWindow(),
                                         .sitePermissions = m_container->sitePermissions()},
                            m_container->liveTabPages(), m_container->memoryPressure(), this);
     m_pages->setSampleTopEdgeColor(m_phoneLayout);

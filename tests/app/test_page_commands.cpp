@@ -239,13 +239,13 @@ private slots:
         pressOnWindow(Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(m_app->pageHost()->zoom()->percent(), 125);
         QTRY_VERIFY(m_app->shown("zoomIndicator"));
-        QCOMPARE(LocalDb::siteZoom("wide.test"), std::optional<double>(1.25));
+        QCOMPARE(BrowsingTables::profile().siteZoom("wide.test"), std::optional<double>(1.25));
         pressOnWindow(Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(m_app->pageHost()->zoom()->percent(), 150);
         QTRY_VERIFY(!m_app->shown("zoomIndicator"));
-        QCOMPARE(LocalDb::siteZoom("wide.test"), std::nullopt);
+        QCOMPARE(BrowsingTables::profile().siteZoom("wide.test"), std::nullopt);
 
-        LocalDb::setSiteZoom("own.test", 0.9);
+        BrowsingTables::profile().setSiteZoom("own.test", 0.9);
         open(at("own.test", "/fruit"));
         QCOMPARE(m_app->pageHost()->zoom()->percent(), 90);
         m_app->container.defaultZoom()->set(100);
@@ -369,11 +369,11 @@ private slots:
         QCOMPARE(m_app->container.history()->state().value(0).title, QString("Private"));
         QCOMPARE(m_app->container.tabs()->state().active()->url, plain);
         QCOMPARE(m_app->shell()->property("addressText").toString(), plain);
-        for (const HistoryRow& row : LocalDb::listHistory()) {
+        for (const HistoryRow& row : BrowsingTables::profile().listHistory()) {
             QVERIFY2(!row.url.contains(QLatin1String("s3cret")) && !row.url.contains(QLatin1String("ann@")),
                      qPrintable(row.url));
         }
-        for (const TabRow& row : LocalDb::listTabs()) {
+        for (const TabRow& row : BrowsingTables::profile().listTabs()) {
             QVERIFY2(!row.url.contains(QLatin1String("s3cret")), qPrintable(row.url));
         }
         m_app->typeIntoAddressField("private");
@@ -393,7 +393,7 @@ private slots:
         open(address);
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->container.tabs()->state().active()->favicon.isEmpty(), kTimeoutMs);
         const qint64 tabId = m_app->container.tabs()->state().active()->id;
-        const QList<TabRow> rows = LocalDb::listTabs();
+        const QList<TabRow> rows = BrowsingTables::profile().listTabs();
         const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const TabRow& r) { return r.id == tabId; });
         QVERIFY(row != rows.cend());
         const QString file = QUrl(row->favicon).toLocalFile();

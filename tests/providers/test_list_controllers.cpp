@@ -113,7 +113,7 @@ private slots:
         now += 30 * 60 * 1000;
         history.clearRange(HistoryRange::LastHour);
         QCOMPARE(urlsOf(history.state()), QStringList({"https://two-hours.example/"}));
-        QCOMPARE(LocalDb::listHistory().size(), 1);
+        QCOMPARE(BrowsingTables::profile().listHistory().size(), 1);
     }
 
     void displayTitle_data()

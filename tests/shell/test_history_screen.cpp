@@ -243,7 +243,7 @@ private slots:
         m_env.click(shown("confirmButton"));
         QTRY_VERIFY(allTexts().contains("History cleared"));
         QTRY_COMPARE(cardTitles(), QStringList{"News"});
-        QCOMPARE(LocalDb::listHistory().size(), 1);
+        QCOMPARE(BrowsingTables::profile().listHistory().size(), 1);
     }
 
     void failuresShowAsErrorToastsAndKeepTheEntries_data()
