@@ -131,7 +131,7 @@ Item {
                             visible: actions.pagesThemeAfterRestart
                             width: parent.width - 24
                             text: panel.t("pagesThemeAfterRestart", "Pages take the new theme after a restart")
-                            color: panel.colors.muted
+                            color: Theme.muted
                             font: Providers.themeProvider.ui(12.5)
                             wrapMode: Text.WordWrap
                         }

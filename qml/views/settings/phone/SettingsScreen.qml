@@ -148,7 +148,7 @@ PageFrame {
                     width: parent.width - 28
                     bottomPadding: 10
                     text: page.l10n.t("pagesThemeAfterRestart")
-                    color: page.colors.muted
+                    color: Theme.muted
                     font: Providers.themeProvider.ui(12.5)
                     wrapMode: Text.WordWrap
                 }
