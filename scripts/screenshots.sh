@@ -285,48 +285,33 @@ shot passwords-locked "tab_layout=horizontal" "" "Ctrl+Shift+P wait:1500"
 # Saving a login, choosing one and the passwords screen need a secure page and a key store: the
 # saved-logins test signs in on its own HTTPS server with a key store of its own, and keeps
 # pictures of those three moments.
-if wanted passwords || wanted save-password || wanted choose-login; then
-  BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
-    "$top/$build/tests/app/test_saved_logins" >/dev/null 2>&1
-  echo "$out/save-password.png $out/choose-login.png $out/passwords.png"
-fi
+# Pictures that an app test keeps of moments only its own servers and clicks can bring about
+# (BRINDLE_SCREENSHOT_DIR): the test runs once when any of the named pictures is wanted.
+test_shots() {
+  local test=$1; shift
+  local picture
+  for picture in "$@"; do
+    if wanted "$picture"; then
+      BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
+        "$top/$build/tests/app/$test" >/dev/null 2>&1 || true
+      for picture in "$@"; do echo "$out/$picture.png"; done
+      return 0
+    fi
+  done
+}
 
+# Saving a login, choosing one and the passwords screen need a secure page and a key store: the
+# saved-logins test signs in on its own HTTPS server with a key store of its own.
+test_shots test_saved_logins save-password choose-login passwords
 # What pages ask of the user: script dialogs, the leave-page question, a site's sign-in, an
-# untrusted certificate and full screen, in the page-requests test's own browser (it has the
-# HTTPS and sign-in servers and the page's clicks that these need), desktop and phone.
-requests="dialog-confirm dialog-prompt dialog-leave sign-in certificate-error fullscreen-hint phone-dialog-confirm"
-for picture in $requests; do
-  if wanted "$picture"; then
-    BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
-      "$top/$build/tests/app/test_page_requests" >/dev/null 2>&1
-    for kept in $requests; do echo "$out/$kept.png"; done
-    break
-  fi
-done
-
+# untrusted certificate and full screen (the HTTPS and sign-in servers), desktop and phone.
+test_shots test_page_requests dialog-confirm dialog-prompt dialog-leave sign-in certificate-error fullscreen-hint \
+  phone-dialog-confirm
 # A site's request for a feature and the settings page of remembered answers, desktop light and
-# phone dark, in the site-permissions test's own browser (its sites ask from loopback servers).
-permissions="permission-prompt site-permissions phone-permission-prompt phone-site-permissions"
-for picture in $permissions; do
-  if wanted "$picture"; then
-    BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
-      "$top/$build/tests/app/test_site_permissions" >/dev/null 2>&1
-    for kept in $permissions; do echo "$out/$kept.png"; done
-    break
-  fi
-done
-
-# The page's own menu on a link and on an image, and the phone layout's sheet, in the page-menu
-# test's browser (its page has the link, the picture and the right-clicks).
-menus="page-menu-link page-menu-image phone-page-menu"
-for picture in $menus; do
-  if wanted "$picture"; then
-    BRINDLE_SCREENSHOT_DIR="$(cd "$out" && pwd)" QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
-      "$top/$build/tests/app/test_page_menu" >/dev/null 2>&1
-    for kept in $menus; do echo "$out/$kept.png"; done
-    break
-  fi
-done
+# phone dark (its sites ask from loopback servers).
+test_shots test_site_permissions permission-prompt site-permissions phone-permission-prompt phone-site-permissions
+# The page's own menu on a link and on an image, and the phone layout's sheet.
+test_shots test_page_menu page-menu-link page-menu-image phone-page-menu
 
 shot devtools-source "tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
 shot devtools-source-dark "theme_mode=dark tab_layout=horizontal" "${page}dev.html" "Ctrl+U"
