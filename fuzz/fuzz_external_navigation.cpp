@@ -11,8 +11,8 @@
 namespace {
 
 // The first byte picks a start, so most inputs reach the intent and market parsers.
-constexpr std::array kPrefixes = {"", "intent://", "intent:", "intent://x/#Intent;", "market://details?id=",
-                                  "android-app://"};
+constexpr std::array kPrefixes = {
+    "", "intent://", "intent:", "intent://x/#Intent;", "market://details?id=", "android-app://"};
 
 bool isOneOf(const QString& scheme, std::initializer_list<const char*> schemes)
 {

@@ -7,9 +7,9 @@
 // Bytes are tried both as UTF-8 (decoded lossily) and as raw UTF-16 code units, so unpaired
 // surrogates and every non-ASCII white space reach the scanner.
 
+#include "core/js_text.h"
 #include "dev/html_pretty_print.h"
 #include "dev/internal/html_tokenizer.h"
-#include "core/js_text.h"
 
 #include "fuzz_support.h"
 

@@ -16,8 +16,8 @@ void requireWithinLimits(const brindle::L10nBundle& bundle)
     using brindle::L10nBundle;
     bool ok = !bundle.locale().isEmpty() && bundle.locale().size() <= L10nBundle::kMaxLocaleLength;
     for (auto it = bundle.strings().cbegin(); ok && it != bundle.strings().cend(); ++it) {
-        ok = it.key().size() <= L10nBundle::kMaxKeyLength && it.value().size() <= L10nBundle::kMaxValueLength
-            && bundle.t(it.key()) == it.value();
+        ok = it.key().size() <= L10nBundle::kMaxKeyLength && it.value().size() <= L10nBundle::kMaxValueLength &&
+             bundle.t(it.key()) == it.value();
     }
     brindle::fuzz::require(ok);
 }

@@ -27,6 +27,8 @@ PACKAGES=(
   "${RUNTIME_PACKAGES[@]}"
   # toolchain
   g++ cmake ninja-build pkg-config make
+  # the C++ layout check (scripts/check-format.sh)
+  clang-format
   # Qt 6 core, Quick and WebEngine
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools

@@ -41,8 +41,7 @@ Percentiles percentiles(std::vector<double> samples)
 }
 
 // Calls check(i) for every request, kRepeats times in a row, and gives the time per call.
-template <typename Check>
-std::vector<double> timePerRequest(size_t count, int repeats, Check check, int& hits)
+template <typename Check> std::vector<double> timePerRequest(size_t count, int repeats, Check check, int& hits)
 {
     std::vector<double> micros(count);
     hits = 0;

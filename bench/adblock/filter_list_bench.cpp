@@ -55,8 +55,8 @@ std::vector<Request> readRequests(const char* path)
         const auto record = nlohmann::json::parse(line);
         const auto type = brindle::filterResourceTypeFromName(record.at("type").get<std::string>());
         // A top-level load is its own first party; the corpus names its page as its source.
-        std::string page = type == brindle::FilterResourceType::Document ? std::string()
-                                                                         : record.at("sourceUrl").get<std::string>();
+        std::string page =
+            type == brindle::FilterResourceType::Document ? std::string() : record.at("sourceUrl").get<std::string>();
         requests.push_back({record.at("url").get<std::string>(), std::move(page), type});
     }
     return requests;
@@ -67,8 +67,7 @@ double millisSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-template <typename Run>
-double medianMillis(int runs, Run run)
+template <typename Run> double medianMillis(int runs, Run run)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {

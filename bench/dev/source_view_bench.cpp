@@ -13,10 +13,10 @@
 #include "support/web_page.h"
 
 #include <QElapsedTimer>
-#include <QQmlEngineExtensionPlugin>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngineExtensionPlugin>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <algorithm>
@@ -41,9 +41,7 @@ public:
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(2);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_longest = std::max(m_longest, m_sinceTick.restart());
-        });
+        connect(&m_timer, &QTimer::timeout, this, [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
     }
     void start()
     {
@@ -87,12 +85,13 @@ int main(int argc, char** argv)
     QElapsedTimer sinceStart;
     sinceStart.start();
     qint64 answeredAtNs = 0;
-    QObject::connect(host.scripts(), &PageScripts::scriptRequested, page, [&](const QString& source, int worldId, int ticket) {
-        page->runJavaScript(source, static_cast<quint32>(worldId), [&, ticket](const QVariant& result) {
-            answeredAtNs = sinceStart.nsecsElapsed();
-            host.scripts()->scriptFinished(ticket, result);
+    QObject::connect(
+        host.scripts(), &PageScripts::scriptRequested, page, [&](const QString& source, int worldId, int ticket) {
+            page->runJavaScript(source, static_cast<quint32>(worldId), [&, ticket](const QVariant& result) {
+                answeredAtNs = sinceStart.nsecsElapsed();
+                host.scripts()->scriptFinished(ticket, result);
+            });
         });
-    });
     host.attachView();
 
     test::PanelTestWindow panels;
@@ -120,7 +119,8 @@ Window {
     for (int run = 0; run < runs; ++run) {
         QEventLoop shown;
         bool listed = false;
-        const auto onListing = QObject::connect(panel->source(), &SourceListing::listingChanged, [&] { listed = true; });
+        const auto onListing =
+            QObject::connect(panel->source(), &SourceListing::listingChanged, [&] { listed = true; });
         const auto onFrame = QObject::connect(window, &QQuickWindow::frameSwapped, &shown, [&] {
             if (listed) {
                 shown.quit();
@@ -178,17 +178,19 @@ Window {
         }
     }
 
-    const QJsonObject result{{QStringLiteral("html_chars"), html.size()},
-                             {QStringLiteral("lines"), panel->source()->count()},
-                             {QStringLiteral("shown_ms"), QJsonArray::fromVariantList(QVariantList(shownMs.begin(), shownMs.end()))},
-                             {QStringLiteral("complete_ms"), QJsonArray::fromVariantList(QVariantList(completeMs.begin(), completeMs.end()))},
-                             {QStringLiteral("fetch_ms"), QJsonArray::fromVariantList(QVariantList(fetchMs.begin(), fetchMs.end()))},
-                             {QStringLiteral("pretty_ms"), QJsonArray::fromVariantList(QVariantList(prettyMs.begin(), prettyMs.end()))},
-                             {QStringLiteral("stall_ms"), QJsonArray::fromVariantList(QVariantList(stallMs.begin(), stallMs.end()))},
-                             {QStringLiteral("shown_median_ms"), median(shownMs)},
-                             {QStringLiteral("complete_median_ms"), median(completeMs)},
-                             {QStringLiteral("pretty_median_ms"), median(prettyMs)},
-                             {QStringLiteral("stall_max_ms"), *std::max_element(stallMs.begin(), stallMs.end())}};
+    const QJsonObject result{
+        {QStringLiteral("html_chars"), html.size()},
+        {QStringLiteral("lines"), panel->source()->count()},
+        {QStringLiteral("shown_ms"), QJsonArray::fromVariantList(QVariantList(shownMs.begin(), shownMs.end()))},
+        {QStringLiteral("complete_ms"),
+         QJsonArray::fromVariantList(QVariantList(completeMs.begin(), completeMs.end()))},
+        {QStringLiteral("fetch_ms"), QJsonArray::fromVariantList(QVariantList(fetchMs.begin(), fetchMs.end()))},
+        {QStringLiteral("pretty_ms"), QJsonArray::fromVariantList(QVariantList(prettyMs.begin(), prettyMs.end()))},
+        {QStringLiteral("stall_ms"), QJsonArray::fromVariantList(QVariantList(stallMs.begin(), stallMs.end()))},
+        {QStringLiteral("shown_median_ms"), median(shownMs)},
+        {QStringLiteral("complete_median_ms"), median(completeMs)},
+        {QStringLiteral("pretty_median_ms"), median(prettyMs)},
+        {QStringLiteral("stall_max_ms"), *std::max_element(stallMs.begin(), stallMs.end())}};
     std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

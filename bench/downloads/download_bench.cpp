@@ -47,8 +47,9 @@ int main(int argc, char* argv[])
     DownloadHistoryService service(arguments.at(2));
     QWebEngineProfile profile; // off the record, as a test's
     QWebEnginePage page(&profile);
-    QObject::connect(&profile, &QWebEngineProfile::downloadRequested, &service,
-                     [&service](QWebEngineDownloadRequest* request) { service.start(new WebEngineDownload(request, &service)); });
+    QObject::connect(
+        &profile, &QWebEngineProfile::downloadRequested, &service,
+        [&service](QWebEngineDownloadRequest* request) { service.start(new WebEngineDownload(request, &service)); });
     // The engine's own start is not the download's cost.
     QEventLoop started;
     QObject::connect(&page, &QWebEnginePage::loadFinished, &started, &QEventLoop::quit);

@@ -3,9 +3,9 @@
 // classes, attributes in varying order and quoting). Throughput counts the page's UTF-8 bytes.
 #include "browser/media/deep_link_pick.h"
 
-#include <benchmark/benchmark.h>
 #include <QString>
 #include <QUrl>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
@@ -40,8 +40,9 @@ QString galleryPage()
                         .arg(700 + i % 300);
             break;
         default:
-            html += QStringLiteral("<img\n  data-original=\"/lazy/%1.png\"\n  src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\"\n"
-                                   "  style=\"aspect-ratio: 4 / 3\">")
+            html += QStringLiteral(
+                        "<img\n  data-original=\"/lazy/%1.png\"\n  src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\"\n"
+                        "  style=\"aspect-ratio: 4 / 3\">")
                         .arg(i);
         }
         html += QStringLiteral("</a><figcaption>Picture number %1 of the gallery, taken on a long walk.</figcaption>"

@@ -73,9 +73,8 @@ int main(int argc, char** argv)
         });
         // The pictures themselves are not what is measured: empty answers keep the page's load
         // about the page.
-        routes.Get(R"(/p/\d+\.png)", [](const httplib::Request&, httplib::Response& response) {
-            response.status = 204;
-        });
+        routes.Get(R"(/p/\d+\.png)",
+                   [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
     });
 
     test::PanelTestWindow panels;

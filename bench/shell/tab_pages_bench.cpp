@@ -89,10 +89,14 @@ struct Browser {
     void load(const QUrl& url)
     {
         shell()->go(url.toString());
-        if (!QTest::qWaitFor([&] { return app->evaluateInPage("location.href + ' ' + document.readyState") ==
-                                           url.toString() + " complete"; },
-                             kStepTimeoutMs) ||
-            !QTest::qWaitFor([&] { return shell()->pageProgress() == 1.0 && !shell()->pageLoading(); }, kStepTimeoutMs)) {
+        if (!QTest::qWaitFor(
+                [&] {
+                    return app->evaluateInPage("location.href + ' ' + document.readyState") ==
+                           url.toString() + " complete";
+                },
+                kStepTimeoutMs) ||
+            !QTest::qWaitFor([&] { return shell()->pageProgress() == 1.0 && !shell()->pageLoading(); },
+                             kStepTimeoutMs)) {
             fail("a page did not load");
         }
     }
@@ -126,9 +130,8 @@ SwitchFigures measureSwitches(Browser& browser, int switches, bool reloads)
         bool loadSeen = false;
         bool done = false;
         QEventLoop shown;
-        const auto onProgress = QObject::connect(shell, &ShellController::pageProgressChanged, &shown, [&] {
-            loadSeen = loadSeen || shell->pageLoading();
-        });
+        const auto onProgress = QObject::connect(shell, &ShellController::pageProgressChanged, &shown,
+                                                 [&] { loadSeen = loadSeen || shell->pageLoading(); });
         const auto onFrame = QObject::connect(window, &QQuickWindow::frameSwapped, &shown, [&] {
             PageHost* host = browser.app->pageHost();
             if (shell->activeTabId() != before && host && host->tabId() == shell->activeTabId() &&

@@ -89,14 +89,15 @@ QString helpText()
     for (const OptionRow& row : kOptionTable) {
         text += helpLine(optionSynopsis(row), QString::fromUtf8(row.meaning), column);
     }
-    text += QStringLiteral("\nArguments:\n")
-          + helpLine(QStringLiteral("url"), QStringLiteral("the address to open"), column);
+    text += QStringLiteral("\nArguments:\n") +
+            helpLine(QStringLiteral("url"), QStringLiteral("the address to open"), column);
     return text;
 }
 
 QString versionText()
 {
-    return QStringLiteral("Brindle %1 (%2)\n").arg(QLatin1String(config::kVersion), QLatin1String(config::kVersionLabel));
+    return QStringLiteral("Brindle %1 (%2)\n")
+        .arg(QLatin1String(config::kVersion), QLatin1String(config::kVersionLabel));
 }
 
 // Single-dash words are read as long options, so the toolkit's own (-platform, -stylesheet)

@@ -10,16 +10,16 @@
 namespace brindle {
 
 struct CommandLine {
-    QString profile;       // --profile DIR or BRINDLE_PROFILE; empty = the platform's folders
-    QUrl serviceBase;      // --service-base URL or BRINDLE_SERVICE_BASE; empty = built-in
-    QString screenshot;    // --screenshot FILE: write a PNG once ready, then exit
-    int screenshotDelayMs = 0; // --screenshot-delay MS: wait this long after ready (pages loading)
+    QString profile;            // --profile DIR or BRINDLE_PROFILE; empty = the platform's folders
+    QUrl serviceBase;           // --service-base URL or BRINDLE_SERVICE_BASE; empty = built-in
+    QString screenshot;         // --screenshot FILE: write a PNG once ready, then exit
+    int screenshotDelayMs = 0;  // --screenshot-delay MS: wait this long after ready (pages loading)
     QStringList screenshotKeys; // --screenshot-keys "Ctrl+L a b": key presses sent before the picture
-    bool printReady = false; // --print-ready: print one line when the root application is ready
-    QString readyFile;     // --ready-file FILE: write FILE at the same moment (the updater waits for it)
-    QSize windowSize;      // --window-size WxH: the window's size at start; invalid = the default
+    bool printReady = false;    // --print-ready: print one line when the root application is ready
+    QString readyFile;          // --ready-file FILE: write FILE at the same moment (the updater waits for it)
+    QSize windowSize;           // --window-size WxH: the window's size at start; invalid = the default
     bool privateWindow = false; // --private: the address (if any) opens in a private window
-    QUrl startupUrl;       // the optional address to open
+    QUrl startupUrl;            // the optional address to open
 };
 
 struct CommandLineResult {

@@ -80,8 +80,8 @@ void ReadyWatcher::pressScreenshotKeys()
 void ReadyWatcher::writeReadyFile() const
 {
     QSaveFile file(m_readyFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(QCoreApplication::applicationPid())) < 0
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(QCoreApplication::applicationPid())) < 0 ||
+        !file.commit()) {
         std::fprintf(stderr, "brindle: could not write the ready file %s\n", qPrintable(m_readyFile));
     }
 }

@@ -3,9 +3,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeySequence>
-#include <QTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>

@@ -26,7 +26,8 @@ void messageHook(QtMsgType type, const QMessageLogContext& context, const QStrin
                       {QStringLiteral("library"), QString::fromUtf8(context.category ? context.category : "default")},
                       {QStringLiteral("stack"), QString()}};
     if (context.file) {
-        event.insert(QStringLiteral("context"), QStringLiteral("%1:%2").arg(QString::fromUtf8(context.file)).arg(context.line));
+        event.insert(QStringLiteral("context"),
+                     QStringLiteral("%1:%2").arg(QString::fromUtf8(context.file)).arg(context.line));
     }
     UtRemoteDebug::instance().report(event);
 }

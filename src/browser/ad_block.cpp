@@ -116,8 +116,8 @@ QString escapeRegExp(const QString& text)
 
 bool hasPathHint(const QString& lowerPath)
 {
-    static const QRegularExpression pathHints(QStringLiteral(
-        "(^|/)(ads?|advert|banner|popunder|popads|click|track(ing)?|pixel|beacon|sponsor)(/|\\z|\\.)"));
+    static const QRegularExpression pathHints(
+        QStringLiteral("(^|/)(ads?|advert|banner|popunder|popads|click|track(ing)?|pixel|beacon|sponsor)(/|\\z|\\.)"));
     return pathHints.match(lowerPath).hasMatch();
 }
 

@@ -24,8 +24,7 @@ constexpr QStringView kIntentSlashes = u"intent://";
 constexpr QStringView kIntentColon = u"intent:";
 constexpr auto kPlayStoreDetails = "https://play.google.com/store/apps/details?id=";
 
-template <std::size_t N>
-bool isOneOf(const QString& scheme, const std::array<const char16_t*, N>& schemes)
+template <std::size_t N> bool isOneOf(const QString& scheme, const std::array<const char16_t*, N>& schemes)
 {
     return std::any_of(schemes.begin(), schemes.end(), [&](const char16_t* s) { return scheme == QStringView(s); });
 }
@@ -91,7 +90,8 @@ std::optional<QUrl> playStoreUrl(const std::optional<QString>& packageName)
         return std::nullopt;
     }
     // Query-component encoding: a space is '+'.
-    return tryParse(QLatin1String(kPlayStoreDetails) + encodeUriComponent(name).replace(QLatin1String("%20"), QLatin1String("+")));
+    return tryParse(QLatin1String(kPlayStoreDetails) +
+                    encodeUriComponent(name).replace(QLatin1String("%20"), QLatin1String("+")));
 }
 
 std::optional<QUrl> tryParseHttp(const std::optional<QString>& text)
@@ -158,7 +158,8 @@ std::optional<ExternalNavigation> resolveIntentUrl(const QString& text)
 {
     const qsizetype marker = text.indexOf(kIntentMarker);
     const QStringView base = marker < 0 ? QStringView(text) : QStringView(text).left(marker);
-    const IntentExtras extras = marker < 0 ? IntentExtras() : intentExtras(QStringView(text).sliced(marker + kIntentMarker.size()));
+    const IntentExtras extras =
+        marker < 0 ? IntentExtras() : intentExtras(QStringView(text).sliced(marker + kIntentMarker.size()));
 
     const std::optional<QUrl> target = intentTarget(base, extra(extras, QStringLiteral("scheme")));
     std::optional<QUrl> fallback = tryParseHttp(extra(extras, QStringLiteral("S.browser_fallback_url")));

@@ -24,7 +24,10 @@ QDir folder()
     return dir;
 }
 
-QString textPath(const QString& id) { return folder().filePath(QStringLiteral("lists/") + id + QStringLiteral(".txt")); }
+QString textPath(const QString& id)
+{
+    return folder().filePath(QStringLiteral("lists/") + id + QStringLiteral(".txt"));
+}
 
 QString compiledName(const QString& key) { return QStringLiteral("compiled-") + key + QStringLiteral(".bin"); }
 

@@ -275,7 +275,7 @@ QCoro::Task<bool> FilterListsController::download(FilterListRow row)
         }
         reload();
     });
-    co_return stillListed && prepared.textSha256 != row.textSha256;
+    co_return stillListed&& prepared.textSha256 != row.textSha256;
 }
 
 QCoro::Task<> FilterListsController::applyStored(bool fromCache)
@@ -340,7 +340,8 @@ void FilterListsController::addByAddress(const QString& address)
     guard([&] {
         if (!FilterListStore::find(id)) {
             const QString name = url.fileName();
-            FilterListStore::add(newRow(id, (name.isEmpty() ? url.host() : name).left(kFilterListTitleMaxLength), url, false));
+            FilterListStore::add(
+                newRow(id, (name.isEmpty() ? url.host() : name).left(kFilterListTitleMaxLength), url, false));
             reload();
         }
         enqueue({id});

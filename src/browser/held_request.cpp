@@ -48,7 +48,10 @@ void reportFailure(bool invoked, const char* method)
 
 } // namespace
 
-void invokeOn(QObject* request, const char* method) { reportFailure(QMetaObject::invokeMethod(request, method), method); }
+void invokeOn(QObject* request, const char* method)
+{
+    reportFailure(QMetaObject::invokeMethod(request, method), method);
+}
 
 void invokeOn(QObject* request, const char* method, const QString& text)
 {

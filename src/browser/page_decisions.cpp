@@ -31,7 +31,8 @@ NavigationVerdict decideNavigation(const QUrl& address, bool isMainFrame, bool a
     return NavigationVerdict::Cancel;
 }
 
-PopupVerdict decidePopup(const QString& addressText, bool adBlock, bool popupBlock, const BlacklistLookup& isBlacklisted)
+PopupVerdict decidePopup(const QString& addressText, bool adBlock, bool popupBlock,
+                         const BlacklistLookup& isBlacklisted)
 {
     if (addressText.isEmpty()) {
         return {};

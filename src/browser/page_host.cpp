@@ -8,29 +8,15 @@
 namespace brindle {
 
 PageHost::PageHost(const PageServices& services, QObject* parent)
-    : QObject(parent),
-      m_scripts(this),
-      m_navigation(m_context, m_scripts, services, this),
+    : QObject(parent), m_scripts(this), m_navigation(m_context, m_scripts, services, this),
       m_credentials(m_context, m_scripts, services.vault, services.offersToSaveLogins, this),
       m_developer(m_context, m_scripts, m_navigation, services.devSessions, this),
-      m_pictures(m_context, m_scripts, services.tabPictures, this),
-      m_editing(m_scripts, this),
-      m_chrome(m_context, m_scripts, this),
-      m_dialogs(this),
-      m_files(this),
-      m_signIn(this),
-      m_permissions(services.sitePermissions, this),
-      m_certificates(this),
-      m_fullScreen(this),
-      m_find(this),
-      m_zoom(services.tables ? *services.tables : BrowsingTables::profile(), this),
-      m_print(this),
-      m_adShield(this),
-      m_favicon(this),
-      m_view(m_scripts, m_navigation, m_chrome, m_editing, this),
-      m_menu(m_view, m_navigation, this),
-      m_bridge(this),
-      m_channel(this)
+      m_pictures(m_context, m_scripts, services.tabPictures, this), m_editing(m_scripts, this),
+      m_chrome(m_context, m_scripts, this), m_dialogs(this), m_files(this), m_signIn(this),
+      m_permissions(services.sitePermissions, this), m_certificates(this), m_fullScreen(this), m_find(this),
+      m_zoom(services.tables ? *services.tables : BrowsingTables::profile(), this), m_print(this), m_adShield(this),
+      m_favicon(this), m_view(m_scripts, m_navigation, m_chrome, m_editing, this), m_menu(m_view, m_navigation, this),
+      m_bridge(this), m_channel(this)
 {
     connect(&m_navigation, &PageNavigation::loadBegan, this, [this] {
         m_credentials.forgetCredentialRequests();
@@ -102,7 +88,8 @@ void PageHost::followRequests()
     connect(&m_view, &PageViewLink::contextMenuRequested, &m_menu, &PageMenu::handleRequest);
     connect(&m_fullScreen, &PageFullScreen::exitRequested, &m_view, &PageViewLink::exitFullScreen);
     connect(&m_navigation, &PageNavigation::urlChanged, &m_certificates, &PageCertificates::pageAddressChanged);
-    connect(&m_dialogs, &PageDialogs::stayed, &m_navigation, [this] { m_navigation.returnToShownPage(shownAddress()); });
+    connect(&m_dialogs, &PageDialogs::stayed, &m_navigation,
+            [this] { m_navigation.returnToShownPage(shownAddress()); });
     // A refused certificate leaves for the page shown before it: the engine has put its error
     // page in the history in the refused page's place, so that is one step back. Without a page
     // before it, the shell goes home.

@@ -9,9 +9,7 @@
 namespace brindle {
 
 PageChrome::PageChrome(const PageContext& context, PageScripts& scripts, QObject* parent)
-    : QObject(parent),
-      m_context(context),
-      m_scripts(scripts),
+    : QObject(parent), m_context(context), m_scripts(scripts),
       m_autoHide([this](bool visible) { emit chromeVisibilityChanged(visible); },
                  [this] {
                      QTimer::singleShot(ChromeAutoHide::kProbeDelayMs, this, [this] {

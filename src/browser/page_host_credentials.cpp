@@ -35,11 +35,7 @@ QString newCredentialKey()
 
 PageCredentials::PageCredentials(const PageContext& context, PageScripts& scripts, CredentialVaultController* vault,
                                  bool offersToSave, QObject* parent)
-    : QObject(parent),
-      m_shown(context.shown),
-      m_scripts(scripts),
-      m_vault(vault),
-      m_offersToSave(offersToSave),
+    : QObject(parent), m_shown(context.shown), m_scripts(scripts), m_vault(vault), m_offersToSave(offersToSave),
       m_credentialKey(newCredentialKey())
 {
 }

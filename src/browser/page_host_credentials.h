@@ -61,7 +61,10 @@ signals:
 private:
     enum class CredentialCall { Query, Capture };
     std::optional<QUrl> credentialPage(const QVariant& argument, CredentialCall call) const;
-    void runSource(const QString& source, int worldId, PageScripts::Done done) { m_scripts.runSource(source, worldId, std::move(done)); }
+    void runSource(const QString& source, int worldId, PageScripts::Done done)
+    {
+        m_scripts.runSource(source, worldId, std::move(done));
+    }
 
     const bool& m_shown;
     PageScripts& m_scripts;

@@ -22,8 +22,7 @@ namespace {
 // a string value never holds a raw line feed.
 QString indentedJson(const QJsonDocument& document)
 {
-    static const QRegularExpression indentation(QStringLiteral("^((?:    )+)"),
-                                                QRegularExpression::MultilineOption);
+    static const QRegularExpression indentation(QStringLiteral("^((?:    )+)"), QRegularExpression::MultilineOption);
     QString text = QString::fromUtf8(document.toJson(QJsonDocument::Indented)).trimmed();
     QString out;
     out.reserve(text.size());
@@ -104,10 +103,7 @@ void PageDeveloper::runForText(const QString& name, int worldId, TextDone done)
 }
 
 // The isolated world: the page cannot change how its own markup or storage is read out.
-void PageDeveloper::getPageHtml(TextDone done)
-{
-    runForMarkup(QStringLiteral("dev_page_html"), std::move(done));
-}
+void PageDeveloper::getPageHtml(TextDone done) { runForMarkup(QStringLiteral("dev_page_html"), std::move(done)); }
 
 void PageDeveloper::getPageHtmlStart(TextDone done)
 {

@@ -40,7 +40,7 @@ void PagePictures::saveTabPreview(const QImage& picture)
     } catch (const std::exception& error) {
         // A missing picture only leaves the tabs sheet with its placeholder.
         qCWarning(lcBrowser, "Could not store the picture of tab %lld: %s", static_cast<long long>(tabId),
-                 qPrintable(failureText(error)));
+                  qPrintable(failureText(error)));
     }
 }
 

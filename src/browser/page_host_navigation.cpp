@@ -19,14 +19,8 @@ namespace brindle {
 
 PageNavigation::PageNavigation(const PageContext& context, PageScripts& scripts, const PageServices& services,
                                QObject* parent)
-    : QObject(parent),
-      m_context(context),
-      m_scripts(scripts),
-      m_tabs(services.tabs),
-      m_history(services.history),
-      m_blacklist(services.blacklist),
-      m_adBlock(services.adBlock),
-      m_popupBlock(services.popupBlock)
+    : QObject(parent), m_context(context), m_scripts(scripts), m_tabs(services.tabs), m_history(services.history),
+      m_blacklist(services.blacklist), m_adBlock(services.adBlock), m_popupBlock(services.popupBlock)
 {
 }
 
@@ -128,9 +122,8 @@ void PageNavigation::considerPopup(const QUrl& requested, QObject* request)
     if (!address) {
         return;
     }
-    const PopupVerdict verdict =
-        decidePopup(address->toString(), setting(m_adBlock), setting(m_popupBlock),
-                    [this](const QString& host) { return isBlacklisted(host); });
+    const PopupVerdict verdict = decidePopup(address->toString(), setting(m_adBlock), setting(m_popupBlock),
+                                             [this](const QString& host) { return isBlacklisted(host); });
     switch (verdict.kind) {
     case PopupVerdict::Drop:
         return;

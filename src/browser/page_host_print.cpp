@@ -39,7 +39,8 @@ QUrl PagePrint::suggestedPdfFile() const
         title = m_view->property("url").toUrl().host();
     }
     const QString folder = Paths::documentsDir();
-    const QString name = download_names::safe(title.isEmpty() ? QStringLiteral("page") : title) + QStringLiteral(".pdf");
+    const QString name =
+        download_names::safe(title.isEmpty() ? QStringLiteral("page") : title) + QStringLiteral(".pdf");
     return QUrl::fromLocalFile(
         download_names::unique(folder, name, [](const QString& path) { return QFileInfo::exists(path); }));
 }

@@ -14,8 +14,8 @@
 
 namespace brindle {
 
-PageViewLink::PageViewLink(PageScripts& scripts, PageNavigation& navigation, PageChrome& chrome,
-                           PageEditing& editing, QObject* parent)
+PageViewLink::PageViewLink(PageScripts& scripts, PageNavigation& navigation, PageChrome& chrome, PageEditing& editing,
+                           QObject* parent)
     : QObject(parent), m_scripts(scripts), m_navigation(navigation), m_chrome(chrome), m_editing(editing)
 {
     connect(&m_scripts, &PageScripts::scriptRequested, this, &PageViewLink::runScript);
@@ -41,26 +41,26 @@ bool PageViewLink::attach(QObject* view)
     }
     m_view = view;
     QJSEngine::setObjectOwnership(&m_scripts, QJSEngine::CppOwnership);
-    m_answerFor = engine
-                      ->evaluate(QStringLiteral("(function (scripts) { return function (ticket) {"
-                                                " return function (result) { scripts.scriptFinished(ticket, result) } } })"))
-                      .call({engine->newQObject(&m_scripts)});
+    m_answerFor =
+        engine
+            ->evaluate(QStringLiteral("(function (scripts) { return function (ticket) {"
+                                      " return function (result) { scripts.scriptFinished(ticket, result) } } })"))
+            .call({engine->newQObject(&m_scripts)});
     const bool followed =
         followSignal("loadingChanged", SLOT(handleLoadingChanged(QWebEngineLoadingInfo))) &&
         followSignal("navigationRequested", SLOT(handleNavigationRequest(QWebEngineNavigationRequest*))) &&
         follow("loadProgress", SLOT(handleLoadProgress())) && follow("title", SLOT(handleTitle())) &&
-        follow("url", SLOT(handleUrl())) && follow("icon", SLOT(handleIcon())) && follow("scrollPosition", SLOT(handleScrollPosition())) &&
+        follow("url", SLOT(handleUrl())) && follow("icon", SLOT(handleIcon())) &&
+        follow("scrollPosition", SLOT(handleScrollPosition())) &&
         follow("renderProcessPid", SLOT(handleRenderProcessPid())) &&
         followSignal("renderProcessTerminated", SLOT(handleRenderProcessTerminated())) &&
-        follow("recentlyAudible", SLOT(handleAudible())) &&
-        passOn("javaScriptDialogRequested") && passOn("fileDialogRequested") &&
-        passOn("authenticationDialogRequested") && passOn("certificateError") && passOn("fullScreenRequested") &&
-        passOn("featurePermissionRequested") && passOn("contextMenuRequested");
+        follow("recentlyAudible", SLOT(handleAudible())) && passOn("javaScriptDialogRequested") &&
+        passOn("fileDialogRequested") && passOn("authenticationDialogRequested") && passOn("certificateError") &&
+        passOn("fullScreenRequested") && passOn("featurePermissionRequested") && passOn("contextMenuRequested");
     m_connections.append(connect(view, SIGNAL(visibleChanged()), this, SIGNAL(shownChanged())));
     // On the next turn: the engine learns of the new visibility from the item after this signal's
     // receivers, and a page it still counts as visible cannot be frozen.
-    m_connections.append(
-        connect(view, SIGNAL(visibleChanged()), this, SLOT(applyLifecycle()), Qt::QueuedConnection));
+    m_connections.append(connect(view, SIGNAL(visibleChanged()), this, SLOT(applyLifecycle()), Qt::QueuedConnection));
 
     if (!followed || !m_answerFor.isCallable()) {
         qCWarning(lcBrowser, "The page host cannot follow this web view's events");
@@ -206,8 +206,7 @@ void PageViewLink::answerPermission(const QUrl& securityOrigin, const QByteArray
         const QMetaMethod method = meta->method(index);
         if (method.name() == "grantFeaturePermission" && method.parameterCount() == 3) {
             method.invoke(m_view, Q_ARG(QUrl, securityOrigin),
-                          QGenericArgument(method.parameterTypeName(1).constData(), &feature),
-                          Q_ARG(bool, granted));
+                          QGenericArgument(method.parameterTypeName(1).constData(), &feature), Q_ARG(bool, granted));
             return;
         }
     }
@@ -225,7 +224,8 @@ void PageViewLink::triggerWebAction(const char* action)
     for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
         const QMetaMethod method = meta->method(index);
         if (value >= 0 && method.name() == "triggerWebAction" && method.parameterCount() == 1) {
-            method.invoke(m_view, Qt::DirectConnection, QGenericArgument(method.parameterTypeName(0).constData(), &value));
+            method.invoke(m_view, Qt::DirectConnection,
+                          QGenericArgument(method.parameterTypeName(0).constData(), &value));
             return;
         }
     }
@@ -291,10 +291,7 @@ void PageViewLink::handleUrl()
                                      m_view->property("canGoForward").toBool());
 }
 
-void PageViewLink::handleIcon()
-{
-    emit iconChanged(m_view->property("icon").toUrl(), m_view->property("url").toUrl());
-}
+void PageViewLink::handleIcon() { emit iconChanged(m_view->property("icon").toUrl(), m_view->property("url").toUrl()); }
 
 void PageViewLink::handleScrollPosition()
 {

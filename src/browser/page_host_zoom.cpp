@@ -152,8 +152,7 @@ bool PageZoom::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* wheel = static_cast<QWheelEvent*>(event);
-    if (!(wheel->modifiers() & Qt::ControlModifier) ||
-        !m_view->contains(m_view->mapFromScene(wheel->position()))) {
+    if (!(wheel->modifiers() & Qt::ControlModifier) || !m_view->contains(m_view->mapFromScene(wheel->position()))) {
         return false;
     }
     m_wheelPending += wheel->angleDelta().y();

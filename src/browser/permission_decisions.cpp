@@ -69,8 +69,8 @@ QString originKey(const QUrl& securityOrigin)
 PermissionStep decidePermission(const PermissionQuestion& question, const RememberedPermission& remembered,
                                 const QList<PermissionQuestion>& pending)
 {
-    if (const std::optional<bool> answer = remembered ? remembered(question.origin, featureKey(question.feature))
-                                                      : std::nullopt) {
+    if (const std::optional<bool> answer =
+            remembered ? remembered(question.origin, featureKey(question.feature)) : std::nullopt) {
         return *answer ? PermissionStep::Grant : PermissionStep::Deny;
     }
     if (pending.contains(question)) {

@@ -45,10 +45,10 @@ using RememberedPermission = std::function<std::optional<bool>(const QString& or
 
 enum class PermissionStep {
     Grant, // remembered as allowed: answered at once, nothing shown
-    Deny, // remembered as blocked
-    Ask, // shown now: no other question of the page waits
+    Deny,  // remembered as blocked
+    Ask,   // shown now: no other question of the page waits
     Queue, // shown once the questions before it are answered
-    Join, // the same site already waits for the same feature: one answer serves both
+    Join,  // the same site already waits for the same feature: one answer serves both
 };
 
 // What becomes of a page's request while `pending` (oldest first, the first one shown) wait

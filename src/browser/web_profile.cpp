@@ -13,9 +13,9 @@
 
 #include <QDir>
 #include <QNetworkRequest>
+#include <QQuickWebEngineProfile>
 #include <QWebEngineCookieStore>
 #include <QWebEngineDownloadRequest>
-#include <QQuickWebEngineProfile>
 #include <QWebEngineScript>
 
 namespace brindle {
@@ -42,19 +42,15 @@ void insertScript(QQuickWebEngineProfile* profile, const QWebEngineScript& scrip
 void removeScript(QQuickWebEngineProfile* profile, const QWebEngineScript& script)
 {
     bool removed = false;
-    QMetaObject::invokeMethod(profile->property("userScripts").value<QObject*>(), "remove",
-                              Q_RETURN_ARG(bool, removed), Q_ARG(QWebEngineScript, script));
+    QMetaObject::invokeMethod(profile->property("userScripts").value<QObject*>(), "remove", Q_RETURN_ARG(bool, removed),
+                              Q_ARG(QWebEngineScript, script));
 }
 
 } // namespace
 
 WebProfile::WebProfile(BoolSettingController* adBlock, const ActiveFilters* lists, QObject* parent, Storage storage)
-    : QObject(parent),
-      m_storage(storage),
-      m_adBlock(adBlock),
-      m_lists(lists),
-      m_profile(new QQuickWebEngineProfile(this)),
-      m_interceptor(new AdBlockInterceptor(lists, this))
+    : QObject(parent), m_storage(storage), m_adBlock(adBlock), m_lists(lists),
+      m_profile(new QQuickWebEngineProfile(this)), m_interceptor(new AdBlockInterceptor(lists, this))
 {
     if (storage == Storage::Persistent) {
         m_profile->setStorageName(QStringLiteral("brindle"));

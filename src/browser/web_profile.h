@@ -32,8 +32,8 @@ public:
     enum class Storage { Persistent, OffTheRecord };
 
     // `lists` (may be null: the fixed ad-block rules alone) outlives the profile.
-    explicit WebProfile(BoolSettingController* adBlock, const ActiveFilters* lists = nullptr,
-                        QObject* parent = nullptr, Storage storage = Storage::Persistent);
+    explicit WebProfile(BoolSettingController* adBlock, const ActiveFilters* lists = nullptr, QObject* parent = nullptr,
+                        Storage storage = Storage::Persistent);
     ~WebProfile() override;
 
     QQuickWebEngineProfile* profile() const { return m_profile; }

@@ -25,9 +25,8 @@ double zoomStep(double level, int direction)
                                         [level](double step) { return step < level - kTolerance; });
         return below == kZoomSteps.rend() ? kZoomSteps.front() : *below;
     }
-    return *std::min_element(kZoomSteps.begin(), kZoomSteps.end(), [level](double a, double b) {
-        return std::abs(a - level) < std::abs(b - level);
-    });
+    return *std::min_element(kZoomSteps.begin(), kZoomSteps.end(),
+                             [level](double a, double b) { return std::abs(a - level) < std::abs(b - level); });
 }
 
 int zoomPercent(double level) { return static_cast<int>(std::lround(level * 100)); }

@@ -7,8 +7,8 @@
 
 namespace brindle {
 
-// The tabs, history, site zoom levels and remembered site permissions of one window's browsing, with the operations their controllers use.
-// The profile's tables live in LocalDb's connection (looked up at every call, so they follow the
+// The tabs, history, site zoom levels and remembered site permissions of one window's browsing, with the operations
+// their controllers use. The profile's tables live in LocalDb's connection (looked up at every call, so they follow the
 // profile that is open); a window that must leave nothing on disk gets tables of its own in a
 // database held in memory, of the same schema, gone with this object.
 class BrowsingTables {

@@ -8,8 +8,8 @@ namespace {
 qint64 wallClockMs()
 {
     // Microseconds divided by 1000 with the remainder dropped, as the stored times expect.
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
     return micros.count() / 1000;
 }
 

@@ -17,10 +17,9 @@ constexpr const char* kColumns =
 
 FilterListRow readRow(SQLite::Statement& query)
 {
-    return FilterListRow{text(query.getColumn(0)),         text(query.getColumn(1)),
-                         text(query.getColumn(2)),         query.getColumn(3).getInt64(),
-                         query.getColumn(4).getInt64(),    query.getColumn(5).getInt(),
-                         text(query.getColumn(6)),         query.getColumn(7).getInt() != 0};
+    return FilterListRow{text(query.getColumn(0)),      text(query.getColumn(1)),        text(query.getColumn(2)),
+                         query.getColumn(3).getInt64(), query.getColumn(4).getInt64(),   query.getColumn(5).getInt(),
+                         text(query.getColumn(6)),      query.getColumn(7).getInt() != 0};
 }
 
 } // namespace

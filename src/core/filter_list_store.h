@@ -15,7 +15,7 @@ struct FilterListRow {
     qint64 updateIntervalMs = 0;
     qint64 lastUpdated = 0; // 0: never fetched (or its cached copy was lost)
     int ruleCount = 0;
-    QString textSha256; // of the list text the cache holds; empty before the first fetch
+    QString textSha256;     // of the list text the cache holds; empty before the first fetch
     bool fromIndex = false; // named by the service's index rather than added by the user
 };
 

@@ -12,8 +12,7 @@ namespace {
 
 // The objects of the "locales" array, each read as (code, name, where) with the keys given;
 // entries without a code or a where are skipped, a missing name is the code.
-template <typename Entry>
-QList<Entry> parseCatalog(const QByteArray& json, const char* codeKey, const char* whereKey)
+template <typename Entry> QList<Entry> parseCatalog(const QByteArray& json, const char* codeKey, const char* whereKey)
 {
     nlohmann::json root;
     try {

@@ -44,9 +44,9 @@ std::optional<QString> nullableText(const SQLite::Column& column)
 const QSet<QString>& credentialColumns()
 {
     static const QSet<QString> columns = {
-        QStringLiteral("realm_hash"),     QStringLiteral("origin_enc"),   QStringLiteral("origin_nonce"),
+        QStringLiteral("realm_hash"),     QStringLiteral("origin_enc"),     QStringLiteral("origin_nonce"),
         QStringLiteral("username_enc"),   QStringLiteral("username_nonce"), QStringLiteral("password_enc"),
-        QStringLiteral("password_nonce"), QStringLiteral("created_at"),   QStringLiteral("updated_at"),
+        QStringLiteral("password_nonce"), QStringLiteral("created_at"),     QStringLiteral("updated_at"),
         QStringLiteral("last_used_at"),
     };
     return columns;
@@ -209,7 +209,8 @@ void LocalDb::setBool(const QString& key, bool value)
 
 QList<FavoriteRow> LocalDb::listFavorites()
 {
-    SQLite::Statement query(openDb(), "SELECT id, title, url, sort_order FROM favorites ORDER BY sort_order ASC, id ASC");
+    SQLite::Statement query(openDb(),
+                            "SELECT id, title, url, sort_order FROM favorites ORDER BY sort_order ASC, id ASC");
     QList<FavoriteRow> rows;
     while (query.executeStep()) {
         rows.append(FavoriteRow{query.getColumn(0).getInt64(), text(query.getColumn(1)), text(query.getColumn(2)),

@@ -105,9 +105,9 @@ void insertRow(SQLite::Database& db, const std::string& table, const QSet<std::s
         names += (names.empty() ? "" : ", ") + name;
         placeholders += placeholders.empty() ? "?" : ", ?";
     }
-    SQLite::Statement insert(db, members.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
-                                                 : "INSERT INTO " + table + " (" + names + ") VALUES (" +
-                                                       placeholders + ")");
+    SQLite::Statement insert(db, members.empty()
+                                     ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                     : "INSERT INTO " + table + " (" + names + ") VALUES (" + placeholders + ")");
     int index = 1;
     for (const auto& [name, value] : members) {
         bindJson(insert, index++, *value);

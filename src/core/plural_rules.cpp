@@ -18,8 +18,7 @@ QString fromIcu(const icu::UnicodeString& text)
 // Locale bundles are read on the event loop, but ICU's objects are not ours to share unguarded.
 class RulesCache {
 public:
-    template <typename Use>
-    auto with(const QString& locale, Use use)
+    template <typename Use> auto with(const QString& locale, Use use)
     {
         const QMutexLocker lock(&m_mutex);
         auto found = m_rules.find(locale);

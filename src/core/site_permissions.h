@@ -7,7 +7,7 @@ namespace brindle {
 // One remembered answer to a site's request for a feature, as site_permissions keeps it
 // (BrowsingTables reads and writes them).
 struct SitePermissionRow {
-    QString origin; // scheme://host[:port], as the engine names the site that asked
+    QString origin;  // scheme://host[:port], as the engine names the site that asked
     QString feature; // a stable key of the feature ("notifications", "geolocation", ...)
     bool allowed = false;
     qint64 changedAt = 0;

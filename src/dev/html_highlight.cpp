@@ -1,7 +1,7 @@
 #include "html_highlight.h"
 
-#include "internal/html_tokenizer.h"
 #include "core/js_text.h"
+#include "internal/html_tokenizer.h"
 
 namespace brindle {
 namespace {
@@ -12,27 +12,17 @@ qsizetype orLineEnd(qsizetype end, qsizetype lineLength) { return end < 0 ? line
 constexpr int kTagNameWeight = 600;
 constexpr int kTagPieceWeight = 500;
 
-constexpr bool isLineSpace(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-}
+constexpr bool isLineSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-constexpr bool isNameEnd(QChar c)
-{
-    return isLineSpace(c) || c == u'/' || c == u'>';
-}
+constexpr bool isNameEnd(QChar c) { return isLineSpace(c) || c == u'/' || c == u'>'; }
 
-constexpr bool isAttrNameEnd(QChar c)
-{
-    return isNameEnd(c) || c == u'=';
-}
+constexpr bool isAttrNameEnd(QChar c) { return isNameEnd(c) || c == u'='; }
 
 // Appends the spans of one line. Positions are always line positions, so a tag's spans are
 // made from offsets rather than from copies of its text.
 class SpanWriter {
 public:
-    SpanWriter(QList<HtmlHighlightSpan>& spans, const HtmlHighlightPalette& palette)
-        : spans_(spans), palette_(palette)
+    SpanWriter(QList<HtmlHighlightSpan>& spans, const HtmlHighlightPalette& palette) : spans_(spans), palette_(palette)
     {
     }
 

@@ -1,7 +1,7 @@
 #include "html_pretty_print.h"
 
-#include "internal/html_tokenizer.h"
 #include "core/js_text.h"
+#include "internal/html_tokenizer.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +25,7 @@ constexpr auto kDeepestIndent = [] {
 constexpr qsizetype kDepthCeilingAtClose = 64;
 
 constexpr std::array<QStringView, 14> kVoidElements = {
-    u"area", u"base", u"br", u"col", u"embed", u"hr", u"img",
+    u"area",  u"base", u"br",   u"col",   u"embed",  u"hr",    u"img",
     u"input", u"link", u"meta", u"param", u"source", u"track", u"wbr",
 };
 
@@ -54,10 +54,7 @@ bool isVoidElement(QStringView name)
                        [name](QStringView element) { return equalsAsciiLowered(name, element); });
 }
 
-bool isSelfClosing(QStringView tagText)
-{
-    return trimJsWhitespace(tagText).endsWith(u"/>");
-}
+bool isSelfClosing(QStringView tagText) { return trimJsWhitespace(tagText).endsWith(u"/>"); }
 
 // The listing under construction and the at-line-start flag of the layout rules. It writes
 // through a raw cursor into a buffer it grows itself: a page has hundreds of thousands of tokens,

@@ -14,7 +14,7 @@ struct BlacklistEntry {
 
 public:
     qint64 id = 0;
-    QString host; // lower case
+    QString host;                   // lower case
     std::optional<QString> pattern; // the pop-up address that led to the block
     qint64 createdAt = 0;
 

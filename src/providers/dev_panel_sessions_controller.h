@@ -20,10 +20,13 @@ public:
 
 struct DevPanelSession {
     qint64 tabId = 0;
-    qint64 openedAt = 0; // ms since the epoch
+    qint64 openedAt = 0;            // ms since the epoch
     QList<DevConsoleEntry> console; // oldest first, at most kMaxConsoleEntries
 
-    DevPanelSession copyWith(QList<DevConsoleEntry> newConsole) const { return {tabId, openedAt, std::move(newConsole)}; }
+    DevPanelSession copyWith(QList<DevConsoleEntry> newConsole) const
+    {
+        return {tabId, openedAt, std::move(newConsole)};
+    }
     bool operator==(const DevPanelSession&) const = default;
 };
 

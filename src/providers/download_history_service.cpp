@@ -65,7 +65,8 @@ DownloadItem DownloadHistoryService::start(DownloadTransfer* transfer)
         fail(id, QStringLiteral("Could not create the folder %1").arg(m_folder));
         return *std::find_if(m_state.cbegin(), m_state.cend(), [&](const DownloadItem& i) { return i.id == id; });
     }
-    const QString path = download_names::unique(m_folder, item.fileName, [this](const QString& p) { return isTaken(p); });
+    const QString path =
+        download_names::unique(m_folder, item.fileName, [this](const QString& p) { return isTaken(p); });
     m_running[id].path = path;
     transfer->setTarget(m_folder, QFileInfo(part_files::partPathOf(path)).fileName());
     connect(transfer, &DownloadTransfer::progressed, this, [this, id] { handleProgress(id); });
@@ -85,8 +86,8 @@ DownloadItem DownloadHistoryService::start(DownloadTransfer* transfer)
 bool DownloadHistoryService::isTaken(const QString& path) const
 {
     // A ".part" file that no download owns is a left-over and does not hold its name.
-    return QFile::exists(path) ||
-           std::any_of(m_running.cbegin(), m_running.cend(), [&](const auto& entry) { return entry.second.path == path; });
+    return QFile::exists(path) || std::any_of(m_running.cbegin(), m_running.cend(),
+                                              [&](const auto& entry) { return entry.second.path == path; });
 }
 
 void DownloadHistoryService::handleProgress(const QString& id)

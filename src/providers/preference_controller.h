@@ -39,7 +39,8 @@ namespace setting_text {
 inline QString encode(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 inline QString encode(int value) { return QString::number(value); }
 inline QString encode(const QString& value) { return value; }
-template <typename Enum> requires std::is_enum_v<Enum> QString encode(Enum value) { return prefs::enumName(value); }
+template <typename Enum>
+requires std::is_enum_v<Enum> QString encode(Enum value) { return prefs::enumName(value); }
 
 // The value a stored text stands for, if it stands for one.
 template <typename T> std::optional<T> decode(const QString& text)

@@ -16,8 +16,7 @@ void SitePermissionsController::reload()
 {
     QList<SitePermissionEntry> entries;
     for (const SitePermissionRow& row : m_tables.listSitePermissions()) {
-        entries.append({row.origin, sitePermissionHost(row.origin), row.feature, row.allowed,
-                        row.changedAt});
+        entries.append({row.origin, sitePermissionHost(row.origin), row.feature, row.allowed, row.changedAt});
     }
     replace(this, m_model, std::move(entries));
 }

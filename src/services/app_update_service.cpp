@@ -6,8 +6,8 @@
 #include "core/json_document.h"
 #include "core/json_text.h"
 #include "core/paths.h"
-#include "core/service_endpoint.h"
 #include "core/safe_names.h"
+#include "core/service_endpoint.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -99,7 +99,8 @@ UpdateInfo releaseFrom(const Json& platform, const QString& version)
 {
     UpdateInfo info;
     info.file = isPresent(platform, "file") ? jsonTextForm(platform.at("file")).trimmed() : QString();
-    info.sizeBytes = isPresent(platform, "sizeBytes") ? truncatedInteger(platform.at("sizeBytes"), kIncompleteManifest) : 0;
+    info.sizeBytes =
+        isPresent(platform, "sizeBytes") ? truncatedInteger(platform.at("sizeBytes"), kIncompleteManifest) : 0;
     info.sha256 = isPresent(platform, "sha256") ? jsonTextForm(platform.at("sha256")).trimmed().toLower() : QString();
     static const QRegularExpression digest(QStringLiteral("\\A[0-9a-f]{64}\\z"));
     if (!isPlainFileName(info.file) || info.sizeBytes <= 0 || !digest.match(info.sha256).hasMatch()) {
@@ -129,12 +130,11 @@ std::optional<UpdateInfo> readManifest(const QByteArray& body)
     if (platform == manifest.end() || !platform->is_object()) {
         return std::nullopt;
     }
-    const qint64 buildNumber = isPresent(*platform, "buildNumber")
-                                   ? truncatedInteger(platform->at("buildNumber"), kInvalidManifest)
-                                   : 0;
+    const qint64 buildNumber =
+        isPresent(*platform, "buildNumber") ? truncatedInteger(platform->at("buildNumber"), kInvalidManifest) : 0;
     const QString version = isPresent(*platform, "version") ? jsonTextForm(platform->at("version")) : QString();
-    const bool newer = !version.isEmpty() && (buildNumber >= 1 ? config::kInstalledBuildNumber < buildNumber
-                                                               : isNewerThanInstalled(version));
+    const bool newer = !version.isEmpty() &&
+                       (buildNumber >= 1 ? config::kInstalledBuildNumber < buildNumber : isNewerThanInstalled(version));
     if (!newer) {
         return std::nullopt;
     }
@@ -340,9 +340,9 @@ std::optional<UpdateInfo> AppUpdateService::offeredRelease(const QByteArray& man
 QCoro::Task<std::optional<UpdateInfo>> AppUpdateService::checkForUpdate()
 {
     requireSecureEndpoint();
-    const QCoro::Task<CappedAnswer> fetching = fetchCapped(
-        m_network, QNetworkRequest(endpointUrl(QStringLiteral("downloads/version.json"))), kServiceDocumentMaxBytes,
-        kManifestTimeout);
+    const QCoro::Task<CappedAnswer> fetching =
+        fetchCapped(m_network, QNetworkRequest(endpointUrl(QStringLiteral("downloads/version.json"))),
+                    kServiceDocumentMaxBytes, kManifestTimeout);
     const CappedAnswer answer = co_await fetching;
     if (answer.timedOut) {
         throw HttpError(QStringLiteral("The update check timed out"));
@@ -408,7 +408,8 @@ QCoro::Task<QString> AppUpdateService::download(UpdateInfo info, ProgressCallbac
     }
     const QPointer<UpdateDownloadClient> client = new UpdateDownloadClient(this);
     m_client = client;
-    const QUrl archiveUrl = endpointUrl(QStringLiteral("downloads/") + QString::fromLatin1(QUrl::toPercentEncoding(info.file)));
+    const QUrl archiveUrl =
+        endpointUrl(QStringLiteral("downloads/") + QString::fromLatin1(QUrl::toPercentEncoding(info.file)));
     try {
         while (!sizeKnown || offset < size) {
             if (!client || client->isClosed()) {
@@ -438,7 +439,8 @@ QCoro::Task<QString> AppUpdateService::download(UpdateInfo info, ProgressCallbac
                 throw HttpError(reception->failure());
             }
             const int status = reception->status();
-            if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && status != 200 && status != 206) {
+            if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && status != 200 &&
+                status != 206) {
                 throw HttpError(QStringLiteral("Download failed (%1)").arg(status));
             }
             if (reply->error() != QNetworkReply::NoError) {

@@ -15,7 +15,7 @@ namespace brindle {
 // One release the update manifest offers.
 struct UpdateInfo {
     QString label; // the manifest's label, else its version
-    QString file; // archive file name, no path separators
+    QString file;  // archive file name, no path separators
     qint64 sizeBytes = 0;
     QString sha256; // 64 lower-case hexadecimal characters
     QStringList changelog;

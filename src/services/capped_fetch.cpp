@@ -76,8 +76,9 @@ QNetworkReply* getWithCheckedRedirects(QNetworkAccessManager& network, QNetworkR
     QObject::connect(reply, &QNetworkReply::redirected, reply,
                      [reply, from = request.url(), refused = std::move(refused)](const QUrl& to) mutable {
                          if (!ServiceEndpoint::isAllowedRedirect(from, to)) {
-                             refused(QStringLiteral("Refused the redirect to %1: the service must be reached over https")
-                                         .arg(to.toDisplayString()));
+                             refused(
+                                 QStringLiteral("Refused the redirect to %1: the service must be reached over https")
+                                     .arg(to.toDisplayString()));
                              reply->abort();
                              return;
                          }
@@ -94,8 +95,8 @@ QCoro::Task<CappedAnswer> fetchCapped(QNetworkAccessManager& network, QNetworkRe
     // more than the cap before a byte of it reached the count.
     request.setRawHeader("Accept-Encoding", "identity");
     const auto answer = std::make_shared<CappedAnswer>();
-    QNetworkReply* reply =
-        getWithCheckedRedirects(network, std::move(request), [answer](const QString& reason) { answer->failure = reason; });
+    QNetworkReply* reply = getWithCheckedRedirects(network, std::move(request),
+                                                   [answer](const QString& reason) { answer->failure = reason; });
     const LaterDeletion cleanup{reply};
     reply->setReadBufferSize(kReadChunkBytes);
     auto* reception = new CappedReception(reply, maxBytes, answer);

@@ -18,8 +18,8 @@ constexpr qint64 kServiceDocumentMaxBytes = 1024 * 1024;
 
 // What one GET of a service document brought.
 struct CappedAnswer {
-    int status = 0; // 0: no answer to use (a refused redirect, a time-out, a network failure)
-    QByteArray body; // whole only when `complete`
+    int status = 0;        // 0: no answer to use (a refused redirect, a time-out, a network failure)
+    QByteArray body;       // whole only when `complete`
     bool complete = false; // the body arrived whole and within the cap
     bool tooLarge = false; // its declared or received length passed the cap; the transfer was stopped
     bool timedOut = false;

@@ -29,7 +29,8 @@ QString CredentialCrypto::decrypt(QByteArrayView data, QByteArrayView nonce, con
     QByteArray plain = crypto::aesGcmOpen(key, nonce, data, aad);
     const crypto::ScopedWipe wipe(plain);
     // A leading U+FEFF is part of the sealed text, not a byte-order mark to drop.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(plain);
     if (decoder.hasError()) {
         throw FormatError(QStringLiteral("Malformed UTF-8 data"));
@@ -53,7 +54,8 @@ SecretKey CredentialCrypto::deriveMasterKeySync(const QString& password, QByteAr
 
 QString CredentialCrypto::realmHash(const QString& text, const SecretKey& key)
 {
-    const QByteArray message = QByteArray(kRealmLabel.data(), static_cast<qsizetype>(kRealmLabel.size())) + text.toUtf8();
+    const QByteArray message =
+        QByteArray(kRealmLabel.data(), static_cast<qsizetype>(kRealmLabel.size())) + text.toUtf8();
     const QByteArray mac = crypto::hmacSha256(key, message);
     return QString::fromLatin1(mac.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }

@@ -346,8 +346,8 @@ void CredentialVault::readExportPayload(const QString& clearText, const Exported
 {
     const Json payload = parsedObject(clearText);
     const auto logins = payload.find("credentials");
-    if (textMember(payload, "format") != QString::fromLatin1(kPayloadFormat) || logins == payload.end()
-        || !logins->is_array()) {
+    if (textMember(payload, "format") != QString::fromLatin1(kPayloadFormat) || logins == payload.end() ||
+        !logins->is_array()) {
         throw FormatError(invalidExportMessage());
     }
     for (const Json& element : *logins) {

@@ -33,8 +33,9 @@ QVariant DesktopNativeSide::invoke(const QString& method, const QVariant& argume
     }
 #ifndef Q_OS_WIN
     if (method == QLatin1String("requestDefaultBrowser")) {
-        if (!m_startProcess(QStringLiteral("xdg-settings"),
-                            {QStringLiteral("set"), QStringLiteral("default-web-browser"), QString::fromLatin1(kDesktopEntry)})) {
+        if (!m_startProcess(
+                QStringLiteral("xdg-settings"),
+                {QStringLiteral("set"), QStringLiteral("default-web-browser"), QString::fromLatin1(kDesktopEntry)})) {
             throw PlatformFailure("xdg-settings could not be started");
         }
         return {};

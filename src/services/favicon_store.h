@@ -6,9 +6,9 @@
 namespace brindle {
 
 // The pages' icons, one small PNG per site (scheme, host and port) in the "favicons" folder of
-// the browser's data folder (the profile). The engine's own icon provider serves an icon only while a view of that page is
-// alive, so what the tabs, suggestions and history show after a restart comes from these files.
-// File errors throw FileError.
+// the browser's data folder (the profile). The engine's own icon provider serves an icon only while a view of that page
+// is alive, so what the tabs, suggestions and history show after a restart comes from these files. File errors throw
+// FileError.
 class FaviconStore {
 public:
     // Icons are kept at most this many pixels wide and high.

@@ -64,8 +64,8 @@ void OsBrowserIntegration::openDefaultBrowserSettings()
         m_channel->invoke(QStringLiteral("openDefaultBrowserSettings"), {});
     } catch (const OsBrowserChannel::MissingMethod&) {
         // Windows' own default-apps page; the empty argument is start's window title.
-        m_startProcess(QStringLiteral("cmd"),
-                       {QStringLiteral("/c"), QStringLiteral("start"), QString(), QStringLiteral("ms-settings:defaultapps")});
+        m_startProcess(QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("start"), QString(),
+                                               QStringLiteral("ms-settings:defaultapps")});
     }
 }
 

@@ -1,8 +1,8 @@
 #include "remote_locales.h"
 
+#include "capped_fetch.h"
 #include "core/errors.h"
 #include "core/service_endpoint.h"
-#include "capped_fetch.h"
 #include "locale_install.h"
 
 #include <QNetworkRequest>

@@ -45,7 +45,8 @@ signals:
 private:
     QCoro::Task<> loadIndex();
     QCoro::Task<> fetchAndInstall(QString urlOrPath, QPointer<QObject> context,
-                                  std::function<void(const L10nBundle&)> done, std::function<void(const QString&)> failed);
+                                  std::function<void(const L10nBundle&)> done,
+                                  std::function<void(const QString&)> failed);
 
     QNetworkAccessManager m_network;
     QList<RemoteLocaleInfo> m_catalog;

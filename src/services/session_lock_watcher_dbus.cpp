@@ -23,18 +23,18 @@ constexpr ScreenSaver kScreenSavers[] = {
 
 SessionLockWatcher::SessionLockWatcher(const QString& busAddress, QObject* parent) : QObject(parent)
 {
-    const QDBusConnection bus = busAddress.isEmpty()
-                                    ? QDBusConnection::sessionBus()
-                                    : QDBusConnection::connectToBus(busAddress, QStringLiteral("brindle-session-lock ") + busAddress);
+    const QDBusConnection bus =
+        busAddress.isEmpty()
+            ? QDBusConnection::sessionBus()
+            : QDBusConnection::connectToBus(busAddress, QStringLiteral("brindle-session-lock ") + busAddress);
     if (!bus.isConnected()) {
         return;
     }
     for (const ScreenSaver& saver : kScreenSavers) {
         // Any sender: the service's well-known name may be owned only once the desktop has started.
-        m_listening |= QDBusConnection(bus).connect(QString(), QString::fromLatin1(saver.path),
-                                                    QString::fromLatin1(saver.interface),
-                                                    QStringLiteral("ActiveChanged"), this,
-                                                    SLOT(handleLockChange(bool)));
+        m_listening |= QDBusConnection(bus).connect(
+            QString(), QString::fromLatin1(saver.path), QString::fromLatin1(saver.interface),
+            QStringLiteral("ActiveChanged"), this, SLOT(handleLockChange(bool)));
     }
 }
 

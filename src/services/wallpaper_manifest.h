@@ -10,9 +10,9 @@ namespace brindle {
 // One element of the wallpaper endpoint's manifest that names a picture to keep.
 struct WallpaperManifestItem {
     QString id;
-    QString url; // an absolute address, or a path on the endpoint
+    QString url;                   // an absolute address, or a path on the endpoint
     std::optional<QString> sha256; // a version mark only; the picture is never hashed
-    int sortOrder = 0; // the element's position, counting the skipped ones
+    int sortOrder = 0;             // the element's position, counting the skipped ones
     // "sha256" is given but is not text: the manifest cannot be trusted from this element on.
     bool malformedDigest = false;
 

@@ -62,8 +62,9 @@ bool needsFetch(const WallpaperManifestItem& item, const QString& localPath)
 
 void record(const WallpaperManifestItem& item, const QString& localPath)
 {
-    SQLite::Statement insert(LocalDb::db(), "INSERT OR REPLACE INTO wallpapers (id, url, local_path, sha256, sort_order) "
-                                            "VALUES (?, ?, ?, ?, ?)");
+    SQLite::Statement insert(LocalDb::db(),
+                             "INSERT OR REPLACE INTO wallpapers (id, url, local_path, sha256, sort_order) "
+                             "VALUES (?, ?, ?, ?, ?)");
     insert.bind(1, item.id.toStdString());
     insert.bind(2, item.url.toStdString());
     insert.bind(3, localPath.toStdString());
@@ -198,8 +199,9 @@ QCoro::Task<bool> WallpaperService::syncFromManifest()
 {
     const QPointer<WallpaperService> self(this);
     // The endpoint's addresses follow the locale index's rules: absolute, or a path on its host.
-    QCoro::Task<CappedAnswer> fetching = fetchCapped(m_network, QNetworkRequest(ServiceEndpoint::address(m_base, kManifestPath)),
-                                                     kServiceDocumentMaxBytes, std::chrono::milliseconds(kManifestTimeoutMs));
+    QCoro::Task<CappedAnswer> fetching =
+        fetchCapped(m_network, QNetworkRequest(ServiceEndpoint::address(m_base, kManifestPath)),
+                    kServiceDocumentMaxBytes, std::chrono::milliseconds(kManifestTimeoutMs));
     const CappedAnswer answer = co_await std::move(fetching);
     if (!self || answer.status != 200 || !answer.complete) {
         co_return false;

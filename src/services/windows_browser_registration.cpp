@@ -38,15 +38,17 @@ QList<RegistryValue> entries(const QString& executable)
         {capabilities, QStringLiteral("ApplicationName"), QString::fromLatin1(kClientName)},
         {capabilities, QStringLiteral("ApplicationDescription"), QStringLiteral("Browse the web")},
         {capabilities, QStringLiteral("ApplicationIcon"), icon},
-        {capabilities + QStringLiteral("\\StartMenu"), QStringLiteral("StartMenuInternet"), QString::fromLatin1(kClientName)},
+        {capabilities + QStringLiteral("\\StartMenu"), QStringLiteral("StartMenuInternet"),
+         QString::fromLatin1(kClientName)},
         {capabilities + QStringLiteral("\\URLAssociations"), QStringLiteral("http"), url},
         {capabilities + QStringLiteral("\\URLAssociations"), QStringLiteral("https"), url},
         {capabilities + QStringLiteral("\\FileAssociations"), QStringLiteral(".htm"), html},
         {capabilities + QStringLiteral("\\FileAssociations"), QStringLiteral(".html"), html},
-        {QStringLiteral("RegisteredApplications"), QString::fromLatin1(kClientName), QStringLiteral("Software\\") + capabilities},
+        {QStringLiteral("RegisteredApplications"), QString::fromLatin1(kClientName),
+         QStringLiteral("Software\\") + capabilities},
     };
-    for (const auto& [progId, description] : {std::pair{url, QStringLiteral("Brindle URL")},
-                                               std::pair{html, QStringLiteral("Brindle HTML Document")}}) {
+    for (const auto& [progId, description] :
+         {std::pair{url, QStringLiteral("Brindle URL")}, std::pair{html, QStringLiteral("Brindle HTML Document")}}) {
         const QString key = QStringLiteral("Classes\\") + progId;
         values.append({key, {}, description});
         values.append({key + QStringLiteral("\\DefaultIcon"), {}, icon});
@@ -68,8 +70,8 @@ bool registerForCurrentUser(const QString& executable)
     const auto current = std::find_if(values.cbegin(), values.cend(), [&](const RegistryValue& entry) {
         return entry.key == commandKey && entry.name.isEmpty();
     });
-    if (software.value(QString(commandKey).replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("/Default"))
-        == current->value) {
+    if (software.value(QString(commandKey).replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("/Default")) ==
+        current->value) {
         return true;
     }
     for (const RegistryValue& entry : values) {

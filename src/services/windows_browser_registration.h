@@ -11,8 +11,8 @@ namespace brindle {
 // HKEY_CURRENT_USER\Software, so no administrator rights are needed. Described here on every
 // platform (so its shape is tested everywhere); only Windows writes it.
 struct RegistryValue {
-    QString key;   // below HKEY_CURRENT_USER\Software, with backslashes
-    QString name;  // empty for the key's default value
+    QString key;  // below HKEY_CURRENT_USER\Software, with backslashes
+    QString name; // empty for the key's default value
     QString value;
 };
 

@@ -2,10 +2,10 @@
 
 #include "browser/page_color_scheme.h"
 #include "core/errors.h"
-#include "cpp_owned_singleton.h"
 #include "core/layout_rules.h"
 #include "core/service_endpoint.h"
 #include "core/setting_keys.h"
+#include "cpp_owned_singleton.h"
 #include "services/os_key_store.h"
 
 #include <QPointer>

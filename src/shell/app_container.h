@@ -7,7 +7,6 @@
 #include "core/browsing_tables.h"
 #include "core/l10n_bundle.h"
 #include "providers/blacklist_controller.h"
-#include "providers/site_permissions_controller.h"
 #include "providers/bool_setting_controller.h"
 #include "providers/credential_vault_controller.h"
 #include "providers/dev_panel_sessions_controller.h"
@@ -16,6 +15,7 @@
 #include "providers/history_controller.h"
 #include "providers/int_setting_controller.h"
 #include "providers/l10n_controller.h"
+#include "providers/site_permissions_controller.h"
 #include "providers/tabs_controller.h"
 #include "providers/tabs_sheet_layout_controller.h"
 #include "providers/text_setting_controller.h"
@@ -54,10 +54,10 @@ class AppContainer : public QObject {
     Q_PROPERTY(brindle::SearchEngineController* searchEngineProvider READ searchEngine CONSTANT)
     Q_PROPERTY(brindle::QuickImagePinController* quickImagePinnedProvider READ quickImagePinned CONSTANT)
     Q_PROPERTY(brindle::DefaultZoomController* defaultZoomProvider READ defaultZoom CONSTANT)
-    Q_PROPERTY(brindle::QuickImageResolutionController* quickImageMinResolutionProvider READ
-                   quickImageMinResolution CONSTANT)
-    Q_PROPERTY(brindle::PageImagesGridColumnsController* pageImagesGridColumnsProvider READ pageImagesGridColumns
-                   CONSTANT)
+    Q_PROPERTY(
+        brindle::QuickImageResolutionController* quickImageMinResolutionProvider READ quickImageMinResolution CONSTANT)
+    Q_PROPERTY(
+        brindle::PageImagesGridColumnsController* pageImagesGridColumnsProvider READ pageImagesGridColumns CONSTANT)
     Q_PROPERTY(brindle::LiveTabPagesController* liveTabPagesProvider READ liveTabPages CONSTANT)
     Q_PROPERTY(brindle::WallpaperSelectionController* wallpaperSelectionProvider READ wallpaperSelection CONSTANT)
     Q_PROPERTY(brindle::BoolSettingController* adBlockEnabledProvider READ adBlockEnabled CONSTANT)

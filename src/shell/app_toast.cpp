@@ -99,12 +99,12 @@ QObject* AppToast::createCard(QQuickItem* context, const QString& message, Kind 
     }
     QQuickItem* layer = context->window()->contentItem();
     QQmlComponent component(engine, m_cardSource);
-    QObject* card = component.createWithInitialProperties(
-        {{QStringLiteral("parent"), QVariant::fromValue(layer)},
-         {QStringLiteral("message"), message},
-         {QStringLiteral("kind"), static_cast<int>(kind)},
-         {QStringLiteral("actionLabel"), action.label},
-         {QStringLiteral("action"), QVariant::fromValue(action.run)}});
+    QObject* card =
+        component.createWithInitialProperties({{QStringLiteral("parent"), QVariant::fromValue(layer)},
+                                               {QStringLiteral("message"), message},
+                                               {QStringLiteral("kind"), static_cast<int>(kind)},
+                                               {QStringLiteral("actionLabel"), action.label},
+                                               {QStringLiteral("action"), QVariant::fromValue(action.run)}});
     if (!card) {
         qCWarning(lcShell, "AppToast: %s", qPrintable(component.errorString()));
         return nullptr;

@@ -130,7 +130,7 @@ QList<AppUpdateScreenState::ChangelogGroup> AppUpdateScreenState::groupChangelog
             continue;
         }
         const auto group = std::find_if(groups.begin(), groups.end(),
-                                         [&](const ChangelogGroup& existing) { return existing.category == category; });
+                                        [&](const ChangelogGroup& existing) { return existing.category == category; });
         if (group != groups.end()) {
             group->notes.append(text);
         } else {

@@ -41,10 +41,7 @@ QColor blend(const QColor& over, const QColor& base, double amount)
                             static_cast<float>(mix(over.blueF(), base.blueF())));
 }
 
-bool startsWithScheme(const QString& text, QLatin1String prefix)
-{
-    return asciiLower(text).startsWith(prefix);
-}
+bool startsWithScheme(const QString& text, QLatin1String prefix) { return asciiLower(text).startsWith(prefix); }
 
 } // namespace
 
@@ -115,10 +112,7 @@ int ChromeLogic::marqueeDurationMs(double overflow)
     return static_cast<int>(std::lround(1000 * seconds));
 }
 
-double ChromeLogic::marqueeShift(double overflow)
-{
-    return std::clamp(overflow + 12, 0.0, kMarqueeMaxTravel);
-}
+double ChromeLogic::marqueeShift(double overflow) { return std::clamp(overflow + 12, 0.0, kMarqueeMaxTravel); }
 
 bool ChromeLogic::reloadOrStopEnabled(const QVariantList& tabs, const QVariant& activeTabId)
 {
@@ -144,10 +138,7 @@ double ChromeLogic::progressFraction(double progress, bool loading)
     return std::max(kMinProgressFraction, loading ? std::clamp(progress, 0.0, 1.0) : 0.0);
 }
 
-bool ChromeLogic::progressShown(double progress, bool loading)
-{
-    return loading && progress > 0;
-}
+bool ChromeLogic::progressShown(double progress, bool loading) { return loading && progress > 0; }
 
 QString ChromeLogic::omniboxIcon(const QString& text, bool focused, bool isHome, bool notSecure)
 {

@@ -23,7 +23,8 @@ public:
         setOperation(operation);
         setOpenMode(QIODevice::ReadOnly);
         setFinished(true);
-        const QString text = QStringLiteral("The browser's own screens do not load %1").arg(request.url().toDisplayString());
+        const QString text =
+            QStringLiteral("The browser's own screens do not load %1").arg(request.url().toDisplayString());
         setError(QNetworkReply::ContentAccessDenied, text);
         // The caller connects after createRequest returns, so the outcome is announced later.
         QTimer::singleShot(0, this, [this] {
@@ -82,7 +83,8 @@ bool chromeMayLoad(const QUrl& url, const QStringList& localRoots)
         return false;
     }
     const QString path = QDir::cleanPath(url.toLocalFile());
-    return std::any_of(localRoots.begin(), localRoots.end(), [&path](const QString& root) { return isUnder(path, root); });
+    return std::any_of(localRoots.begin(), localRoots.end(),
+                       [&path](const QString& root) { return isUnder(path, root); });
 }
 
 void installChromeNetworkGuard(QQmlEngine* engine)

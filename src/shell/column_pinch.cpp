@@ -9,10 +9,7 @@ namespace brindle {
 
 ColumnPinch::ColumnPinch(QObject* parent) : QObject(parent) {}
 
-qreal ColumnPinch::firstTwoSpan() const
-{
-    return QLineF(m_pointers.at(0).second, m_pointers.at(1).second).length();
-}
+qreal ColumnPinch::firstTwoSpan() const { return QLineF(m_pointers.at(0).second, m_pointers.at(1).second).length(); }
 
 void ColumnPinch::press(int pointId, QPointF position)
 {

@@ -146,18 +146,19 @@ void DeveloperPanel::run(const QString& expression)
         return;
     }
     begin();
-    m_host->developer()->evaluateDeveloperJavaScript(expression, [self = QPointer(this)](const QString& result, const QString& error) {
-        if (!self) {
-            return;
-        }
-        if (error.isEmpty()) {
-            self->m_result = result;
-            emit self->resultChanged();
-        } else {
-            emit self->errorReported(error);
-        }
-        self->end();
-    });
+    m_host->developer()->evaluateDeveloperJavaScript(
+        expression, [self = QPointer(this)](const QString& result, const QString& error) {
+            if (!self) {
+                return;
+            }
+            if (error.isEmpty()) {
+                self->m_result = result;
+                emit self->resultChanged();
+            } else {
+                emit self->errorReported(error);
+            }
+            self->end();
+        });
 }
 
 void DeveloperPanel::clearCaptured()

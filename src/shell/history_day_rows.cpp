@@ -100,14 +100,13 @@ void HistoryDayRows::rebuild()
             previousDay = day;
         }
         const QString url = item.value(kUrl).toString();
-        rows.append(QVariantMap{
-            {kKind, QStringLiteral("entry")},
-            {QStringLiteral("id"), item.value(QStringLiteral("id"))},
-            {kUrl, url},
-            {QStringLiteral("displayTitle"), item.value(QStringLiteral("displayTitle"))},
-            {QStringLiteral("favicon"), item.value(QStringLiteral("favicon"))},
-            {QStringLiteral("detail"),
-             ChromeLogic::hostOrAddress(url) + kDetailSeparator + locale.toString(visited.time(), u"HH:mm")}});
+        rows.append(QVariantMap{{kKind, QStringLiteral("entry")},
+                                {QStringLiteral("id"), item.value(QStringLiteral("id"))},
+                                {kUrl, url},
+                                {QStringLiteral("displayTitle"), item.value(QStringLiteral("displayTitle"))},
+                                {QStringLiteral("favicon"), item.value(QStringLiteral("favicon"))},
+                                {QStringLiteral("detail"), ChromeLogic::hostOrAddress(url) + kDetailSeparator +
+                                                               locale.toString(visited.time(), u"HH:mm")}});
     }
     if (rows == m_rows) {
         return;

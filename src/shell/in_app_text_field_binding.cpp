@@ -12,7 +12,8 @@ void InAppTextFieldBinding::setField(QQuickItem* field)
     disconnect(m_focusConnection);
     m_field = field;
     if (m_field) {
-        m_focusConnection = connect(m_field, &QQuickItem::activeFocusChanged, this, &InAppTextFieldBinding::onFocusChanged);
+        m_focusConnection =
+            connect(m_field, &QQuickItem::activeFocusChanged, this, &InAppTextFieldBinding::onFocusChanged);
     }
     emit fieldChanged();
 }

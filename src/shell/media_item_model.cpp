@@ -63,7 +63,9 @@ QVariant MediaItemModel::data(const QModelIndex& index, int role) const
     case ThumbRole:
         return !item.thumb.isEmpty() ? item.thumb : isVideo ? QString() : item.url;
     case CaptionRole:
-        return !item.sizeLabel().isEmpty() ? item.sizeLabel() : !item.label.isEmpty() ? item.label : QStringLiteral("HQ");
+        return !item.sizeLabel().isEmpty() ? item.sizeLabel()
+               : !item.label.isEmpty()     ? item.label
+                                           : QStringLiteral("HQ");
     case LabelRole:
         return item.label;
     case SizeLabelRole:
@@ -85,9 +87,15 @@ QVariant MediaItemModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> MediaItemModel::roleNames() const
 {
-    return {{UrlRole, "url"},           {ThumbRole, "thumb"},         {CaptionRole, "caption"},
-            {LabelRole, "label"},       {SizeLabelRole, "sizeLabel"}, {IsVideoRole, "isVideo"},
-            {CanPreviewRole, "canPreview"}, {SelectedRole, "selected"}, {WidthRole, "w"},
+    return {{UrlRole, "url"},
+            {ThumbRole, "thumb"},
+            {CaptionRole, "caption"},
+            {LabelRole, "label"},
+            {SizeLabelRole, "sizeLabel"},
+            {IsVideoRole, "isVideo"},
+            {CanPreviewRole, "canPreview"},
+            {SelectedRole, "selected"},
+            {WidthRole, "w"},
             {HeightRole, "h"}};
 }
 

@@ -32,8 +32,18 @@ public:
     void setSelection(const QSet<QString>& selection);
     int count() const { return static_cast<int>(m_items.size()); }
 
-    enum Role { UrlRole = Qt::UserRole, ThumbRole, CaptionRole, LabelRole, SizeLabelRole, IsVideoRole, CanPreviewRole,
-                SelectedRole, WidthRole, HeightRole };
+    enum Role {
+        UrlRole = Qt::UserRole,
+        ThumbRole,
+        CaptionRole,
+        LabelRole,
+        SizeLabelRole,
+        IsVideoRole,
+        CanPreviewRole,
+        SelectedRole,
+        WidthRole,
+        HeightRole
+    };
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

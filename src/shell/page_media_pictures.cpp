@@ -32,8 +32,8 @@ QImage decodePicture(const QByteArray& bytes, const QSize& requestedSize)
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
-    const bool shrink = full.isValid() && requestedSize.isValid() && requestedSize.width() > 0 &&
-                        full.width() > requestedSize.width();
+    const bool shrink =
+        full.isValid() && requestedSize.isValid() && requestedSize.width() > 0 && full.width() > requestedSize.width();
     if (!shrink) {
         return reader.read();
     }

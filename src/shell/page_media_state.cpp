@@ -48,20 +48,21 @@ void PageMediaState::extractFrom(PageHost* host, bool images, const QString& pag
     }
     m_extracting = true;
     emit itemsChanged();
-    host->pictures()->extractPageMedia([self = QPointer(this), images, pageUrl](const PageMedia& media, const QString& error) {
-        if (!self) {
-            return;
-        }
-        self->m_extracting = false;
-        self->m_extractError = error;
-        self->setItems(images ? media.images : media.videos, images, pageUrl);
-        // The linked tab was opened while the page was still being searched.
-        if (self->showingLinked() && !self->m_linkedRequested) {
-            self->startLinkedFetch();
-            self->refresh();
-        }
-        emit self->extracted(error);
-    });
+    host->pictures()->extractPageMedia(
+        [self = QPointer(this), images, pageUrl](const PageMedia& media, const QString& error) {
+            if (!self) {
+                return;
+            }
+            self->m_extracting = false;
+            self->m_extractError = error;
+            self->setItems(images ? media.images : media.videos, images, pageUrl);
+            // The linked tab was opened while the page was still being searched.
+            if (self->showingLinked() && !self->m_linkedRequested) {
+                self->startLinkedFetch();
+                self->refresh();
+            }
+            emit self->extracted(error);
+        });
 }
 
 void PageMediaState::setItems(QList<PageMediaItem> items, bool images, const QString& pageUrl)
@@ -211,7 +212,8 @@ void PageMediaState::saveOne(const QString& url)
     if (!m_saving.isEmpty()) {
         return;
     }
-    const auto found = std::find_if(m_items.begin(), m_items.end(), [&url](const PageMediaItem& item) { return item.url == url; });
+    const auto found =
+        std::find_if(m_items.begin(), m_items.end(), [&url](const PageMediaItem& item) { return item.url == url; });
     if (found == m_items.end()) {
         return;
     }

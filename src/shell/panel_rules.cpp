@@ -5,8 +5,7 @@
 
 namespace brindle {
 
-QString PanelRules::railTabTitle(const QString& title, const QString& url, bool isHome,
-                                 const QString& homeLabel) const
+QString PanelRules::railTabTitle(const QString& title, const QString& url, bool isHome, const QString& homeLabel) const
 {
     return brindle::railTabTitle(title, url, isHome, homeLabel);
 }

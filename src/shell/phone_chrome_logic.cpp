@@ -12,8 +12,8 @@ double linearChannel(double channel)
 
 double relativeLuminance(const QColor& colour)
 {
-    return 0.2126 * linearChannel(colour.redF()) + 0.7152 * linearChannel(colour.greenF())
-           + 0.0722 * linearChannel(colour.blueF());
+    return 0.2126 * linearChannel(colour.redF()) + 0.7152 * linearChannel(colour.greenF()) +
+           0.0722 * linearChannel(colour.blueF());
 }
 
 } // namespace

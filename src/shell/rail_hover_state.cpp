@@ -5,8 +5,7 @@ namespace brindle {
 RailHoverState::RailHoverState(QObject* parent) : RailHoverState(ViewTimerFactory::system(), parent) {}
 
 RailHoverState::RailHoverState(ViewTimerFactory& timers, QObject* parent)
-    : QObject(parent),
-      m_expandTimer(timers.create([this] { onExpandTimeout(); })),
+    : QObject(parent), m_expandTimer(timers.create([this] { onExpandTimeout(); })),
       m_collapseTimer(timers.create([this] { onCollapseTimeout(); }))
 {
 }

@@ -177,7 +177,8 @@ QVariantList SettingsActions::downloadableLanguages(const QVariantList& remoteEn
     QList<RemoteLocaleInfo> remote;
     for (const QVariant& entry : remoteEntries) {
         const QVariantMap fields = entry.toMap();
-        remote.append({fields.value(QStringLiteral("locale")).toString(), fields.value(QStringLiteral("name")).toString(),
+        remote.append({fields.value(QStringLiteral("locale")).toString(),
+                       fields.value(QStringLiteral("name")).toString(),
                        fields.value(QStringLiteral("url")).toString()});
     }
     QVariantList languages;

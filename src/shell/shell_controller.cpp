@@ -1,12 +1,12 @@
 #include "shell_controller.h"
 
 #include "app_container.h"
-#include "browser/web_engine_download.h"
-#include "window_title.h"
 #include "browser/filter_cosmetics.h"
+#include "browser/web_engine_download.h"
 #include "core/errors.h"
 #include "core/navigation_input.h"
 #include "services/os_browser_integration.h"
+#include "window_title.h"
 
 #include <utility>
 
@@ -172,7 +172,8 @@ QVariantList ShellController::suggestions() const
     if (!m_container) {
         return list;
     }
-    for (const HistoryItem& item : historySuggestionsFor(m_container->history()->state(), m_addressQuery, m_addressFocused)) {
+    for (const HistoryItem& item :
+         historySuggestionsFor(m_container->history()->state(), m_addressQuery, m_addressFocused)) {
         list.append(QVariant::fromValue(item));
     }
     return list;

@@ -207,9 +207,6 @@ QVariant SourceListing::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QHash<int, QByteArray> SourceListing::roleNames() const
-{
-    return {{NumberRole, "number"}, {LineRole, "line"}};
-}
+QHash<int, QByteArray> SourceListing::roleNames() const { return {{NumberRole, "number"}, {LineRole, "line"}}; }
 
 } // namespace brindle

@@ -59,8 +59,8 @@ void TabPages::followTabs()
     const TabState& state = m_tabs->state();
     removeClosedPages(state.tabs);
     for (const BrowserTab& tab : state.tabs) {
-        const auto known = std::find_if(m_pages.begin(), m_pages.end(),
-                                        [&tab](const Page& page) { return page.tabId == tab.id; });
+        const auto known =
+            std::find_if(m_pages.begin(), m_pages.end(), [&tab](const Page& page) { return page.tabId == tab.id; });
         if (known == m_pages.end()) {
             addPage(tab);
         } else if (known->asleep != tab.asleep) {
@@ -129,16 +129,16 @@ void TabPages::restPages()
 {
     QList<PageUse> uses;
     for (const qint64 id : std::as_const(m_shownOrder)) {
-        const auto page =
-            std::find_if(m_pages.cbegin(), m_pages.cend(), [id](const Page& candidate) { return candidate.tabId == id; });
+        const auto page = std::find_if(m_pages.cbegin(), m_pages.cend(),
+                                       [id](const Page& candidate) { return candidate.tabId == id; });
         if (page != m_pages.cend()) {
             uses.append({id, page->asleep, page->host->audible()});
         }
     }
     const qint64 activeId = m_active ? m_active->tabId() : 0;
-    const QHash<qint64, PageLifecycle> plan =
-        planPageLifecycles(uses, activeId, m_livePages ? m_livePages->state() : LiveTabPagesController::kDefaultLivePages,
-                           m_memory && m_memory->underPressure());
+    const QHash<qint64, PageLifecycle> plan = planPageLifecycles(
+        uses, activeId, m_livePages ? m_livePages->state() : LiveTabPagesController::kDefaultLivePages,
+        m_memory && m_memory->underPressure());
     for (const Page& page : std::as_const(m_pages)) {
         page.host->setHiddenLifecycle(plan.value(page.tabId, PageLifecycle::Discarded));
     }

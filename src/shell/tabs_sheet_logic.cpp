@@ -85,8 +85,7 @@ QUrl TabsSheetLogic::previewSource(TabPictures* pictures, qint64 tabId)
     }
     QUrl source = QUrl::fromLocalFile(*path);
     QUrlQuery version;
-    version.addQueryItem(QStringLiteral("v"),
-                         QString::number(QFileInfo(*path).lastModified().toMSecsSinceEpoch()));
+    version.addQueryItem(QStringLiteral("v"), QString::number(QFileInfo(*path).lastModified().toMSecsSinceEpoch()));
     source.setQuery(version);
     return source;
 }

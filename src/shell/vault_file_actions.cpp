@@ -73,13 +73,13 @@ QString VaultFileActions::writeExport(const QString& fileText)
     if (!QDir().mkpath(folder)) {
         throw FileError(QStringLiteral("Cannot create ") + folder);
     }
-    const QString path = folder + QStringLiteral("/brindlebrowser-passwords-") + QString::number(Clock::nowMs())
-                         + QStringLiteral(".brvault");
+    const QString path = folder + QStringLiteral("/brindlebrowser-passwords-") + QString::number(Clock::nowMs()) +
+                         QStringLiteral(".brvault");
     // The file is sealed, but there is no reason for anyone but its owner to copy it.
     QSaveFile file(path);
     const QByteArray bytes = fileText.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.commit()) {
         throw FileError(file.errorString());
     }
     return path;

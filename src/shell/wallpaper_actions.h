@@ -14,8 +14,8 @@ class WallpaperSelectionController;
 class WallpaperActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(brindle::WallpaperSelectionController* selection READ selection WRITE setSelection NOTIFY
-                   selectionChanged)
+    Q_PROPERTY(
+        brindle::WallpaperSelectionController* selection READ selection WRITE setSelection NOTIFY selectionChanged)
 
 public:
     explicit WallpaperActions(QObject* parent = nullptr);

@@ -75,8 +75,8 @@ void EntryRules::check(archive_entry* entry)
     if (!hardlink.isEmpty()) {
         const std::optional<QString> target = insideName(hardlink);
         if (!target || !m_files.contains(*target)) {
-            refuse(QStringLiteral("hard link to a file outside the archive's files: ") + name
-                   + QStringLiteral(" -> ") + hardlink);
+            refuse(QStringLiteral("hard link to a file outside the archive's files: ") + name + QStringLiteral(" -> ") +
+                   hardlink);
         }
         m_files.insert(*normalised);
         return;

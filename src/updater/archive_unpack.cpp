@@ -27,8 +27,8 @@ using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
 // libarchive refuses these itself; the rules refuse them again before anything is written, so
 // that a gap in either still leaves the other. PERM writes each entry's mode as given, without the
 // umask; the modes are masked first (kModeMask), which also drops set-id bits.
-constexpr int kExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_NODOTDOT
-    | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
+constexpr int kExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                              ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
 
 // rwxr-xr-x at most: an installation that others could write to would let them change the
 // program every user of the machine starts.
@@ -40,10 +40,7 @@ constexpr size_t kReadBlockSize = 64 * 1024;
 // more for its own record, keeps a release of many small files from fitting on paper only.
 constexpr la_int64_t kAllocationUnit = 4096;
 
-[[noreturn]] void fail(const QString& message)
-{
-    throw ArchiveError(message.toStdString());
-}
+[[noreturn]] void fail(const QString& message) { throw ArchiveError(message.toStdString()); }
 
 QString errorText(archive* handle)
 {
@@ -103,8 +100,7 @@ archive_entry* nextEntry(archive* reader, const QString& archivePath)
 
 // Reads an entry's data, handing each block to `write`; the entry's length, holes of a sparse
 // file included.
-template <typename Write>
-la_int64_t readData(archive* reader, const QString& name, Write write)
+template <typename Write> la_int64_t readData(archive* reader, const QString& name, Write write)
 {
     const void* block = nullptr;
     size_t size = 0;
@@ -138,8 +134,8 @@ Survey surveyArchive(const QString& archivePath)
     while (archive_entry* entry = nextEntry(reader.get(), archivePath)) {
         rules.check(entry);
         const la_int64_t size = archive_entry_size_is_set(entry)
-            ? archive_entry_size(entry)
-            : readData(reader.get(), entryName(entry), [](const void*, size_t, la_int64_t) {});
+                                    ? archive_entry_size(entry)
+                                    : readData(reader.get(), entryName(entry), [](const void*, size_t, la_int64_t) {});
         survey.sizes.push_back(size);
         survey.bytesNeeded += (size + kAllocationUnit - 1) / kAllocationUnit * kAllocationUnit + kAllocationUnit;
     }
@@ -152,8 +148,8 @@ void checkFreeSpace(const QString& destination, la_int64_t bytesNeeded)
     std::error_code error;
     const std::filesystem::space_info space = std::filesystem::space(std::filesystem::path("."), error);
     if (error) {
-        fail(QStringLiteral("cannot tell the free space in ") + destination + QStringLiteral(": ")
-             + QString::fromStdString(error.message()));
+        fail(QStringLiteral("cannot tell the free space in ") + destination + QStringLiteral(": ") +
+             QString::fromStdString(error.message()));
     }
     if (space.available < std::uintmax_t(bytesNeeded)) {
         fail(QStringLiteral("not enough free space in %1: the release needs %2 bytes, %3 are free")
@@ -246,8 +242,8 @@ void unpackArchive(const QString& archivePath, const QString& destination)
     const QString changed = archivePath + QStringLiteral(" changed while it was unpacked");
     while (archive_entry* entry = nextEntry(reader.get(), archivePath)) {
         rules.check(entry);
-        if (index >= survey.sizes.size()
-            || (archive_entry_size_is_set(entry) && archive_entry_size(entry) != survey.sizes[index])) {
+        if (index >= survey.sizes.size() ||
+            (archive_entry_size_is_set(entry) && archive_entry_size(entry) != survey.sizes[index])) {
             fail(changed);
         }
         archive_entry_set_perm(entry, archive_entry_perm(entry) & kModeMask);

@@ -51,8 +51,9 @@ Readiness waitUntilReady(qint64 pid, const QString& readyFile, std::chrono::mill
         if (deadline.hasExpired()) {
             return Readiness::TimedOut;
         }
-        waitForProcessEnd(pid, std::min<std::chrono::milliseconds>(
-                                   kPollInterval, std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration())));
+        waitForProcessEnd(
+            pid, std::min<std::chrono::milliseconds>(
+                     kPollInterval, std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration())));
     }
 }
 

@@ -10,10 +10,7 @@ namespace {
 
 // A rename within one parent folder is atomic: the path names either the whole old folder or
 // the whole new one.
-bool moveFolder(const QString& from, const QString& to)
-{
-    return QDir().rename(from, to);
-}
+bool moveFolder(const QString& from, const QString& to) { return QDir().rename(from, to); }
 
 bool isTaken(const QString& path)
 {
@@ -37,8 +34,9 @@ void InstallationSwap::swapIn(const QString& replacement) const
     }
     if (!moveFolder(replacement, m_target)) {
         const bool restored = moveFolder(m_previous, m_target);
-        throw SwapError("cannot move the new version into " + m_target.toStdString()
-                        + (restored ? "; the installation is unchanged" : "; the installation is left at " + m_previous.toStdString()));
+        throw SwapError("cannot move the new version into " + m_target.toStdString() +
+                        (restored ? "; the installation is unchanged"
+                                  : "; the installation is left at " + m_previous.toStdString()));
     }
 }
 
@@ -52,10 +50,7 @@ void InstallationSwap::rollBack() const
     removeTree(failed);
 }
 
-QString InstallationSwap::oldVersion() const
-{
-    return isTaken(m_previous) ? m_previous : m_target;
-}
+QString InstallationSwap::oldVersion() const { return isTaken(m_previous) ? m_previous : m_target; }
 
 QString InstallationSwap::freeFailedName() const
 {

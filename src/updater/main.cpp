@@ -23,8 +23,9 @@ int main(int argc, char* argv[])
         runUpdate(parseUpdaterArguments(QCoreApplication::arguments()));
         return 0;
     } catch (const ArgumentError& error) {
-        std::fprintf(stderr, "brindlebrowser_updater: %s\n"
-                             "usage: brindlebrowser_updater --pid PID --zip ARCHIVE --target FOLDER [--ready-timeout MS]\n",
+        std::fprintf(stderr,
+                     "brindlebrowser_updater: %s\n"
+                     "usage: brindlebrowser_updater --pid PID --zip ARCHIVE --target FOLDER [--ready-timeout MS]\n",
                      error.what());
         return kBadArguments;
     } catch (const std::exception& error) {

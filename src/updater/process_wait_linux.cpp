@@ -48,14 +48,12 @@ bool waitForProcessEnd(qint64 pid, std::chrono::milliseconds limit)
         if (deadline.hasExpired()) {
             return false;
         }
-        std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(kPollInterval, deadline.remainingTimeAsDuration()));
+        std::this_thread::sleep_for(
+            std::min<std::chrono::nanoseconds>(kPollInterval, deadline.remainingTimeAsDuration()));
     }
     return true;
 }
 
-void killProcess(qint64 pid)
-{
-    ::kill(pid_t(pid), SIGKILL);
-}
+void killProcess(qint64 pid) { ::kill(pid_t(pid), SIGKILL); }
 
 } // namespace brindle::updater

@@ -26,9 +26,9 @@ constexpr auto kBrowserExitLimit = std::chrono::seconds(60);
 constexpr auto kKilledExitLimit = std::chrono::seconds(10);
 
 // rwxr-xr-x at most, as for everything unpacked.
-constexpr QFileDevice::Permissions kFolderAccess = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-    | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-    | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kFolderAccess =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
 
 // A sibling of the target (same file system, so the swap is a rename), gone when the installation
 // step ends, however it ends. Not left to QTemporaryDir: a release may hold read-only folders.
@@ -37,8 +37,8 @@ public:
     explicit StagingFolder(const QString& target) : m_folder(target + QStringLiteral(".staging-XXXXXX"))
     {
         if (!m_folder.isValid()) {
-            throw UpdateError("cannot create a staging folder beside " + target.toStdString() + ": "
-                              + m_folder.errorString().toStdString());
+            throw UpdateError("cannot create a staging folder beside " + target.toStdString() + ": " +
+                              m_folder.errorString().toStdString());
         }
         m_folder.setAutoRemove(false);
     }
@@ -66,8 +66,8 @@ void installNewVersion(const UpdaterArguments& arguments, const InstallationSwap
     if (root == staging.path()) {
         // The staging folder is private to us (rwx------); as the installation it takes the old
         // one's access, but never lets others write.
-        QFile::setPermissions(root, (QFileInfo(arguments.targetFolder).permissions() & kFolderAccess)
-                                        | QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(root, (QFileInfo(arguments.targetFolder).permissions() & kFolderAccess) |
+                                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     swap.swapIn(root);
 }
@@ -76,8 +76,8 @@ void installNewVersion(const UpdaterArguments& arguments, const InstallationSwap
 std::optional<QString> newBrowserFailure(const UpdaterArguments& arguments)
 {
     const QString readyFile = freshReadyFilePath();
-    const qint64 pid = startBrowser(arguments.targetFolder,
-                                    browserProfileArguments(arguments) + QStringList{QStringLiteral("--ready-file"), readyFile});
+    const qint64 pid = startBrowser(arguments.targetFolder, browserProfileArguments(arguments) +
+                                                                QStringList{QStringLiteral("--ready-file"), readyFile});
     if (pid == 0) {
         return QStringLiteral("the new version could not be started");
     }
@@ -115,8 +115,8 @@ void runUpdate(const UpdaterArguments& arguments)
 {
     announce(QStringLiteral("waiting for process %1 to end").arg(arguments.browserPid));
     if (!waitForProcessEnd(arguments.browserPid, kBrowserExitLimit)) {
-        throw UpdateError("process " + std::to_string(arguments.browserPid) + " did not end within "
-                          + std::to_string(kBrowserExitLimit.count()) + " s; nothing was changed");
+        throw UpdateError("process " + std::to_string(arguments.browserPid) + " did not end within " +
+                          std::to_string(kBrowserExitLimit.count()) + " s; nothing was changed");
     }
 
     const InstallationSwap swap(arguments.targetFolder);

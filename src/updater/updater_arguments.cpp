@@ -35,9 +35,12 @@ qint64 positiveNumber(const QString& text, const char* what)
 UpdaterArguments parseUpdaterArguments(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption pid(QStringLiteral("pid"), QStringLiteral("Browser process to wait for."), QStringLiteral("PID"));
-    const QCommandLineOption zip(QStringLiteral("zip"), QStringLiteral("Verified release archive."), QStringLiteral("FILE"));
-    const QCommandLineOption target(QStringLiteral("target"), QStringLiteral("Installation folder."), QStringLiteral("DIR"));
+    const QCommandLineOption pid(QStringLiteral("pid"), QStringLiteral("Browser process to wait for."),
+                                 QStringLiteral("PID"));
+    const QCommandLineOption zip(QStringLiteral("zip"), QStringLiteral("Verified release archive."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption target(QStringLiteral("target"), QStringLiteral("Installation folder."),
+                                    QStringLiteral("DIR"));
     const QCommandLineOption readyTimeout(QStringLiteral("ready-timeout"),
                                           QStringLiteral("How long the new browser may take to become ready."),
                                           QStringLiteral("MS"));

@@ -12,12 +12,12 @@
 #include "support/set_memory_gauge.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
@@ -38,9 +38,9 @@ struct RunningBrowser {
     // Programs the browser asked the system to start, with their arguments.
     QList<QStringList> started;
     DesktopNativeSide native{QString(), [this](const QString& program, const QStringList& arguments) {
-        started.append(QStringList{program} + arguments);
-        return true;
-    }};
+                                 started.append(QStringList{program} + arguments);
+                                 return true;
+                             }};
     OsBrowserIntegration os{&native};
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -89,7 +89,8 @@ struct RunningBrowser {
         // A screen that slides in is clicked once it has arrived.
         const QRectF inside(0, 0, window->width(), window->height());
         QPointF point;
-        QTRY_VERIFY((point = item->mapToScene(QPointF(item->width() * across, item->height() / 2)), inside.contains(point)));
+        QTRY_VERIFY(
+            (point = item->mapToScene(QPointF(item->width() * across, item->height() / 2)), inside.contains(point)));
         QTest::mouseClick(window, Qt::LeftButton, {}, point.toPoint());
     }
 
@@ -303,8 +304,7 @@ struct RunningBrowser {
         if (folder.isEmpty()) {
             return true;
         }
-        if (!QTest::qWaitFor([this] { return !popupOpening(); }, kTimeoutMs) ||
-            !QQuickTest::qWaitForPolish(window)) {
+        if (!QTest::qWaitFor([this] { return !popupOpening(); }, kTimeoutMs) || !QQuickTest::qWaitForPolish(window)) {
             return false;
         }
         QImage picture;
@@ -339,8 +339,7 @@ private:
 
 // The main() of a test of the whole browser: the web engine set up as the program does, then
 // the test's slots.
-template <class Test>
-int runBrowserTest(int argc, char** argv)
+template <class Test> int runBrowserTest(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QtWebEngineQuick::initialize();

@@ -1,6 +1,6 @@
-#include "shell/app_container.h"
 #include "app/boot_gate.h"
 #include "app/qml_registration.h"
+#include "shell/app_container.h"
 
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>

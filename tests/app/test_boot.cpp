@@ -1,8 +1,8 @@
-#include "shell/app_container.h"
 #include "app/boot_gate.h"
 #include "app/ut_remote_debug.h"
 #include "core/errors.h"
 #include "core/local_db.h"
+#include "shell/app_container.h"
 #include "support/temp_profile.h"
 
 #include <QDir>

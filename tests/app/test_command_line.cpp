@@ -25,27 +25,63 @@ private slots:
         QTest::addColumn<QString>("startupUrl");
         QTest::addColumn<QString>("readyFile");
 
-        QTest::newRow("nothing") << QStringList() << Action::Run << "" << "" << "" << "";
-        QTest::newRow("profile and screenshot") << QStringList({"--profile", "/tmp/p", "--screenshot", "out.png"})
-                                                << Action::Run << "/tmp/p" << "out.png" << "" << "";
-        QTest::newRow("address") << QStringList({"example.org"}) << Action::Run << "" << "" << "http://example.org" << "";
-        QTest::newRow("ready file") << QStringList({"--ready-file", "/tmp/ready-1"}) << Action::Run << "" << "" << ""
+        QTest::newRow("nothing") << QStringList() << Action::Run << ""
+                                 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("profile and screenshot")
+            << QStringList({"--profile", "/tmp/p", "--screenshot", "out.png"}) << Action::Run << "/tmp/p"
+            << "out.png"
+            << ""
+            << "";
+        QTest::newRow("address") << QStringList({"example.org"}) << Action::Run << ""
+                                 << ""
+                                 << "http://example.org"
+                                 << "";
+        QTest::newRow("ready file") << QStringList({"--ready-file", "/tmp/ready-1"}) << Action::Run << ""
+                                    << ""
+                                    << ""
                                     << "/tmp/ready-1";
-        QTest::newRow("help") << QStringList({"--help"}) << Action::ShowHelp << "" << "" << "" << "";
-        QTest::newRow("short help") << QStringList({"-h"}) << Action::ShowHelp << "" << "" << "" << "";
-        QTest::newRow("version") << QStringList({"--version"}) << Action::ShowVersion << "" << "" << "" << "";
+        QTest::newRow("help") << QStringList({"--help"}) << Action::ShowHelp << ""
+                              << ""
+                              << ""
+                              << "";
+        QTest::newRow("short help") << QStringList({"-h"}) << Action::ShowHelp << ""
+                                    << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("version") << QStringList({"--version"}) << Action::ShowVersion << ""
+                                 << ""
+                                 << ""
+                                 << "";
         QTest::newRow("help beats a wrong option") << QStringList({"--frobnicate", "--help"}) << Action::ShowHelp << ""
-                                                   << "" << "" << "";
-        QTest::newRow("help as a value") << QStringList({"--profile", "--help"}) << Action::Run << "--help" << ""
-                                         << "" << "";
-        QTest::newRow("unknown option") << QStringList({"--frobnicate"}) << Action::Fail << "" << "" << "" << "";
-        QTest::newRow("missing value") << QStringList({"--profile"}) << Action::Fail << "" << "" << "" << "";
-        QTest::newRow("two addresses") << QStringList({"a.example", "b.example"}) << Action::Fail << "" << "" << ""
+                                                   << ""
+                                                   << ""
+                                                   << "";
+        QTest::newRow("help as a value") << QStringList({"--profile", "--help"}) << Action::Run << "--help"
+                                         << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("unknown option") << QStringList({"--frobnicate"}) << Action::Fail << ""
+                                        << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("missing value") << QStringList({"--profile"}) << Action::Fail << ""
+                                       << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("two addresses") << QStringList({"a.example", "b.example"}) << Action::Fail << ""
+                                       << ""
+                                       << ""
                                        << "";
         QTest::newRow("ftp service base") << QStringList({"--service-base", "ftp://x.example"}) << Action::Fail << ""
-                                          << "" << "" << "";
+                                          << ""
+                                          << ""
+                                          << "";
         QTest::newRow("chord as one key") << QStringList({"--screenshot-keys", "Ctrl+L,Ctrl+K"}) << Action::Fail << ""
-                                          << "" << "" << "";
+                                          << ""
+                                          << ""
+                                          << "";
     }
 
     // --private is a switch: the address, wherever it stands, opens in the private window.
@@ -79,10 +115,10 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("answered");
         QTest::addColumn<Action>("action");
-        QTest::newRow("platform then help") << QStringList({"-platform", "offscreen", "--help"}) << true
-                                            << Action::ShowHelp;
-        QTest::newRow("version among others") << QStringList({"--window-size", "bad", "--version"}) << true
-                                              << Action::ShowVersion;
+        QTest::newRow("platform then help")
+            << QStringList({"-platform", "offscreen", "--help"}) << true << Action::ShowHelp;
+        QTest::newRow("version among others")
+            << QStringList({"--window-size", "bad", "--version"}) << true << Action::ShowVersion;
         QTest::newRow("stylesheet holds an h") << QStringList({"-stylesheet", "a.qss"}) << false << Action::Run;
         QTest::newRow("version as a value") << QStringList({"--profile", "--version"}) << false << Action::Run;
         QTest::newRow("an address") << QStringList({"example.org"}) << false << Action::Run;

@@ -98,11 +98,11 @@ private slots:
                     break;
                 }
                 // The next address only once this page is stored, so several visits are written.
-                QTRY_VERIFY2_WITH_TIMEOUT(readStored(database).visits.contains(server.url(pagePath(round, page)).toString()),
-                                          qPrintable(pagePath(round, page) + " never stored; tabs: " +
-                                                     readStored(database).tabs.join(' ') + "; visits: " +
-                                                     readStored(database).visits.join(' ')),
-                                          kTimeoutMs);
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    readStored(database).visits.contains(server.url(pagePath(round, page)).toString()),
+                    qPrintable(pagePath(round, page) + " never stored; tabs: " + readStored(database).tabs.join(' ') +
+                               "; visits: " + readStored(database).visits.join(' ')),
+                    kTimeoutMs);
             }
             QVERIFY(browser.waitForFinished(kTimeoutMs));
             QCOMPARE(browser.exitStatus(), QProcess::CrashExit);

@@ -1,8 +1,8 @@
 // With the dark theme chosen, the whole browser starts its pages dark: a page from a real server
 // on 127.0.0.1 matches prefers-color-scheme: dark. The engine takes the scheme only as it starts,
 // so a theme changed later is promised for the next start in the settings.
-#include "running_browser.h"
 #include "core/setting_keys.h"
+#include "running_browser.h"
 #include "shell/settings_actions.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"

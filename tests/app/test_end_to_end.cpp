@@ -20,8 +20,8 @@
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QCryptographicHash>
+#include <QGuiApplication>
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,7 +72,6 @@ const std::map<std::string, std::string>& galleryPictures()
     return pictures;
 }
 
-
 } // namespace
 
 class TestEndToEnd : public QObject {
@@ -98,28 +97,33 @@ private slots:
                 response.set_content("<title>Ads</title><img src='http://doubleclick.net:" + port + "/pixel.png'>",
                                      "text/html; charset=utf-8");
             });
-            test::htmlRoute(routes, "/popup", "<title>Popup</title><script>"
-                                   "window.open('http://pop.test:' + location.port + '/landing')</script>");
+            test::htmlRoute(routes, "/popup",
+                            "<title>Popup</title><script>"
+                            "window.open('http://pop.test:' + location.port + '/landing')</script>");
             // One link over the whole page, so a click anywhere follows it.
-            test::htmlRoute(routes, "/mail", "<title>Mail</title><a href='mailto:someone@example.org' "
-                                  "style='position:fixed;left:0;top:0;right:0;bottom:0'>mail</a>");
+            test::htmlRoute(routes, "/mail",
+                            "<title>Mail</title><a href='mailto:someone@example.org' "
+                            "style='position:fixed;left:0;top:0;right:0;bottom:0'>mail</a>");
             test::htmlRoute(routes, "/landing", "<title>Landing</title>");
-            test::htmlRoute(routes, "/files", "<title>Files</title><a href='/big.bin' "
-                                   "style='position:fixed;left:0;top:0;right:0;bottom:0'>file</a>");
+            test::htmlRoute(routes, "/files",
+                            "<title>Files</title><a href='/big.bin' "
+                            "style='position:fixed;left:0;top:0;right:0;bottom:0'>file</a>");
             routes.Get("/big.bin", [](const httplib::Request&, httplib::Response& response) {
                 response.set_header("Content-Disposition", "attachment; filename=\"big file.bin\"");
                 response.set_content(bigFile(), "application/octet-stream");
             });
             test::htmlRoute(routes, "/field", "<title>Field</title><input id='q' autofocus>");
-            test::htmlRoute(routes, "/gallery", "<title>Gallery</title>"
-                                     "<img src='/img/small.png' width='640' height='400'>"
-                                     "<img src='/img/wide.png' width='1280' height='800'>"
-                                     "<img src='/img/tall.png' width='900' height='1400'>"
-                                     "<a href='/photo'><img src='/img/small.png?link' width='320' height='200'></a>");
+            test::htmlRoute(routes, "/gallery",
+                            "<title>Gallery</title>"
+                            "<img src='/img/small.png' width='640' height='400'>"
+                            "<img src='/img/wide.png' width='1280' height='800'>"
+                            "<img src='/img/tall.png' width='900' height='1400'>"
+                            "<a href='/photo'><img src='/img/small.png?link' width='320' height='200'></a>");
             routes.Get("/upd/downloads/version.json", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content(R"({"linux": {"version": "2.0.3", "file": "same.tar.gz"}})", "application/json");
             });
-            test::htmlRoute(routes, "/photo", "<title>Photo</title><img src='/img/big.png' width='2400' height='1600'>");
+            test::htmlRoute(routes, "/photo",
+                            "<title>Photo</title><img src='/img/big.png' width='2400' height='1600'>");
             // The saver's requests for the wide picture wait for the test, so that the badge can
             // be seen at work; the page's own and the tiles' requests pass.
             routes.Get(R"(/img/(\w+)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -136,8 +140,9 @@ private slots:
                 }
                 response.set_content(found->second, "image/png");
             });
-            test::htmlRoute(routes, "/dev", "<!doctype html><html><head><title>Dev page</title></head><body class='main'>"
-                                 "<p id='intro'>Hello</p><script>console.log('page says hello')</script></body></html>");
+            test::htmlRoute(routes, "/dev",
+                            "<!doctype html><html><head><title>Dev page</title></head><body class='main'>"
+                            "<p id='intro'>Hello</p><script>console.log('page says hello')</script></body></html>");
             routes.Get("/pixel.png", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content("", "image/png");
             });
@@ -224,7 +229,8 @@ private slots:
                 onTabs << statement;
             }
         }
-        QVERIFY2(onTabs.size() <= 4, qPrintable(QString::number(onTabs.size()) + " statements on tabs:\n" + onTabs.join('\n')));
+        QVERIFY2(onTabs.size() <= 4,
+                 qPrintable(QString::number(onTabs.size()) + " statements on tabs:\n" + onTabs.join('\n')));
         QVERIFY2(resets.size() <= 2, qPrintable(QString::number(resets.size()) + " resets of the tab list"));
     }
 
@@ -482,7 +488,8 @@ private slots:
         for (int x = int(rowArea.left()); x < int(rowArea.right()) && !tagDrawn; ++x) {
             for (int y = int(rowArea.top()); y < int(rowArea.bottom()) && !tagDrawn; ++y) {
                 const QColor pixel = frame.pixelColor(x, y);
-                tagDrawn = std::abs(pixel.red() - tagColour.red()) < 8 && std::abs(pixel.green() - tagColour.green()) < 8 &&
+                tagDrawn = std::abs(pixel.red() - tagColour.red()) < 8 &&
+                           std::abs(pixel.green() - tagColour.green()) < 8 &&
                            std::abs(pixel.blue() - tagColour.blue()) < 8;
             }
         }
@@ -492,7 +499,8 @@ private slots:
         // was opened, and then what it logs while the panel is open (a reload logs again).
         QObject* panel = m_app->find("developerPanel");
         QVERIFY(panel);
-        QAbstractItemModel* console = panel->property("panel").value<QObject*>()->property("console").value<QAbstractItemModel*>();
+        QAbstractItemModel* console =
+            panel->property("panel").value<QObject*>()->property("console").value<QAbstractItemModel*>();
         const auto consoleMessage = [console](int row) {
             return console->data(console->index(row, 0), console->roleNames().key("message")).toString();
         };
@@ -516,7 +524,8 @@ private slots:
             QVERIFY(runButton);
             m_app->clickAt(runButton, 0.5);
             QTRY_VERIFY(!confirm->property("visible").toBool());
-            QTRY_VERIFY_WITH_TIMEOUT(m_app->find("evaluationResult")->property("text").toString().contains(expected), kTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(m_app->find("evaluationResult")->property("text").toString().contains(expected),
+                                     kTimeoutMs);
         };
         m_app->click("runButton");
         runConfirmed("\"Dev page\"");
@@ -566,7 +575,8 @@ private slots:
             return hashes;
         };
         const auto hashOf = [](const char* name) {
-            return QCryptographicHash::hash(QByteArray::fromStdString(galleryPictures().at(name)), QCryptographicHash::Sha256);
+            return QCryptographicHash::hash(QByteArray::fromStdString(galleryPictures().at(name)),
+                                            QCryptographicHash::Sha256);
         };
 
         // "Page images" from the menu, by the keyboard.
@@ -582,8 +592,8 @@ private slots:
         // Linked, asked for before the page's own list has come: the larger picture behind the
         // same-host link, fetched once that list is there.
         picker->setProperty("tab", 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!picker->property("extracting").toBool() && !picker->property("linkedLoading").toBool(),
-                                 kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !picker->property("extracting").toBool() && !picker->property("linkedLoading").toBool(), kTimeoutMs);
         QCOMPARE(picker->property("linkedCount").toInt(), 1);
         picker->setProperty("tab", 0);
         QTRY_COMPARE_WITH_TIMEOUT(picker->property("visibleCount").toInt(), 4, kTimeoutMs);
@@ -599,9 +609,11 @@ private slots:
 
         // The badge counts the batch while the wide picture is held back.
         QObject* count = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((count = m_app->find("badgeCount")) && m_app->find("downloadFlyingBadge")->property("visible").toBool(),
+        QTRY_VERIFY_WITH_TIMEOUT((count = m_app->find("badgeCount")) &&
+                                     m_app->find("downloadFlyingBadge")->property("visible").toBool(),
                                  kTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(QRegularExpression("^[12]/2$").match(count->property("text").toString()).hasMatch(), kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QRegularExpression("^[12]/2$").match(count->property("text").toString()).hasMatch(),
+                                 kTimeoutMs);
         m_pictureGate.open();
         QTRY_COMPARE_WITH_TIMEOUT(savedHashes(), (QSet<QByteArray>{hashOf("wide"), hashOf("tall")}), kTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_app->find("downloadFlyingBadge")->property("visible").toBool(), kTimeoutMs);
@@ -611,7 +623,8 @@ private slots:
         // The quick image panel saves one picture with one click; the 720 filter is shared.
         m_app->click("quickImagesButton");
         QList<QQuickItem*> thumbs;
-        QTRY_VERIFY_WITH_TIMEOUT((thumbs = m_app->visualChildren("quickImagePanel", "quickImage")).size() == 2, kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((thumbs = m_app->visualChildren("quickImagePanel", "quickImage")).size() == 2,
+                                 kTimeoutMs);
         m_app->clickAt(thumbs.first(), 0.5);
         QTRY_VERIFY(!m_app->find("quickImagePanel"));
         QTRY_COMPARE_WITH_TIMEOUT(savedFiles().size(), 3, kTimeoutMs);
@@ -726,8 +739,8 @@ private slots:
         m_app->scrollIntoView(row);
         m_app->clickAt(row, 0.5);
         QTRY_VERIFY_WITH_TIMEOUT(m_app->find("updateScreen"), kTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->find("updateScreen")->property("phase").toInt(), int(AppUpdateScreenState::Phase::UpToDate),
-                                  kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->find("updateScreen")->property("phase").toInt(),
+                                  int(AppUpdateScreenState::Phase::UpToDate), kTimeoutMs);
         m_app->click("pageBack");
         QTRY_VERIFY(!m_app->find("updateScreen"));
         QTest::keyClick(m_app->window, Qt::Key_Escape);

@@ -1,8 +1,8 @@
 // Removing a favourite in the whole browser, in both layouts: its menu (a long press on the
 // phone board's row, a right click on the desktop tile) removes it from the database at once,
 // and the toast's Undo puts the same row back in the same place.
-#include "running_browser.h"
 #include "core/local_db.h"
+#include "running_browser.h"
 #include "support/temp_profile.h"
 
 #include <QQmlEngineExtensionPlugin>
@@ -61,7 +61,8 @@ private slots:
         QList<QQuickItem*> rows;
         QTRY_COMPARE((rows = m_app->shownItems(favoriteItem.constData())).size(), 3);
         QVERIFY(QQuickTest::qWaitForPolish(m_app->window));
-        const QPoint middle = rows.at(1)->mapToScene(QPointF(rows.at(1)->width() / 2, rows.at(1)->height() / 2)).toPoint();
+        const QPoint middle =
+            rows.at(1)->mapToScene(QPointF(rows.at(1)->width() / 2, rows.at(1)->height() / 2)).toPoint();
         QQuickItem* remove = nullptr;
         if (phone) {
             QTest::mousePress(m_app->window, Qt::LeftButton, {}, middle);

@@ -2,9 +2,9 @@
 // HTTP server on 127.0.0.1, is fetched through the index at start, and pages from the same
 // server (under several host names, which all resolve to it) meet it. The server records every
 // request, so a blocked one is one it never saw.
-#include "running_browser.h"
 #include "browser/page_host.h"
 #include "core/service_endpoint.h"
+#include "running_browser.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
@@ -33,9 +33,14 @@ std::string article(const std::string& mark)
 {
     return "<title>Article</title>"
            "<div class='promo-box' id='promo' style='height:120px'>promo</div>"
-           "<img src='/ads/picture.png?" + mark + "'>"
-           "<script src='/ads/script.js?" + mark + "'></script>"
-           "<img id='kept' src='/ads/kept.png?" + mark + "'>";
+           "<img src='/ads/picture.png?" +
+           mark +
+           "'>"
+           "<script src='/ads/script.js?" +
+           mark +
+           "'></script>"
+           "<img id='kept' src='/ads/kept.png?" +
+           mark + "'>";
 }
 
 } // namespace
@@ -107,9 +112,7 @@ private slots:
         const QString address = m_server->urlOnHost(host, "/article?mark=" + mark).toString();
         m_app->typeAddress(address);
         m_app->waitForDocument(address);
-        const auto seen = [&](const char* path) {
-            return m_server->received(QString(path) + "?" + mark);
-        };
+        const auto seen = [&](const char* path) { return m_server->received(QString(path) + "?" + mark); };
         // The exception's picture always loads, so the page has asked for all of them by now.
         QTRY_VERIFY_WITH_TIMEOUT(seen("/ads/kept.png"), kTimeoutMs);
         QCOMPARE(seen("/ads/picture.png"), !blocked);

@@ -1,9 +1,9 @@
 // The media screens in the whole browser against pages from a real HTTP server on 127.0.0.1:
 // the quick image panel follows the page (not the address field) and makes room beside it, and
 // the media picker waits behind its loading dialog while the page is searched.
-#include "running_browser.h"
 #include "core/paths.h"
 #include "providers/bool_setting_controller.h"
+#include "running_browser.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
@@ -61,9 +61,10 @@ private slots:
     void initTestCase()
     {
         m_server = std::make_unique<test::LocalHttpServer>([this](httplib::Server& routes) {
-            test::htmlRoute(routes, "/gallery", "<title>Gallery</title>"
-                                     "<img src='/img/red.png' width='640' height='480'>"
-                                     "<img src='/img/blue.png' width='800' height='600'>");
+            test::htmlRoute(routes, "/gallery",
+                            "<title>Gallery</title>"
+                            "<img src='/img/red.png' width='640' height='480'>"
+                            "<img src='/img/blue.png' width='800' height='600'>");
             // Every load of the page shows one picture more than the load before.
             routes.Get("/growing", [this](const httplib::Request&, httplib::Response& response) {
                 const int load = ++m_growingLoads;
@@ -190,9 +191,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    return test::runBrowserTest<TestMediaScreens>(argc, argv);
-}
+int main(int argc, char** argv) { return test::runBrowserTest<TestMediaScreens>(argc, argv); }
 
 #include "test_media_screens.moc"

@@ -13,12 +13,12 @@
 #include "support/temp_profile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPdfDocument>
+#include <QPdfWriter>
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>
 #include <QTest>
@@ -108,8 +108,9 @@ private slots:
     {
         m_server = std::make_unique<test::LocalHttpServer>([](httplib::Server& routes) {
             // "apple" five times ignoring case, three times in lower case.
-            test::htmlRoute(routes, "/fruit", "<title>Fruit</title><p>apple</p><p>Apple tree</p><p>pear</p>"
-                                   "<p>apple pie</p><p>APPLE</p><p>green apple</p>");
+            test::htmlRoute(routes, "/fruit",
+                            "<title>Fruit</title><p>apple</p><p>Apple tree</p><p>pear</p>"
+                            "<p>apple pie</p><p>APPLE</p><p>green apple</p>");
             test::htmlRoute(routes, "/other", "<title>Other</title><p>no fruit here</p>");
             test::htmlRoute(routes, "/words", "<title>Words</title><p>Brindle prints this sentence</p>");
             test::htmlRoute(routes, "/iconic", "<title>Iconic</title><link rel=icon href=/green.png><p>icon</p>");
@@ -283,7 +284,8 @@ private slots:
         QPdfDocument pdf;
         QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
         QVERIFY(pdf.pageCount() >= 1);
-        QVERIFY2(pdf.getAllText(0).text().contains("Brindle prints this sentence"), qPrintable(pdf.getAllText(0).text()));
+        QVERIFY2(pdf.getAllText(0).text().contains("Brindle prints this sentence"),
+                 qPrintable(pdf.getAllText(0).text()));
         QTRY_VERIFY(m_app->find("appToastCard"));
         QCOMPARE(m_app->find("appToastCard")->property("message").toString(), QString("Saved Words.pdf"));
         QCOMPARE(m_app->find("appToastCard")->property("actionLabel").toString(), QString("Show"));
@@ -319,9 +321,10 @@ private slots:
         m_app->typeIntoAddressField("127.0.0.1");
         QTRY_VERIFY(m_app->suggestionRows().size() >= 2);
         const QVariantList suggestions = m_app->shell()->property("suggestions").toList();
-        const qsizetype fruitRow = std::find_if(suggestions.cbegin(), suggestions.cend(), [&](const QVariant& item) {
-                                       return item.value<HistoryItem>().url == fruit;
-                                   }) - suggestions.cbegin();
+        const qsizetype fruitRow =
+            std::find_if(suggestions.cbegin(), suggestions.cend(),
+                         [&](const QVariant& item) { return item.value<HistoryItem>().url == fruit; }) -
+            suggestions.cbegin();
         QVERIFY(fruitRow < suggestions.size());
         for (qsizetype i = 0; i <= fruitRow; ++i) {
             pressOnWindow(Qt::Key_Down);
@@ -401,8 +404,9 @@ private slots:
         const QImage stored(file);
         QVERIFY(!stored.isNull());
         QCOMPARE(stored.pixelColor(stored.width() / 2, stored.height() / 2), QColor(0, 160, 0));
-        QTRY_VERIFY(std::any_of(m_app->container.history()->state().cbegin(), m_app->container.history()->state().cend(),
-                                [&](const HistoryItem& item) { return item.url == address && item.favicon == row->favicon; }));
+        QTRY_VERIFY(
+            std::any_of(m_app->container.history()->state().cbegin(), m_app->container.history()->state().cend(),
+                        [&](const HistoryItem& item) { return item.url == address && item.favicon == row->favicon; }));
         const auto shownInStrip = [this] {
             for (QQuickItem* icon : m_app->shownItems("siteFavicon")) {
                 if (icon->property("status").toInt() == 1 /* Image.Ready */) {

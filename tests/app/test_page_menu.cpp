@@ -36,20 +36,20 @@ std::string picture()
 
 void serve(httplib::Server& routes)
 {
-    test::htmlRoute(routes, "/menu",
-                    "<!doctype html><meta charset=utf-8><title>Menu</title>"
-                    "<body style='font-family:sans-serif;margin:40px'>"
-                    "<p><a id=link href='/target' style='display:inline-block;padding:16px'>A link to another page</a></p>"
-                    "<p><img id=pic src='/pic.png' width=200 height=120></p>"
-                    "<p id=words style='font-size:20px'>brindle kestrel</p>"
-                    "<input id=field value='typed words' style='width:300px;height:40px'>"
-                    "<p><a id=file href='/file.txt' style='display:inline-block;padding:16px'>A file</a></p></body>");
+    test::htmlRoute(
+        routes, "/menu",
+        "<!doctype html><meta charset=utf-8><title>Menu</title>"
+        "<body style='font-family:sans-serif;margin:40px'>"
+        "<p><a id=link href='/target' style='display:inline-block;padding:16px'>A link to another page</a></p>"
+        "<p><img id=pic src='/pic.png' width=200 height=120></p>"
+        "<p id=words style='font-size:20px'>brindle kestrel</p>"
+        "<input id=field value='typed words' style='width:300px;height:40px'>"
+        "<p><a id=file href='/file.txt' style='display:inline-block;padding:16px'>A file</a></p></body>");
     test::htmlRoute(routes, "/target", "<!doctype html><title>Target</title><p>target</p>");
     test::htmlRoute(routes, "/search", "<!doctype html><title>Search</title><p>results</p>");
     const std::string png = picture();
-    routes.Get("/pic.png", [png](const httplib::Request&, httplib::Response& response) {
-        response.set_content(png, "image/png");
-    });
+    routes.Get("/pic.png",
+               [png](const httplib::Request&, httplib::Response& response) { response.set_content(png, "image/png"); });
     routes.Get("/file.txt", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("some words", "text/plain");
     });
@@ -145,11 +145,13 @@ private slots:
 
         const QStringList page{"back", "forward", "reload", "viewSource", "inspect"};
         QTest::newRow("link") << "#link"
-                              << QStringList{"openLinkInNewTab", "openLinkInBackground", "copyLinkAddress", "saveLinkAs"} +
+                              << QStringList{"openLinkInNewTab", "openLinkInBackground", "copyLinkAddress",
+                                             "saveLinkAs"} +
                                      page
                               << "page-menu-link";
         QTest::newRow("image") << "#pic"
-                               << QStringList{"openImageInNewTab", "saveImageAs", "copyImage", "copyImageAddress"} + page
+                               << QStringList{"openImageInNewTab", "saveImageAs", "copyImage", "copyImageAddress"} +
+                                      page
                                << "page-menu-image";
         QTest::newRow("field") << "#field" << QStringList{"undo", "cut", "copy", "paste", "selectAll"} + page << "";
     }
@@ -213,9 +215,15 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("opened");
 
-        QTest::newRow("link") << "#link" << "openLinkInNewTab" << "/target";
-        QTest::newRow("image") << "#pic" << "openImageInNewTab" << "/pic.png";
-        QTest::newRow("search for the selection") << "#words" << "searchSelection" << "/search?q=brindle%20kestrel";
+        QTest::newRow("link") << "#link"
+                              << "openLinkInNewTab"
+                              << "/target";
+        QTest::newRow("image") << "#pic"
+                               << "openImageInNewTab"
+                               << "/pic.png";
+        QTest::newRow("search for the selection") << "#words"
+                                                  << "searchSelection"
+                                                  << "/search?q=brindle%20kestrel";
     }
 
     void entryOpensATabInFront()
@@ -227,7 +235,8 @@ private slots:
         visitMenuPage();
         const qint64 opener = activeTab();
         if (entry == QLatin1String("searchSelection")) {
-            m_app->evaluateInPage(QStringLiteral("getSelection().selectAllChildren(document.getElementById('words')), ''"));
+            m_app->evaluateInPage(
+                QStringLiteral("getSelection().selectAllChildren(document.getElementById('words')), ''"));
         }
         openMenuOn(selector);
         chooseEntry(entry.toLatin1().constData());
@@ -255,9 +264,10 @@ private slots:
         visitMenuPage();
         openMenuOn(QStringLiteral("#field"));
         chooseEntry("selectAll");
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("(function (f) { return f.selectionStart + ','"
-                                                                       " + f.selectionEnd; })(document.getElementById('field'))")),
-                                  QStringLiteral("0,11"), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_app->evaluateInPage(QStringLiteral("(function (f) { return f.selectionStart + ','"
+                                                 " + f.selectionEnd; })(document.getElementById('field'))")),
+            QStringLiteral("0,11"), kTimeoutMs);
         openMenuOn(QStringLiteral("#field"));
         chooseEntry("cut");
         QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("document.getElementById('field').value")),

@@ -47,12 +47,11 @@ void serve(httplib::Server& routes)
                              "text/html");
     });
     routes.Get("/files", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(
-            html("Files", "<style>input{display:block;width:300px;height:60px;margin:10px}</style>"
-                          "<input type=file id=one accept='.txt,image/png'>"
-                          "<input type=file id=many multiple>"
-                          "<input type=file id=folder webkitdirectory>"),
-            "text/html");
+        response.set_content(html("Files", "<style>input{display:block;width:300px;height:60px;margin:10px}</style>"
+                                           "<input type=file id=one accept='.txt,image/png'>"
+                                           "<input type=file id=many multiple>"
+                                           "<input type=file id=folder webkitdirectory>"),
+                             "text/html");
     });
     routes.Get("/full", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(html("Full", "<button id=go style='width:200px;height:80px'"
@@ -154,15 +153,30 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("returned");
 
-        QTest::newRow("confirm, OK") << "confirm('Delete the draft?')" << "scriptDialogAccept" << "" << "true";
-        QTest::newRow("confirm, Cancel") << "confirm('Delete the draft?')" << "scriptDialogCancel" << "" << "false";
-        QTest::newRow("prompt, typed") << "prompt('Your name?', 'someone')" << "scriptDialogAccept" << "Grace"
+        QTest::newRow("confirm, OK") << "confirm('Delete the draft?')"
+                                     << "scriptDialogAccept"
+                                     << ""
+                                     << "true";
+        QTest::newRow("confirm, Cancel") << "confirm('Delete the draft?')"
+                                         << "scriptDialogCancel"
+                                         << ""
+                                         << "false";
+        QTest::newRow("prompt, typed") << "prompt('Your name?', 'someone')"
+                                       << "scriptDialogAccept"
+                                       << "Grace"
                                        << "Grace";
-        QTest::newRow("prompt, preset kept") << "prompt('Your name?', 'someone')" << "scriptDialogAccept" << ""
+        QTest::newRow("prompt, preset kept") << "prompt('Your name?', 'someone')"
+                                             << "scriptDialogAccept"
+                                             << ""
                                              << "someone";
-        QTest::newRow("prompt, Cancel") << "prompt('Your name?', 'someone')" << "scriptDialogCancel" << "Grace"
+        QTest::newRow("prompt, Cancel") << "prompt('Your name?', 'someone')"
+                                        << "scriptDialogCancel"
+                                        << "Grace"
                                         << "null";
-        QTest::newRow("alert") << "alert('Saved.')" << "scriptDialogAccept" << "" << "undefined";
+        QTest::newRow("alert") << "alert('Saved.')"
+                               << "scriptDialogAccept"
+                               << ""
+                               << "undefined";
     }
 
     void scriptDialogAnswersThePage()
@@ -181,7 +195,8 @@ private slots:
         if (call.startsWith(QLatin1String("confirm")) && button == QLatin1String("scriptDialogAccept")) {
             QVERIFY(m_app->keepPicture(QStringLiteral("dialog-confirm")));
         }
-        if (call.startsWith(QLatin1String("prompt")) && !typed.isEmpty() && button == QLatin1String("scriptDialogAccept")) {
+        if (call.startsWith(QLatin1String("prompt")) && !typed.isEmpty() &&
+            button == QLatin1String("scriptDialogAccept")) {
             QVERIFY(m_app->keepPicture(QStringLiteral("dialog-prompt")));
         }
         QVERIFY(m_app->clickShown(button.toLatin1().constData()));
@@ -219,8 +234,9 @@ private slots:
         const QString other = fresh(m_http.url(QStringLiteral("/other")));
         visit(draft);
         QVERIFY(m_app->clickInPage(QStringLiteral("#b")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("String(navigator.userActivation.hasBeenActive)")),
-                                  QStringLiteral("true"), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_app->evaluateInPage(QStringLiteral("String(navigator.userActivation.hasBeenActive)")),
+            QStringLiteral("true"), kTimeoutMs);
 
         m_app->typeAddress(other);
         QVERIFY(m_app->waitShown("scriptDialogAccept"));
@@ -423,7 +439,9 @@ private slots:
         visit(fresh(m_http.url(QStringLiteral("/plain"))));
         runSoon(QStringLiteral("document.title = 'answer ' + String(confirm('Delete the draft?'));"));
         QVERIFY(m_app->waitShown("scriptDialogAccept"));
-        QVERIFY(m_app->shownItem("scriptDialogMessage")->mapToScene(QPointF(m_app->shownItem("scriptDialogMessage")->width(), 0)).x() <= 430);
+        QVERIFY(m_app->shownItem("scriptDialogMessage")
+                    ->mapToScene(QPointF(m_app->shownItem("scriptDialogMessage")->width(), 0))
+                    .x() <= 430);
         QVERIFY(m_app->keepPicture(QStringLiteral("phone-dialog-confirm")));
         QVERIFY(m_app->clickShown("scriptDialogCancel"));
         QTRY_COMPARE_WITH_TIMEOUT(title(), QStringLiteral("answer false"), kTimeoutMs);

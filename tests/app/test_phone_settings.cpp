@@ -2,7 +2,6 @@
 // profile: it opens from the menu sheet and the home board, its rows act on the real controllers
 // and the database at once, the pages it opens come back to it, and it follows the window across
 // the 640-pixel line. The locale and update addresses lead to a server on 127.0.0.1.
-#include "running_browser.h"
 #include "core/l10n_bundle.h"
 #include "core/local_db.h"
 #include "core/paths.h"
@@ -10,6 +9,7 @@
 #include "providers/blacklist_controller.h"
 #include "providers/bool_setting_controller.h"
 #include "providers/l10n_controller.h"
+#include "running_browser.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
@@ -144,12 +144,26 @@ private slots:
         QTest::addColumn<QString>("provider");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("shownWhileOn");
-        QTest::newRow("wallpaper") << "wallpaperRow" << "wallpaperEnabledProvider" << "wallpaper_enabled"
+        QTest::newRow("wallpaper") << "wallpaperRow"
+                                   << "wallpaperEnabledProvider"
+                                   << "wallpaper_enabled"
                                    << "wallpaperPickerSlot";
-        QTest::newRow("pin") << "pinRow" << "verticalTabsPinnedProvider" << "vertical_tabs_pinned" << "";
-        QTest::newRow("ad blocker") << "adBlockRow" << "adBlockEnabledProvider" << "ad_block" << "";
-        QTest::newRow("popups") << "popupBlockRow" << "popupBlockEnabledProvider" << "popup_block" << "";
-        QTest::newRow("restore") << "restoreRow" << "restoreLastSessionProvider" << "restore_last_session" << "";
+        QTest::newRow("pin") << "pinRow"
+                             << "verticalTabsPinnedProvider"
+                             << "vertical_tabs_pinned"
+                             << "";
+        QTest::newRow("ad blocker") << "adBlockRow"
+                                    << "adBlockEnabledProvider"
+                                    << "ad_block"
+                                    << "";
+        QTest::newRow("popups") << "popupBlockRow"
+                                << "popupBlockEnabledProvider"
+                                << "popup_block"
+                                << "";
+        QTest::newRow("restore") << "restoreRow"
+                                 << "restoreLastSessionProvider"
+                                 << "restore_last_session"
+                                 << "";
     }
 
     void toggleRowsActOnTheirSettings()
@@ -189,11 +203,21 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("horizontal") << "layoutChoice_horizontal" << "tab_layout" << "horizontal";
-        QTest::newRow("vertical") << "layoutChoice_vertical" << "tab_layout" << "vertical";
-        QTest::newRow("dark") << "themeChoice_dark" << "theme_mode" << "dark";
-        QTest::newRow("system") << "themeChoice_system" << "theme_mode" << "system";
-        QTest::newRow("light") << "themeChoice_light" << "theme_mode" << "light";
+        QTest::newRow("horizontal") << "layoutChoice_horizontal"
+                                    << "tab_layout"
+                                    << "horizontal";
+        QTest::newRow("vertical") << "layoutChoice_vertical"
+                                  << "tab_layout"
+                                  << "vertical";
+        QTest::newRow("dark") << "themeChoice_dark"
+                              << "theme_mode"
+                              << "dark";
+        QTest::newRow("system") << "themeChoice_system"
+                                << "theme_mode"
+                                << "system";
+        QTest::newRow("light") << "themeChoice_light"
+                               << "theme_mode"
+                               << "light";
     }
 
     void choicesStoreTheLayoutAndTheTheme()
@@ -261,8 +285,10 @@ private slots:
         QTest::addColumn<bool>("hasKeys");
         QTest::addColumn<QString>("layoutTitle");
         QTest::addColumn<QString>("adBlockTitle");
-        QTest::newRow("missing") << false << "Tab layout" << "adBlock";
-        QTest::newRow("present") << true << "Tabs" << "Ads off";
+        QTest::newRow("missing") << false << "Tab layout"
+                                 << "adBlock";
+        QTest::newRow("present") << true << "Tabs"
+                                 << "Ads off";
     }
 
     void labelsMissingFromTheBundle()
@@ -288,10 +314,14 @@ private slots:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("page");
-        QTest::newRow("passwords") << "passwordsRow" << "passwordsScreen";
-        QTest::newRow("blocked sites") << "blacklistRow" << "blockListPage";
-        QTest::newRow("languages") << "languagesRow" << "languagesPage";
-        QTest::newRow("updates") << "updatesRow" << "updateScreen";
+        QTest::newRow("passwords") << "passwordsRow"
+                                   << "passwordsScreen";
+        QTest::newRow("blocked sites") << "blacklistRow"
+                                       << "blockListPage";
+        QTest::newRow("languages") << "languagesRow"
+                                   << "languagesPage";
+        QTest::newRow("updates") << "updatesRow"
+                                 << "updateScreen";
     }
 
     void pagesOpenOverTheSettingsAndComeBack()
@@ -333,9 +363,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    return test::runBrowserTest<TestPhoneSettings>(argc, argv);
-}
+int main(int argc, char** argv) { return test::runBrowserTest<TestPhoneSettings>(argc, argv); }
 
 #include "test_phone_settings.moc"

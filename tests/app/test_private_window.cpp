@@ -131,7 +131,8 @@ private slots:
         QVERIFY(!scope->osIntegration());
         // An answer a private window remembers lasts as long as the window, never in the profile.
         scope->sitePermissions()->remember("https://maps.example", "geolocation", true);
-        QCOMPARE(scope->sitePermissions()->remembered("https://maps.example", "geolocation"), std::optional<bool>(true));
+        QCOMPARE(scope->sitePermissions()->remembered("https://maps.example", "geolocation"),
+                 std::optional<bool>(true));
         QCOMPARE(BrowsingTables::profile().sitePermission("https://maps.example", "geolocation"), std::nullopt);
         // Any window asks the program's own container for a new private window.
         QSignalSpy asked(&app.container, &AppContainer::privateWindowRequested);

@@ -52,17 +52,22 @@ class TestSavedLogins : public QObject {
     {
         m_app->typeAddress(address);
         return QTest::qWaitFor(
-                   [&] { return m_app->evaluateInPage(QStringLiteral("location.href + ' ' + document.readyState")) ==
-                                address + QStringLiteral(" complete"); },
+                   [&] {
+                       return m_app->evaluateInPage(QStringLiteral("location.href + ' ' + document.readyState")) ==
+                              address + QStringLiteral(" complete");
+                   },
                    kTimeoutMs) &&
                titleBecomes(QStringLiteral("Sign in")) && browserSawTheLoadEnd();
     }
 
     bool browserSawTheLoadEnd() const
     {
-        return QTest::qWaitFor([&] { return !m_app->shell()->property("pageLoading").toBool() &&
-                                            m_app->shell()->property("pageProgress").toDouble() == 1.0; },
-                               kTimeoutMs);
+        return QTest::qWaitFor(
+            [&] {
+                return !m_app->shell()->property("pageLoading").toBool() &&
+                       m_app->shell()->property("pageProgress").toDouble() == 1.0;
+            },
+            kTimeoutMs);
     }
 
     // Signs in with the form of the page, which then goes to its welcome page.
@@ -70,8 +75,8 @@ class TestSavedLogins : public QObject {
     {
         // The submission waits for the evaluation's answer to be on its way: an evaluation whose
         // document goes away before it answers is taken for a stuck page, which is ended.
-        m_app->evaluateInPage(QStringLiteral("setTimeout(function () { signIn('%1', '%2', false); }, 0), ''")
-                                  .arg(user, password));
+        m_app->evaluateInPage(
+            QStringLiteral("setTimeout(function () { signIn('%1', '%2', false); }, 0), ''").arg(user, password));
         return titleBecomes(QStringLiteral("Welcome")) && browserSawTheLoadEnd();
     }
 
@@ -205,9 +210,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    return test::runBrowserTest<TestSavedLogins>(argc, argv);
-}
+int main(int argc, char** argv) { return test::runBrowserTest<TestSavedLogins>(argc, argv); }
 
 #include "test_saved_logins.moc"

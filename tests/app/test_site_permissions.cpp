@@ -82,11 +82,13 @@ class TestSitePermissions : public QObject {
     // "prompt" until the site has had an answer, then "granted" or "denied".
     QString locationState() const
     {
-        m_app->evaluateInPage(QStringLiteral("window.locationState = '', navigator.permissions.query({name: "
-                                             "'geolocation'}).then(function (s) { window.locationState = s.state; }), ''"));
+        m_app->evaluateInPage(
+            QStringLiteral("window.locationState = '', navigator.permissions.query({name: "
+                           "'geolocation'}).then(function (s) { window.locationState = s.state; }), ''"));
         QString state;
-        (void)QTest::qWaitFor([&] { return !(state = m_app->evaluateInPage(QStringLiteral("window.locationState"))).isEmpty(); },
-                              kTimeoutMs);
+        (void)QTest::qWaitFor(
+            [&] { return !(state = m_app->evaluateInPage(QStringLiteral("window.locationState"))).isEmpty(); },
+            kTimeoutMs);
         return state;
     }
 
@@ -279,7 +281,8 @@ private slots:
         QCOMPARE(childOf(card, "sitePermissionState")->property("text").toString(),
                  QStringLiteral("Your location · Blocked"));
         m_app->clickAt(childOf(card, "sitePermissionToggle"), 0.5);
-        QTRY_COMPARE(BrowsingTables::profile().sitePermission(origin, QStringLiteral("geolocation")), std::optional<bool>(true));
+        QTRY_COMPARE(BrowsingTables::profile().sitePermission(origin, QStringLiteral("geolocation")),
+                     std::optional<bool>(true));
         QTRY_COMPARE(childOf(cardOf(origin), "sitePermissionState")->property("text").toString(),
                      QStringLiteral("Your location · Allowed"));
         closeSettingsPage();
@@ -304,7 +307,9 @@ private slots:
         QVERIFY(m_app->waitShown("permissionPrompt"));
         QQuickItem* prompt = m_app->shownItem("permissionPrompt");
         QVERIFY(prompt->mapToScene(QPointF(prompt->width(), 0)).x() <= 430);
-        QVERIFY(m_app->shownItem("permissionAllow")->mapToScene(QPointF(m_app->shownItem("permissionAllow")->width(), 0)).x() <= 430);
+        QVERIFY(m_app->shownItem("permissionAllow")
+                    ->mapToScene(QPointF(m_app->shownItem("permissionAllow")->width(), 0))
+                    .x() <= 430);
         QVERIFY(m_app->keepPicture(QStringLiteral("phone-permission-prompt")));
         QVERIFY(m_app->clickShown("permissionAllow"));
         QTRY_VERIFY(!m_app->shownItem("permissionPrompt"));
@@ -317,7 +322,8 @@ private slots:
         m_app->scrollIntoView(settingsTile);
         m_app->clickAt(settingsTile, 0.5);
         // The sheet slides away over the settings it opened; a tap lands on them once it has gone.
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->shown("settingsScreen") && m_app->shownItems("menuSheet").isEmpty(), kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->shown("settingsScreen") && m_app->shownItems("menuSheet").isEmpty(),
+                                 kTimeoutMs);
         QQuickItem* row = m_app->visualChildren("settingsScreen", "sitePermissionsRow").value(0);
         QVERIFY(row);
         m_app->scrollIntoView(row);

@@ -32,7 +32,8 @@ Run runBrindle(const QStringList& arguments)
         process.waitForFinished();
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 // Runs brindle until it prints a line starting with `prefix`, then asks it to end; that line, or
@@ -121,14 +122,14 @@ private slots:
             });
         });
         QTemporaryDir profile;
-        const QString loaded = firstLineStarting({"--profile", profile.path(), "--print-ready", server.url("/start").toString()},
-                                                 "brindle: page");
+        const QString loaded = firstLineStarting(
+            {"--profile", profile.path(), "--print-ready", server.url("/start").toString()}, "brindle: page");
         static const QRegularExpression kLoaded("^brindle: page loaded \\d+\\.\\d$");
         QVERIFY2(kLoaded.match(loaded).hasMatch(), qPrintable(loaded));
 
         QTemporaryDir other;
-        const QString failed = firstLineStarting({"--profile", other.path(), "--print-ready", "http://127.0.0.1:1/"},
-                                                 "brindle: page");
+        const QString failed =
+            firstLineStarting({"--profile", other.path(), "--print-ready", "http://127.0.0.1:1/"}, "brindle: page");
         QVERIFY2(failed.startsWith("brindle: page error"), qPrintable(failed));
     }
 
@@ -136,7 +137,8 @@ private slots:
     {
         QTemporaryDir profile;
         QProcess process;
-        QVERIFY(!firstLineStarting({"--profile", profile.path(), "--print-ready"}, "brindle: ready", process).isEmpty());
+        QVERIFY(
+            !firstLineStarting({"--profile", profile.path(), "--print-ready"}, "brindle: ready", process).isEmpty());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
     }

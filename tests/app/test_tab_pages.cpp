@@ -36,13 +36,15 @@ class TestTabPages : public QObject {
         // A link and a button over the left and right halves, so that a click anywhere on one
         // of them follows it.
         test::htmlRoute(routes, "/opener",
-             "<title>Opener</title>"
-             "<a id='link' target='_blank' href='/opened?by=link' style='position:fixed;left:0;top:0;width:50%;bottom:0'>"
-             "link</a><button id='button' onclick=\"window.open('/opened?by=script')\""
-             " style='position:fixed;right:0;top:0;width:50%;bottom:0'>open</button>");
-        test::htmlRoute(routes, "/opened",
-             "<title>Opened</title><script>document.title = 'Opened ' + (window.opener ? 'by its opener' : 'alone')"
-             "</script>");
+                        "<title>Opener</title>"
+                        "<a id='link' target='_blank' href='/opened?by=link' "
+                        "style='position:fixed;left:0;top:0;width:50%;bottom:0'>"
+                        "link</a><button id='button' onclick=\"window.open('/opened?by=script')\""
+                        " style='position:fixed;right:0;top:0;width:50%;bottom:0'>open</button>");
+        test::htmlRoute(
+            routes, "/opened",
+            "<title>Opened</title><script>document.title = 'Opened ' + (window.opener ? 'by its opener' : 'alone')"
+            "</script>");
     }};
     std::unique_ptr<test::TempProfile> m_profile;
     std::unique_ptr<App> m_app;
@@ -226,16 +228,21 @@ private slots:
         const int none = Qt::NoModifier;
         QTest::newRow("link, clicked") << "#link" << left << none << true << false << false << "/opened?by=link"
                                        << "Opened alone";
-        QTest::newRow("link, middle-clicked") << "#link" << int(Qt::MiddleButton) << none << true << false << true
-                                              << "/opened?by=link" << "Opened alone";
-        QTest::newRow("link, Ctrl+clicked") << "#link" << left << int(Qt::ControlModifier) << true << false << true
-                                            << "/opened?by=link" << "Opened alone";
-        QTest::newRow("window.open on a click") << "#button" << left << none << true << false << false
-                                                << "/opened?by=script" << "Opened by its opener";
+        QTest::newRow("link, middle-clicked")
+            << "#link" << int(Qt::MiddleButton) << none << true << false << true << "/opened?by=link"
+            << "Opened alone";
+        QTest::newRow("link, Ctrl+clicked")
+            << "#link" << left << int(Qt::ControlModifier) << true << false << true << "/opened?by=link"
+            << "Opened alone";
+        QTest::newRow("window.open on a click")
+            << "#button" << left << none << true << false << false << "/opened?by=script"
+            << "Opened by its opener";
         QTest::newRow("window.open without a gesture, allowed once")
-            << "" << left << none << true << true << false << "/opened?by=script" << "Opened alone";
+            << "" << left << none << true << true << false << "/opened?by=script"
+            << "Opened alone";
         QTest::newRow("window.open without a gesture, pop-ups allowed")
-            << "" << left << none << false << false << false << "/opened?by=script" << "Opened by its opener";
+            << "" << left << none << false << false << false << "/opened?by=script"
+            << "Opened by its opener";
     }
 
     void tabsOpenedByAPageShowTheirPage()
@@ -260,8 +267,8 @@ private slots:
         }
         if (asked) {
             QObject* dialog = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((dialog = m_app->find("popupQuestionDialog")) && dialog->property("visible").toBool(),
-                                     kTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (dialog = m_app->find("popupQuestionDialog")) && dialog->property("visible").toBool(), kTimeoutMs);
             QCOMPARE(dialog->property("address").toString(), at(path));
             QVERIFY(QMetaObject::invokeMethod(dialog, "finish", Q_ARG(QVariant, QVariant(true)))); // "Allow once"
         }

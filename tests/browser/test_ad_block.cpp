@@ -122,9 +122,15 @@ private slots:
             for (int n = random.bounded(4); n > 0; --n) {
                 const QString label = labels[random.bounded(int(labels.size()))];
                 switch (random.bounded(3)) {
-                case 0: host = label + u'.' + host; break;
-                case 1: host = label + host; break;
-                default: host = host + label; break;
+                case 0:
+                    host = label + u'.' + host;
+                    break;
+                case 1:
+                    host = label + host;
+                    break;
+                default:
+                    host = host + label;
+                    break;
                 }
             }
             if (random.bounded(4) == 0) {

@@ -22,7 +22,7 @@ namespace {
 const QString kFixtures = QStringLiteral(BRINDLE_ADBLOCK_FIXTURES);
 
 enum Setup {
-    FakeClock = 1, // the test environment script
+    FakeClock = 1,     // the test environment script
     DocumentStart = 2, // the ad-block script injected at document start
 };
 
@@ -64,7 +64,6 @@ QString outcomeScript(const QString& id)
 const QString kRememberElements = QStringLiteral(
     "window.__saved = {}; document.querySelectorAll('[id]').forEach(function (el) { __saved[el.id] = el; }); true");
 
-
 const QString kAppendCornerAd = QStringLiteral(
     "(function () { var ad = document.createElement('div'); ad.className = 'promo ad';"
     "  ad.style.cssText = 'position:fixed;right:0;bottom:0;width:300px;height:250px;z-index:99999';"
@@ -78,12 +77,12 @@ class TestAdBlockPage : public QObject {
 public:
     TestAdBlockPage()
         : m_server([this](httplib::Server& routes) {
-            routes.set_mount_point("/", BRINDLE_ADBLOCK_FIXTURES);
-            routes.Get("/held.png", [this](const httplib::Request&, httplib::Response& response) {
-                m_heldPicture.wait();
-                response.set_content("not a picture", "text/plain");
-            });
-        })
+              routes.set_mount_point("/", BRINDLE_ADBLOCK_FIXTURES);
+              routes.Get("/held.png", [this](const httplib::Request&, httplib::Response& response) {
+                  m_heldPicture.wait();
+                  response.set_content("not a picture", "text/plain");
+              });
+          })
     {
     }
     ~TestAdBlockPage() override { m_heldPicture.open(); }
@@ -136,15 +135,24 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("fixed 300x250 sticky-ad over the style sheet") << "sticky" << "removed";
-        QTest::newRow("fixed sticky-ad: style sheet") << "sticky-plain" << "hidden";
-        QTest::newRow("corner, ad name") << "corner-named" << "removed";
-        QTest::newRow("corner, z-index 5000") << "corner-low-z" << "shown";
-        QTest::newRow("covering 80x50 %, ad name") << "covering-named" << "removed";
-        QTest::newRow("covering 80x50 %, ad network frame") << "covering-frame" << "removed";
-        QTest::newRow("covering 80x50 %, no sign of an ad") << "covering-plain" << "shown";
-        QTest::newRow("static banner") << "static-banner" << "removed";
-        QTest::newRow("static header") << "static-header" << "shown";
+        QTest::newRow("fixed 300x250 sticky-ad over the style sheet") << "sticky"
+                                                                      << "removed";
+        QTest::newRow("fixed sticky-ad: style sheet") << "sticky-plain"
+                                                      << "hidden";
+        QTest::newRow("corner, ad name") << "corner-named"
+                                         << "removed";
+        QTest::newRow("corner, z-index 5000") << "corner-low-z"
+                                              << "shown";
+        QTest::newRow("covering 80x50 %, ad name") << "covering-named"
+                                                   << "removed";
+        QTest::newRow("covering 80x50 %, ad network frame") << "covering-frame"
+                                                            << "removed";
+        QTest::newRow("covering 80x50 %, no sign of an ad") << "covering-plain"
+                                                            << "shown";
+        QTest::newRow("static banner") << "static-banner"
+                                       << "removed";
+        QTest::newRow("static header") << "static-header"
+                                       << "shown";
     }
 
     void overlaysRemovedOnlyWhenTheyLookLikeAds()

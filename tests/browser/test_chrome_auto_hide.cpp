@@ -19,19 +19,34 @@ struct Harness {
     int probes = 0;
     ChromeAutoHide chrome{[this](bool visible) { reported << visible; }, [this] { ++probes; }};
 
-    Harness() { Clock::set([this] { return now; }); }
+    Harness()
+    {
+        Clock::set([this] { return now; });
+    }
     ~Harness() { Clock::reset(); }
 
     void run(const QList<Step>& steps)
     {
         for (const Step& step : steps) {
             switch (step.kind) {
-            case Step::Scroll: chrome.handleScroll(step.value); break;
-            case Step::Frame: chrome.handleIframeScrollDelta(step.value); break;
-            case Step::Touch: chrome.setTouchActive(true); break;
-            case Step::Release: chrome.setTouchActive(false); break;
-            case Step::Wait: now += step.value; break;
-            case Step::Overflow: chrome.overflowMeasured(step.value); break;
+            case Step::Scroll:
+                chrome.handleScroll(step.value);
+                break;
+            case Step::Frame:
+                chrome.handleIframeScrollDelta(step.value);
+                break;
+            case Step::Touch:
+                chrome.setTouchActive(true);
+                break;
+            case Step::Release:
+                chrome.setTouchActive(false);
+                break;
+            case Step::Wait:
+                now += step.value;
+                break;
+            case Step::Overflow:
+                chrome.overflowMeasured(step.value);
+                break;
             }
         }
     }
@@ -82,17 +97,19 @@ private slots:
         QTest::newRow("unmeasured page counts as long")
             << ChromeAutoHide::kUnmeasured << 100 << fourSteps << QList<bool>{false} << 1;
         QTest::newRow("three steps are not enough")
-            << 400 << 100 << Steps{{Step::Scroll, 110}, {Step::Scroll, 120}, {Step::Scroll, 130}} << QList<bool>{}
-            << 0;
+            << 400 << 100 << Steps{{Step::Scroll, 110}, {Step::Scroll, 120}, {Step::Scroll, 130}} << QList<bool>{} << 0;
         QTest::newRow("first step into the top zone only moves")
             << 400 << 0 << Steps{{Step::Scroll, 12}} << QList<bool>{} << 0;
         QTest::newRow("jitter ignored")
             << 400 << 100 << Steps{{Step::Scroll, 102}, {Step::Scroll, 104}, {Step::Scroll, 106}, {Step::Scroll, 108}}
             << QList<bool>{} << 0;
-        QTest::newRow("down up down never hides")
-            << 400 << 100 << Steps{{Step::Scroll, 120}, {Step::Scroll, 100}, {Step::Scroll, 120}, {Step::Scroll, 100},
-                                   {Step::Scroll, 120}}
-            << QList<bool>{} << 0;
+        QTest::newRow("down up down never hides") << 400 << 100
+                                                  << Steps{{Step::Scroll, 120},
+                                                           {Step::Scroll, 100},
+                                                           {Step::Scroll, 120},
+                                                           {Step::Scroll, 100},
+                                                           {Step::Scroll, 120}}
+                                                  << QList<bool>{} << 0;
         QTest::newRow("frame deltas hide even a short page")
             << 50 << 100 << Steps{{Step::Frame, 20}, {Step::Frame, 20}} << QList<bool>{false} << 1;
         QTest::newRow("small frame deltas ignored")
@@ -125,10 +142,8 @@ private slots:
             << Steps{{Step::Wait, 700}, {Step::Scroll, 430}, {Step::Scroll, 400}} << true;
         QTest::newRow("within the settle time input is only noted")
             << Steps{{Step::Wait, 100}, {Step::Scroll, 300}, {Step::Wait, 700}, {Step::Scroll, 290}} << false;
-        QTest::newRow("top zone shows")
-            << Steps{{Step::Wait, 700}, {Step::Scroll, 5}} << true;
-        QTest::newRow("top zone within the lock stays hidden")
-            << Steps{{Step::Wait, 500}, {Step::Scroll, 5}} << false;
+        QTest::newRow("top zone shows") << Steps{{Step::Wait, 700}, {Step::Scroll, 5}} << true;
+        QTest::newRow("top zone within the lock stays hidden") << Steps{{Step::Wait, 500}, {Step::Scroll, 5}} << false;
         QTest::newRow("finger down blocks showing")
             << Steps{{Step::Wait, 800}, {Step::Touch}, {Step::Scroll, 430}, {Step::Scroll, 300}} << false;
         QTest::newRow("lifting the finger clears the lock")

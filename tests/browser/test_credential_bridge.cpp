@@ -225,8 +225,8 @@ private slots:
         QVERIFY(open(secureLogin()));
         QSignalSpy reloaded(&m_web.page(), &QWebEnginePage::loadFinished);
         std::optional<QString> error;
-        m_host->developer()->evaluateDeveloperJavaScript(QStringLiteral("while (true) {}"),
-                                            [&error](const QString&, const QString& message) { error = message; });
+        m_host->developer()->evaluateDeveloperJavaScript(
+            QStringLiteral("while (true) {}"), [&error](const QString&, const QString& message) { error = message; });
         QVERIFY(reloaded.wait(20000));
         QVERIFY(error && error->contains(QStringLiteral("loaded again")));
         m_web.run(QStringLiteral("true"), QWebEngineScript::ApplicationWorld);
@@ -284,14 +284,25 @@ private slots:
         QTest::addColumn<QString>("trap");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("visible field, only the page's own events") << "visible" << "" << "";
+        QTest::newRow("visible field, only the page's own events") << "visible"
+                                                                   << ""
+                                                                   << "";
         // The click lends its activation to the script's next focus.
-        QTest::newRow("off-screen field, user clicks the page") << "offscreen" << "click" << "click:bait";
-        QTest::newRow("off-screen field, user presses the key") << "offscreen" << "key" << "keydown:trapPassword";
-        QTest::newRow("opaque field far off the page, user presses the key")
-            << "faraway" << "key" << "keydown:trapPassword";
-        QTest::newRow("transparent field over the user's click") << "transparent" << "click" << "click:trapPassword";
-        QTest::newRow("field cut away, user presses the key") << "clipped" << "key" << "keydown:trapPassword";
+        QTest::newRow("off-screen field, user clicks the page") << "offscreen"
+                                                                << "click"
+                                                                << "click:bait";
+        QTest::newRow("off-screen field, user presses the key") << "offscreen"
+                                                                << "key"
+                                                                << "keydown:trapPassword";
+        QTest::newRow("opaque field far off the page, user presses the key") << "faraway"
+                                                                             << "key"
+                                                                             << "keydown:trapPassword";
+        QTest::newRow("transparent field over the user's click") << "transparent"
+                                                                 << "click"
+                                                                 << "click:trapPassword";
+        QTest::newRow("field cut away, user presses the key") << "clipped"
+                                                              << "key"
+                                                              << "keydown:trapPassword";
     }
 
     void pageGetsNoLoginWithoutTheUsersActionOnAShownField()

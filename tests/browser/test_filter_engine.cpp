@@ -76,92 +76,275 @@ private slots:
         QTest::addColumn<QString>("verdict");
 
         // Address patterns and anchors.
-        QTest::newRow("host rule") << "||ads.example.com^" << "https://ads.example.com/x.js" << kPage << "script" << "block";
-        QTest::newRow("host rule, subdomain") << "||example.com^" << "https://a.b.example.com/" << kPage << "image" << "block";
-        QTest::newRow("host rule, other host ending alike") << "||example.com^" << "https://badexample.com/" << kPage << "image" << "none";
-        QTest::newRow("host rule, longer last label") << "||example.com^" << "https://example.community/" << kPage << "image" << "none";
-        QTest::newRow("host rule, name in the query") << "||example.com^" << "https://x.test/?u=example.com" << kPage << "image" << "none";
-        QTest::newRow("host rule, port") << "||example.com^" << "https://example.com:8443/a" << kPage << "image" << "block";
-        QTest::newRow("host and path") << "||example.com/ads/" << "https://cdn.example.com/ads/1.gif" << kPage << "image" << "block";
-        QTest::newRow("host and path, other host") << "||example.com/ads/" << "https://notexample.com/ads/1.gif" << kPage << "image" << "none";
-        QTest::newRow("start anchor") << "|https://track." << "https://track.test/x" << kPage << "image" << "block";
-        QTest::newRow("start anchor, later in the address") << "|https://track." << "https://a.test/?r=https://track.x" << kPage << "image" << "none";
-        QTest::newRow("end anchor") << ".swf|" << "https://x.test/movie.swf" << kPage << "object" << "block";
-        QTest::newRow("end anchor, more after it") << ".swf|" << "https://x.test/movie.swf?x=1" << kPage << "object" << "none";
-        QTest::newRow("wildcard") << "/banner/*/img^" << "https://x.test/banner/foo/img?x" << kPage << "image" << "block";
-        QTest::newRow("wildcard needs its fences") << "/banner/*/img^" << "https://x.test/banner/img" << kPage << "image" << "none";
-        QTest::newRow("separator at the end of the address") << "/ads.js^" << "https://x.test/ads.js" << kPage << "script" << "block";
-        QTest::newRow("separator is no letter") << "/ads^" << "https://x.test/adsx" << kPage << "script" << "none";
-        QTest::newRow("separator before the query") << "/ads^" << "https://x.test/ads?x" << kPage << "script" << "block";
-        QTest::newRow("plain text anywhere") << "-advert-" << "https://x.test/a-advert-b.png" << kPage << "image" << "block";
-        QTest::newRow("case folded") << "/BannerAd." << "https://x.test/banneRAD.gif" << kPage << "image" << "block";
-        QTest::newRow("match-case, other case") << "/BannerAd.$match-case" << "https://x.test/bannerad.gif" << kPage << "image" << "none";
-        QTest::newRow("match-case, same case") << "/BannerAd.$match-case" << "https://x.test/BannerAd.gif" << kPage << "image" << "block";
-        QTest::newRow("regex") << "/\\/[0-9a-f]{32}\\/invoke\\.js/" << "https://x.test/0123456789abcdef0123456789ABCDEF/invoke.js" << kPage << "script" << "block";
-        QTest::newRow("regex, no match") << "/\\/[0-9a-f]{32}\\/invoke\\.js/" << "https://x.test/0123/invoke.js" << kPage << "script" << "none";
-        QTest::newRow("regex with options") << "/^https?:\\/\\/[a-z]{8,}\\.xyz\\//$script,third-party" << "https://abcdefghij.xyz/a.js" << kPage << "script" << "block";
-        QTest::newRow("regex with options, wrong type") << "/^https?:\\/\\/[a-z]{8,}\\.xyz\\//$script,third-party" << "https://abcdefghij.xyz/a.png" << kPage << "image" << "none";
-        QTest::newRow("regex ending in $") << "/\\/ad[0-9]+\\.js$/" << "https://x.test/ad12.js" << kPage << "script" << "block";
-        QTest::newRow("regex ending in $, more after it") << "/\\/ad[0-9]+\\.js$/" << "https://x.test/ad12.js?v=1" << kPage << "script" << "none";
-        QTest::newRow("websocket address") << "||ws.test^$websocket" << "wss://ws.test/socket" << kPage << "websocket" << "block";
+        QTest::newRow("host rule") << "||ads.example.com^"
+                                   << "https://ads.example.com/x.js" << kPage << "script"
+                                   << "block";
+        QTest::newRow("host rule, subdomain") << "||example.com^"
+                                              << "https://a.b.example.com/" << kPage << "image"
+                                              << "block";
+        QTest::newRow("host rule, other host ending alike") << "||example.com^"
+                                                            << "https://badexample.com/" << kPage << "image"
+                                                            << "none";
+        QTest::newRow("host rule, longer last label") << "||example.com^"
+                                                      << "https://example.community/" << kPage << "image"
+                                                      << "none";
+        QTest::newRow("host rule, name in the query") << "||example.com^"
+                                                      << "https://x.test/?u=example.com" << kPage << "image"
+                                                      << "none";
+        QTest::newRow("host rule, port") << "||example.com^"
+                                         << "https://example.com:8443/a" << kPage << "image"
+                                         << "block";
+        QTest::newRow("host and path") << "||example.com/ads/"
+                                       << "https://cdn.example.com/ads/1.gif" << kPage << "image"
+                                       << "block";
+        QTest::newRow("host and path, other host") << "||example.com/ads/"
+                                                   << "https://notexample.com/ads/1.gif" << kPage << "image"
+                                                   << "none";
+        QTest::newRow("start anchor") << "|https://track."
+                                      << "https://track.test/x" << kPage << "image"
+                                      << "block";
+        QTest::newRow("start anchor, later in the address") << "|https://track."
+                                                            << "https://a.test/?r=https://track.x" << kPage << "image"
+                                                            << "none";
+        QTest::newRow("end anchor") << ".swf|"
+                                    << "https://x.test/movie.swf" << kPage << "object"
+                                    << "block";
+        QTest::newRow("end anchor, more after it") << ".swf|"
+                                                   << "https://x.test/movie.swf?x=1" << kPage << "object"
+                                                   << "none";
+        QTest::newRow("wildcard") << "/banner/*/img^"
+                                  << "https://x.test/banner/foo/img?x" << kPage << "image"
+                                  << "block";
+        QTest::newRow("wildcard needs its fences") << "/banner/*/img^"
+                                                   << "https://x.test/banner/img" << kPage << "image"
+                                                   << "none";
+        QTest::newRow("separator at the end of the address") << "/ads.js^"
+                                                             << "https://x.test/ads.js" << kPage << "script"
+                                                             << "block";
+        QTest::newRow("separator is no letter") << "/ads^"
+                                                << "https://x.test/adsx" << kPage << "script"
+                                                << "none";
+        QTest::newRow("separator before the query") << "/ads^"
+                                                    << "https://x.test/ads?x" << kPage << "script"
+                                                    << "block";
+        QTest::newRow("plain text anywhere") << "-advert-"
+                                             << "https://x.test/a-advert-b.png" << kPage << "image"
+                                             << "block";
+        QTest::newRow("case folded") << "/BannerAd."
+                                     << "https://x.test/banneRAD.gif" << kPage << "image"
+                                     << "block";
+        QTest::newRow("match-case, other case") << "/BannerAd.$match-case"
+                                                << "https://x.test/bannerad.gif" << kPage << "image"
+                                                << "none";
+        QTest::newRow("match-case, same case") << "/BannerAd.$match-case"
+                                               << "https://x.test/BannerAd.gif" << kPage << "image"
+                                               << "block";
+        QTest::newRow("regex") << "/\\/[0-9a-f]{32}\\/invoke\\.js/"
+                               << "https://x.test/0123456789abcdef0123456789ABCDEF/invoke.js" << kPage << "script"
+                               << "block";
+        QTest::newRow("regex, no match") << "/\\/[0-9a-f]{32}\\/invoke\\.js/"
+                                         << "https://x.test/0123/invoke.js" << kPage << "script"
+                                         << "none";
+        QTest::newRow("regex with options") << "/^https?:\\/\\/[a-z]{8,}\\.xyz\\//$script,third-party"
+                                            << "https://abcdefghij.xyz/a.js" << kPage << "script"
+                                            << "block";
+        QTest::newRow("regex with options, wrong type") << "/^https?:\\/\\/[a-z]{8,}\\.xyz\\//$script,third-party"
+                                                        << "https://abcdefghij.xyz/a.png" << kPage << "image"
+                                                        << "none";
+        QTest::newRow("regex ending in $") << "/\\/ad[0-9]+\\.js$/"
+                                           << "https://x.test/ad12.js" << kPage << "script"
+                                           << "block";
+        QTest::newRow("regex ending in $, more after it") << "/\\/ad[0-9]+\\.js$/"
+                                                          << "https://x.test/ad12.js?v=1" << kPage << "script"
+                                                          << "none";
+        QTest::newRow("websocket address") << "||ws.test^$websocket"
+                                           << "wss://ws.test/socket" << kPage << "websocket"
+                                           << "block";
 
         // Exceptions, $important, $badfilter.
-        QTest::newRow("exception beats rule") << "||ads.test^\n@@||ads.test/allowed/" << "https://ads.test/allowed/x.js" << kPage << "script" << "allow";
-        QTest::newRow("exception elsewhere") << "||ads.test^\n@@||ads.test/allowed/" << "https://ads.test/other.js" << kPage << "script" << "block";
-        QTest::newRow("exception alone") << "@@||ads.test^" << "https://ads.test/x.js" << kPage << "script" << "none";
-        QTest::newRow("important beats exception") << "||ads.test^$important\n@@||ads.test^" << "https://ads.test/x.js" << kPage << "script" << "important";
-        QTest::newRow("important beats document exception") << "||ads.test^$important\n@@||news.test^$document" << "https://ads.test/x.js" << kPage << "script" << "important";
-        QTest::newRow("badfilter cancels") << "||ads.test^\n||ads.test^$badfilter" << "https://ads.test/x.js" << kPage << "script" << "none";
-        QTest::newRow("badfilter, options in another order") << "||ads.test^$script,third-party\n||ads.test^$third-party,badfilter,script" << "https://ads.test/x.js" << kPage << "script" << "none";
-        QTest::newRow("badfilter of another rule") << "||ads.test^$script\n||ads.test^$badfilter" << "https://ads.test/x.js" << kPage << "script" << "block";
-        QTest::newRow("badfilter of an exception") << "||ads.test^\n@@||ads.test^\n@@||ads.test^$badfilter" << "https://ads.test/x.js" << kPage << "script" << "block";
+        QTest::newRow("exception beats rule") << "||ads.test^\n@@||ads.test/allowed/"
+                                              << "https://ads.test/allowed/x.js" << kPage << "script"
+                                              << "allow";
+        QTest::newRow("exception elsewhere") << "||ads.test^\n@@||ads.test/allowed/"
+                                             << "https://ads.test/other.js" << kPage << "script"
+                                             << "block";
+        QTest::newRow("exception alone") << "@@||ads.test^"
+                                         << "https://ads.test/x.js" << kPage << "script"
+                                         << "none";
+        QTest::newRow("important beats exception") << "||ads.test^$important\n@@||ads.test^"
+                                                   << "https://ads.test/x.js" << kPage << "script"
+                                                   << "important";
+        QTest::newRow("important beats document exception") << "||ads.test^$important\n@@||news.test^$document"
+                                                            << "https://ads.test/x.js" << kPage << "script"
+                                                            << "important";
+        QTest::newRow("badfilter cancels") << "||ads.test^\n||ads.test^$badfilter"
+                                           << "https://ads.test/x.js" << kPage << "script"
+                                           << "none";
+        QTest::newRow("badfilter, options in another order")
+            << "||ads.test^$script,third-party\n||ads.test^$third-party,badfilter,script"
+            << "https://ads.test/x.js" << kPage << "script"
+            << "none";
+        QTest::newRow("badfilter of another rule") << "||ads.test^$script\n||ads.test^$badfilter"
+                                                   << "https://ads.test/x.js" << kPage << "script"
+                                                   << "block";
+        QTest::newRow("badfilter of an exception") << "||ads.test^\n@@||ads.test^\n@@||ads.test^$badfilter"
+                                                   << "https://ads.test/x.js" << kPage << "script"
+                                                   << "block";
 
         // Parties, by registrable domain.
-        QTest::newRow("third-party, other site") << "||cdn.test^$third-party" << "https://cdn.test/x.js" << kPage << "script" << "block";
-        QTest::newRow("third-party, same site") << "||cdn.test^$third-party" << "https://cdn.test/x.js" << "https://www.cdn.test/" << "script" << "none";
-        QTest::newRow("third-party, sibling under co.uk") << "||a.example.co.uk^$third-party" << "https://a.example.co.uk/x.js" << "https://b.example.co.uk/" << "script" << "none";
-        QTest::newRow("third-party, other site under co.uk") << "||a.example.co.uk^$third-party" << "https://a.example.co.uk/x.js" << "https://example2.co.uk/" << "script" << "block";
-        QTest::newRow("third-party, two sites on a private suffix") << "||a.github.io^$3p" << "https://a.github.io/x.js" << "https://b.github.io/" << "script" << "block";
-        QTest::newRow("first-party only, same site") << "||a.example.co.uk^$~third-party" << "https://a.example.co.uk/x.js" << "https://b.example.co.uk/" << "script" << "block";
-        QTest::newRow("first-party only, other site") << "||cdn.test^$~third-party" << "https://cdn.test/x.js" << kPage << "script" << "none";
-        QTest::newRow("top-level load is first party") << "||site.test^$third-party,document" << "https://site.test/" << "" << "main_frame" << "none";
+        QTest::newRow("third-party, other site") << "||cdn.test^$third-party"
+                                                 << "https://cdn.test/x.js" << kPage << "script"
+                                                 << "block";
+        QTest::newRow("third-party, same site") << "||cdn.test^$third-party"
+                                                << "https://cdn.test/x.js"
+                                                << "https://www.cdn.test/"
+                                                << "script"
+                                                << "none";
+        QTest::newRow("third-party, sibling under co.uk") << "||a.example.co.uk^$third-party"
+                                                          << "https://a.example.co.uk/x.js"
+                                                          << "https://b.example.co.uk/"
+                                                          << "script"
+                                                          << "none";
+        QTest::newRow("third-party, other site under co.uk") << "||a.example.co.uk^$third-party"
+                                                             << "https://a.example.co.uk/x.js"
+                                                             << "https://example2.co.uk/"
+                                                             << "script"
+                                                             << "block";
+        QTest::newRow("third-party, two sites on a private suffix") << "||a.github.io^$3p"
+                                                                    << "https://a.github.io/x.js"
+                                                                    << "https://b.github.io/"
+                                                                    << "script"
+                                                                    << "block";
+        QTest::newRow("first-party only, same site") << "||a.example.co.uk^$~third-party"
+                                                     << "https://a.example.co.uk/x.js"
+                                                     << "https://b.example.co.uk/"
+                                                     << "script"
+                                                     << "block";
+        QTest::newRow("first-party only, other site") << "||cdn.test^$~third-party"
+                                                      << "https://cdn.test/x.js" << kPage << "script"
+                                                      << "none";
+        QTest::newRow("top-level load is first party") << "||site.test^$third-party,document"
+                                                       << "https://site.test/"
+                                                       << ""
+                                                       << "main_frame"
+                                                       << "none";
 
         // Sites of the page.
-        QTest::newRow("domain, listed site") << "/ad.png$domain=a.com|~b.a.com" << "https://x.test/ad.png" << "https://www.a.com/" << "image" << "block";
-        QTest::newRow("domain, excluded subdomain") << "/ad.png$domain=a.com|~b.a.com" << "https://x.test/ad.png" << "https://b.a.com/" << "image" << "none";
-        QTest::newRow("domain, below the excluded one") << "/ad.png$domain=a.com|~b.a.com" << "https://x.test/ad.png" << "https://x.b.a.com/" << "image" << "none";
-        QTest::newRow("domain, other site") << "/ad.png$domain=a.com|~b.a.com" << "https://x.test/ad.png" << "https://other.com/" << "image" << "none";
-        QTest::newRow("domain, only exclusions, excluded") << "/ad.png$domain=~a.com" << "https://x.test/ad.png" << "https://a.com/" << "image" << "none";
-        QTest::newRow("domain, only exclusions, other") << "/ad.png$domain=~a.com" << "https://x.test/ad.png" << "https://other.com/" << "image" << "block";
-        QTest::newRow("domain only, no pattern") << "*$script,domain=news.test" << "https://any.test/x.js" << kPage << "script" << "block";
-        QTest::newRow("domain only, other page") << "*$script,domain=news.test" << "https://any.test/x.js" << "https://other.test/" << "script" << "none";
-        QTest::newRow("domain of a top-level load is its own") << "||site.test^$document,domain=site.test" << "https://site.test/" << "" << "main_frame" << "block";
+        QTest::newRow("domain, listed site") << "/ad.png$domain=a.com|~b.a.com"
+                                             << "https://x.test/ad.png"
+                                             << "https://www.a.com/"
+                                             << "image"
+                                             << "block";
+        QTest::newRow("domain, excluded subdomain") << "/ad.png$domain=a.com|~b.a.com"
+                                                    << "https://x.test/ad.png"
+                                                    << "https://b.a.com/"
+                                                    << "image"
+                                                    << "none";
+        QTest::newRow("domain, below the excluded one") << "/ad.png$domain=a.com|~b.a.com"
+                                                        << "https://x.test/ad.png"
+                                                        << "https://x.b.a.com/"
+                                                        << "image"
+                                                        << "none";
+        QTest::newRow("domain, other site") << "/ad.png$domain=a.com|~b.a.com"
+                                            << "https://x.test/ad.png"
+                                            << "https://other.com/"
+                                            << "image"
+                                            << "none";
+        QTest::newRow("domain, only exclusions, excluded") << "/ad.png$domain=~a.com"
+                                                           << "https://x.test/ad.png"
+                                                           << "https://a.com/"
+                                                           << "image"
+                                                           << "none";
+        QTest::newRow("domain, only exclusions, other") << "/ad.png$domain=~a.com"
+                                                        << "https://x.test/ad.png"
+                                                        << "https://other.com/"
+                                                        << "image"
+                                                        << "block";
+        QTest::newRow("domain only, no pattern") << "*$script,domain=news.test"
+                                                 << "https://any.test/x.js" << kPage << "script"
+                                                 << "block";
+        QTest::newRow("domain only, other page") << "*$script,domain=news.test"
+                                                 << "https://any.test/x.js"
+                                                 << "https://other.test/"
+                                                 << "script"
+                                                 << "none";
+        QTest::newRow("domain of a top-level load is its own") << "||site.test^$document,domain=site.test"
+                                                               << "https://site.test/"
+                                                               << ""
+                                                               << "main_frame"
+                                                               << "block";
 
         // Types, pages and pop-ups.
-        QTest::newRow("type option, other type") << "||t.test^$script" << "https://t.test/x.png" << kPage << "image" << "none";
-        QTest::newRow("negated type, that type") << "||t.test^$~image" << "https://t.test/x.png" << kPage << "image" << "none";
-        QTest::newRow("negated type, other type") << "||t.test^$~image" << "https://t.test/x.js" << kPage << "script" << "block";
-        QTest::newRow("plain rule leaves pages alone") << "||site.test^" << "https://site.test/" << "" << "main_frame" << "none";
-        QTest::newRow("document rule blocks the page") << "||site.test^$document" << "https://site.test/" << "" << "main_frame" << "block";
-        QTest::newRow("document rule leaves subresources") << "||site.test^$document" << "https://site.test/x.js" << kPage << "script" << "none";
-        QTest::newRow("document exception allows its page's requests") << "||ads.test^\n@@||news.test^$document" << "https://ads.test/x.js" << kPage << "script" << "allow";
-        QTest::newRow("document exception elsewhere") << "||ads.test^\n@@||news.test^$document" << "https://ads.test/x.js" << "https://other.test/" << "script" << "block";
-        QTest::newRow("generichide exception allows no request") << "||ads.test^\n@@||news.test^$generichide" << "https://ads.test/x.js" << kPage << "script" << "block";
-        QTest::newRow("popup rule, pop-up") << "||pop.test^$popup" << "https://pop.test/" << kPage << "popup" << "block";
-        QTest::newRow("popup rule, script") << "||pop.test^$popup" << "https://pop.test/x.js" << kPage << "script" << "none";
-        QTest::newRow("plain rule leaves pop-ups") << "||pop.test^" << "https://pop.test/" << kPage << "popup" << "none";
+        QTest::newRow("type option, other type") << "||t.test^$script"
+                                                 << "https://t.test/x.png" << kPage << "image"
+                                                 << "none";
+        QTest::newRow("negated type, that type") << "||t.test^$~image"
+                                                 << "https://t.test/x.png" << kPage << "image"
+                                                 << "none";
+        QTest::newRow("negated type, other type") << "||t.test^$~image"
+                                                  << "https://t.test/x.js" << kPage << "script"
+                                                  << "block";
+        QTest::newRow("plain rule leaves pages alone") << "||site.test^"
+                                                       << "https://site.test/"
+                                                       << ""
+                                                       << "main_frame"
+                                                       << "none";
+        QTest::newRow("document rule blocks the page") << "||site.test^$document"
+                                                       << "https://site.test/"
+                                                       << ""
+                                                       << "main_frame"
+                                                       << "block";
+        QTest::newRow("document rule leaves subresources") << "||site.test^$document"
+                                                           << "https://site.test/x.js" << kPage << "script"
+                                                           << "none";
+        QTest::newRow("document exception allows its page's requests") << "||ads.test^\n@@||news.test^$document"
+                                                                       << "https://ads.test/x.js" << kPage << "script"
+                                                                       << "allow";
+        QTest::newRow("document exception elsewhere") << "||ads.test^\n@@||news.test^$document"
+                                                      << "https://ads.test/x.js"
+                                                      << "https://other.test/"
+                                                      << "script"
+                                                      << "block";
+        QTest::newRow("generichide exception allows no request") << "||ads.test^\n@@||news.test^$generichide"
+                                                                 << "https://ads.test/x.js" << kPage << "script"
+                                                                 << "block";
+        QTest::newRow("popup rule, pop-up") << "||pop.test^$popup"
+                                            << "https://pop.test/" << kPage << "popup"
+                                            << "block";
+        QTest::newRow("popup rule, script") << "||pop.test^$popup"
+                                            << "https://pop.test/x.js" << kPage << "script"
+                                            << "none";
+        QTest::newRow("plain rule leaves pop-ups") << "||pop.test^"
+                                                   << "https://pop.test/" << kPage << "popup"
+                                                   << "none";
 
         // Hosts files and comments.
-        QTest::newRow("hosts line") << "0.0.0.0 hosts.test" << "https://sub.hosts.test/x" << kPage << "image" << "block";
-        QTest::newRow("hosts line, second host and a note") << "127.0.0.1 a.test b.test # trackers" << "https://b.test/x" << kPage << "image" << "block";
-        QTest::newRow("hosts line, local name") << "127.0.0.1 localhost" << "https://localhost/x" << kPage << "image" << "none";
-        QTest::newRow("comment") << "! ||ads.test^" << "https://ads.test/x.js" << kPage << "script" << "none";
-        QTest::newRow("header and rule") << "[Adblock Plus 2.0]\n! Title: test\n||ads.test^" << "https://ads.test/x.js" << kPage << "script" << "block";
+        QTest::newRow("hosts line") << "0.0.0.0 hosts.test"
+                                    << "https://sub.hosts.test/x" << kPage << "image"
+                                    << "block";
+        QTest::newRow("hosts line, second host and a note") << "127.0.0.1 a.test b.test # trackers"
+                                                            << "https://b.test/x" << kPage << "image"
+                                                            << "block";
+        QTest::newRow("hosts line, local name") << "127.0.0.1 localhost"
+                                                << "https://localhost/x" << kPage << "image"
+                                                << "none";
+        QTest::newRow("comment") << "! ||ads.test^"
+                                 << "https://ads.test/x.js" << kPage << "script"
+                                 << "none";
+        QTest::newRow("header and rule") << "[Adblock Plus 2.0]\n! Title: test\n||ads.test^"
+                                         << "https://ads.test/x.js" << kPage << "script"
+                                         << "block";
 
         // Rules with options the engine does not apply are not applied without them.
-        QTest::newRow("redirect") << "||ads.test^$redirect=noop.js" << "https://ads.test/x.js" << kPage << "script" << "none";
-        QTest::newRow("removeparam") << "||ads.test^$removeparam=utm" << "https://ads.test/x.js" << kPage << "script" << "none";
-        QTest::newRow("entity domain") << "||ads.test^$domain=news.*" << "https://ads.test/x.js" << kPage << "script" << "none";
+        QTest::newRow("redirect") << "||ads.test^$redirect=noop.js"
+                                  << "https://ads.test/x.js" << kPage << "script"
+                                  << "none";
+        QTest::newRow("removeparam") << "||ads.test^$removeparam=utm"
+                                     << "https://ads.test/x.js" << kPage << "script"
+                                     << "none";
+        QTest::newRow("entity domain") << "||ads.test^$domain=news.*"
+                                       << "https://ads.test/x.js" << kPage << "script"
+                                       << "none";
     }
 
     void requests()
@@ -181,12 +364,20 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("requestType");
-        for (const auto& [option, type] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"script", "script"},         {"image", "image"},         {"stylesheet", "stylesheet"},
-                 {"xmlhttprequest", "xmlhttprequest"}, {"subdocument", "sub_frame"}, {"media", "media"},
-                 {"font", "font"},             {"websocket", "websocket"}, {"ping", "ping"},
-                 {"other", "other"},           {"object", "object"},       {"document", "main_frame"},
-                 {"popup", "popup"}}) {
+        for (const auto& [option, type] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"script", "script"},
+                                                                        {"image", "image"},
+                                                                        {"stylesheet", "stylesheet"},
+                                                                        {"xmlhttprequest", "xmlhttprequest"},
+                                                                        {"subdocument", "sub_frame"},
+                                                                        {"media", "media"},
+                                                                        {"font", "font"},
+                                                                        {"websocket", "websocket"},
+                                                                        {"ping", "ping"},
+                                                                        {"other", "other"},
+                                                                        {"object", "object"},
+                                                                        {"document", "main_frame"},
+                                                                        {"popup", "popup"}}) {
             QTest::newRow(option) << option << type;
         }
     }
@@ -244,20 +435,30 @@ private slots:
         const QString generic = "##.ad-banner\n##div[id^=\"ad_\"]";
         QTest::newRow("generic") << generic << kPage << QStringList{".ad-banner", "div[id^=\"ad_\"]"};
         QTest::newRow("site rule") << "news.test##.promo" << kPage << QStringList{".promo"};
-        QTest::newRow("site rule, other site") << "news.test##.promo" << "https://other.test/" << QStringList{};
-        QTest::newRow("site rule, excluded subdomain") << "news.test,~sport.news.test##.promo" << "https://sport.news.test/" << QStringList{};
+        QTest::newRow("site rule, other site") << "news.test##.promo"
+                                               << "https://other.test/" << QStringList{};
+        QTest::newRow("site rule, excluded subdomain") << "news.test,~sport.news.test##.promo"
+                                                       << "https://sport.news.test/" << QStringList{};
         QTest::newRow("generic with an exclusion") << "~news.test##.ad" << kPage << QStringList{};
-        QTest::newRow("generic with an exclusion, other site") << "~news.test##.ad" << "https://other.test/" << QStringList{".ad"};
+        QTest::newRow("generic with an exclusion, other site") << "~news.test##.ad"
+                                                               << "https://other.test/" << QStringList{".ad"};
         QTest::newRow("exception on the site") << "##.ad\n##.box\nnews.test#@#.ad" << kPage << QStringList{".box"};
-        QTest::newRow("exception on another site") << "##.ad\nnews.test#@#.ad" << "https://other.test/" << QStringList{".ad"};
+        QTest::newRow("exception on another site") << "##.ad\nnews.test#@#.ad"
+                                                   << "https://other.test/" << QStringList{".ad"};
         QTest::newRow("exception everywhere") << "##.ad\nnews.test##.ad\n#@#.ad" << kPage << QStringList{};
-        QTest::newRow("exception of a site rule") << "news.test##.promo\nwww.news.test#@#.promo" << kPage << QStringList{};
-        QTest::newRow("exception of a site rule, parent site") << "news.test##.promo\nwww.news.test#@#.promo" << "https://news.test/" << QStringList{".promo"};
-        QTest::newRow("generichide") << "##.ad\n~x.test##.ad2\nnews.test##.promo\n@@||news.test^$generichide" << kPage << QStringList{".promo"};
+        QTest::newRow("exception of a site rule")
+            << "news.test##.promo\nwww.news.test#@#.promo" << kPage << QStringList{};
+        QTest::newRow("exception of a site rule, parent site") << "news.test##.promo\nwww.news.test#@#.promo"
+                                                               << "https://news.test/" << QStringList{".promo"};
+        QTest::newRow("generichide") << "##.ad\n~x.test##.ad2\nnews.test##.promo\n@@||news.test^$generichide" << kPage
+                                     << QStringList{".promo"};
         QTest::newRow("elemhide") << "##.ad\nnews.test##.promo\n@@||news.test^$elemhide" << kPage << QStringList{};
-        QTest::newRow("document exception") << "##.ad\nnews.test##.promo\n@@||news.test^$document" << kPage << QStringList{};
-        QTest::newRow("rule naming two suffixes of the page") << "news.test,www.news.test##.promo" << kPage << QStringList{".promo"};
-        QTest::newRow("skipped rules stay out") << "##.ad\nnews.test##+js(x)\nnews.test#?#.a:has-text(x)" << kPage << QStringList{".ad"};
+        QTest::newRow("document exception")
+            << "##.ad\nnews.test##.promo\n@@||news.test^$document" << kPage << QStringList{};
+        QTest::newRow("rule naming two suffixes of the page")
+            << "news.test,www.news.test##.promo" << kPage << QStringList{".promo"};
+        QTest::newRow("skipped rules stay out")
+            << "##.ad\nnews.test##+js(x)\nnews.test#?#.a:has-text(x)" << kPage << QStringList{".ad"};
     }
 
     void cosmetic()
@@ -299,7 +500,10 @@ private slots:
         std::vector<std::string> urls;
         for (int i = 0; i < 400; ++i) {
             urls.push_back(QStringLiteral("https://%1.test/%2/banner/x%3/img?ad%4.js")
-                               .arg(i % 3 ? "ads" : "www.a").arg(i % 5 ? "ok" : "no").arg(i).arg(i % 7)
+                               .arg(i % 3 ? "ads" : "www.a")
+                               .arg(i % 5 ? "ok" : "no")
+                               .arg(i)
+                               .arg(i % 7)
                                .toStdString());
         }
         const std::array<std::string, 3> pages = {"https://www.a.com/", "https://b.a.com/", "https://ads.test/"};
@@ -340,7 +544,8 @@ private slots:
 
     void cacheRefusesWhatItDidNotWrite()
     {
-        const CompiledFilters filters = compileText("||ads.test^\n@@||ads.test/ok/\n/ad[0-9]/\nnews.test##.promo\n##.ad");
+        const CompiledFilters filters =
+            compileText("||ads.test^\n@@||ads.test/ok/\n/ad[0-9]/\nnews.test##.promo\n##.ad");
         const std::vector<std::byte> bytes = filters.toBytes();
         QCOMPARE(reloaded(filters).stats(), filters.stats());
         for (std::size_t size = 0; size < bytes.size(); ++size) {

@@ -144,7 +144,11 @@ private slots:
         const QList<FilterListRow> rows = storeTwoLists();
         QVERIFY(FilterListFiles::load(rows).filters);
         const QString path = compiledFile();
-        const QByteArray sound = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QByteArray sound = [&] {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
         rewrite(path, [damage](QByteArray& bytes) {
             if (damage == 0) {
                 bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x20);
@@ -261,9 +265,12 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("message");
-        QTest::newRow("plain http") << "http://lists.example/easylist.txt" << "Filter lists are downloaded over https only";
-        QTest::newRow("not an address") << "easylist" << "Not a valid address";
-        QTest::newRow("file") << "file:///etc/passwd" << "Not a valid address";
+        QTest::newRow("plain http") << "http://lists.example/easylist.txt"
+                                    << "Filter lists are downloaded over https only";
+        QTest::newRow("not an address") << "easylist"
+                                        << "Not a valid address";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "Not a valid address";
     }
 
     void refusedAddresses()

@@ -59,12 +59,14 @@ private slots:
         QTest::addColumn<QString>("host");
         using K = PopupVerdict::Kind;
         QTest::newRow("empty") << "" << true << true << K::Drop << "";
-        QTest::newRow("ad host, both on") << "https://doubleclick.net/x" << true << true << K::Drop << "doubleclick.net";
+        QTest::newRow("ad host, both on")
+            << "https://doubleclick.net/x" << true << true << K::Drop << "doubleclick.net";
         QTest::newRow("about:blank, ad block on") << "about:blank" << true << false << K::Drop << "";
         QTest::newRow("about:blank, ad block off, ask") << "About:Blank" << false << true << K::Ask << "";
         QTest::newRow("about:blank, both off") << "about:blank" << false << false << K::OpenTab << "";
         QTest::newRow("page, popup block off") << "https://a.example/p" << true << false << K::OpenTab << "a.example";
-        QTest::newRow("page, ask, host lower-cased") << "https://Pop.Example/p" << true << true << K::Ask << "pop.example";
+        QTest::newRow("page, ask, host lower-cased")
+            << "https://Pop.Example/p" << true << true << K::Ask << "pop.example";
         QTest::newRow("block-listed") << "https://blocked.example/" << false << false << K::Drop << "blocked.example";
         QTest::newRow("data address has no host") << "data:text/html,x" << true << true << K::Ask << "";
     }
@@ -107,15 +109,25 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("awaited"); // empty: no load set by the shell is running
         QTest::addColumn<QString>("finished");
-        QTest::newRow("plain finish") << "https://a.example/" << "https://a.example/" << "https://a.example/"
+        QTest::newRow("plain finish") << "https://a.example/"
+                                      << "https://a.example/"
+                                      << "https://a.example/"
                                       << "https://a.example/";
-        QTest::newRow("labelled with the replaced load") << "https://old.example/" << "https://new.example/"
-                                                         << "https://new.example/" << "https://new.example/";
-        QTest::newRow("the old page's echo still shown") << "https://new.example/" << "https://old.example/"
-                                                         << "https://new.example/" << "https://new.example/";
-        QTest::newRow("a redirect") << "https://b.example/" << "https://b.example/" << "https://a.example/"
+        QTest::newRow("labelled with the replaced load") << "https://old.example/"
+                                                         << "https://new.example/"
+                                                         << "https://new.example/"
+                                                         << "https://new.example/";
+        QTest::newRow("the old page's echo still shown") << "https://new.example/"
+                                                         << "https://old.example/"
+                                                         << "https://new.example/"
+                                                         << "https://new.example/";
+        QTest::newRow("a redirect") << "https://b.example/"
+                                    << "https://b.example/"
+                                    << "https://a.example/"
                                     << "https://b.example/";
-        QTest::newRow("a link the page followed") << "https://c.example/" << "https://d.example/" << ""
+        QTest::newRow("a link the page followed") << "https://c.example/"
+                                                  << "https://d.example/"
+                                                  << ""
                                                   << "https://c.example/";
     }
 
@@ -125,8 +137,9 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, awaited);
         QFETCH(QString, finished);
-        QCOMPARE(brindle::finishedLoadAddress(reported, shown, awaited.isEmpty() ? std::nullopt : std::optional(awaited)),
-                 finished);
+        QCOMPARE(
+            brindle::finishedLoadAddress(reported, shown, awaited.isEmpty() ? std::nullopt : std::optional(awaited)),
+            finished);
     }
 
     void addressStandInTitle_data()
@@ -134,18 +147,30 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("standIn");
-        QTest::newRow("address without scheme") << "127.0.0.1:8080/one" << "http://127.0.0.1:8080/one" << true;
-        QTest::newRow("whole address") << "about:blank" << "about:blank" << true;
-        QTest::newRow("https") << "news.example/a?b=1" << "https://news.example/a?b=1" << true;
-        QTest::newRow("page title") << "Page One" << "http://127.0.0.1:8080/one" << false;
-        QTest::newRow("only a part of the address") << "8080/one" << "http://127.0.0.1:8080/one" << false;
-        QTest::newRow("no address yet") << "Page One" << "" << false;
-        QTest::newRow("empty title") << "" << "" << false;
-        QTest::newRow("bare host: no slash") << "127.0.0.1:8080" << "http://127.0.0.1:8080/" << true;
-        QTest::newRow("bare host with a query") << "127.0.0.1:8080/?q=1" << "http://127.0.0.1:8080/?q=1" << true;
-        QTest::newRow("escapes decoded") << "127.0.0.1/a b" << "http://127.0.0.1/a%20b" << true;
-        QTest::newRow("user name left out") << "example.org/x" << "http://ann:pw@example.org/x" << true;
-        QTest::newRow("another host") << "127.0.0.2:8080" << "http://127.0.0.1:8080/" << false;
+        QTest::newRow("address without scheme") << "127.0.0.1:8080/one"
+                                                << "http://127.0.0.1:8080/one" << true;
+        QTest::newRow("whole address") << "about:blank"
+                                       << "about:blank" << true;
+        QTest::newRow("https") << "news.example/a?b=1"
+                               << "https://news.example/a?b=1" << true;
+        QTest::newRow("page title") << "Page One"
+                                    << "http://127.0.0.1:8080/one" << false;
+        QTest::newRow("only a part of the address") << "8080/one"
+                                                    << "http://127.0.0.1:8080/one" << false;
+        QTest::newRow("no address yet") << "Page One"
+                                        << "" << false;
+        QTest::newRow("empty title") << ""
+                                     << "" << false;
+        QTest::newRow("bare host: no slash") << "127.0.0.1:8080"
+                                             << "http://127.0.0.1:8080/" << true;
+        QTest::newRow("bare host with a query") << "127.0.0.1:8080/?q=1"
+                                                << "http://127.0.0.1:8080/?q=1" << true;
+        QTest::newRow("escapes decoded") << "127.0.0.1/a b"
+                                         << "http://127.0.0.1/a%20b" << true;
+        QTest::newRow("user name left out") << "example.org/x"
+                                            << "http://ann:pw@example.org/x" << true;
+        QTest::newRow("another host") << "127.0.0.2:8080"
+                                      << "http://127.0.0.1:8080/" << false;
     }
 
     void pageTitle_data()
@@ -153,15 +178,31 @@ private slots:
         QTest::addColumn<QString>("engineTitle");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("own title") << "Page One" << "http://127.0.0.1:8080/one" << "Page One";
-        QTest::newRow("own title, trimmed") << "  Page One \n" << "http://127.0.0.1:8080/one" << "Page One";
-        QTest::newRow("blank") << "   " << "http://127.0.0.1:8080/one" << "";
-        QTest::newRow("none") << "" << "http://127.0.0.1:8080/one" << "";
-        QTest::newRow("stand-in") << "127.0.0.1:8080/one" << "http://127.0.0.1:8080/one" << "";
-        QTest::newRow("stand-in of a bare host") << "news.example" << "http://news.example/" << "";
-        QTest::newRow("stand-in of https") << "https://news.example/a" << "https://news.example/a" << "";
+        QTest::newRow("own title") << "Page One"
+                                   << "http://127.0.0.1:8080/one"
+                                   << "Page One";
+        QTest::newRow("own title, trimmed") << "  Page One \n"
+                                            << "http://127.0.0.1:8080/one"
+                                            << "Page One";
+        QTest::newRow("blank") << "   "
+                               << "http://127.0.0.1:8080/one"
+                               << "";
+        QTest::newRow("none") << ""
+                              << "http://127.0.0.1:8080/one"
+                              << "";
+        QTest::newRow("stand-in") << "127.0.0.1:8080/one"
+                                  << "http://127.0.0.1:8080/one"
+                                  << "";
+        QTest::newRow("stand-in of a bare host") << "news.example"
+                                                 << "http://news.example/"
+                                                 << "";
+        QTest::newRow("stand-in of https") << "https://news.example/a"
+                                           << "https://news.example/a"
+                                           << "";
         // A page may well be titled with a host name; only its own address is a stand-in.
-        QTest::newRow("another host as title") << "news.example" << "http://127.0.0.1:8080/" << "news.example";
+        QTest::newRow("another host as title") << "news.example"
+                                               << "http://127.0.0.1:8080/"
+                                               << "news.example";
     }
 
     void pageTitle()
@@ -187,14 +228,22 @@ private slots:
         QTest::addColumn<QString>("firstParty");
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("counted");
-        QTest::newRow("the site of the page") << "http://news.test/" << "http://www.news.test/article?id=4" << true;
-        QTest::newRow("public suffix with two labels") << "https://shop.example.co.uk/" << "https://example.co.uk/" << true;
-        QTest::newRow("another site") << "http://shop.test/" << "http://news.test/" << false;
-        QTest::newRow("sites sharing a public suffix") << "https://a.co.uk/" << "https://b.co.uk/" << false;
-        QTest::newRow("loopback address") << "http://127.0.0.1/" << "http://127.0.0.1:8123/ads.html" << true;
-        QTest::newRow("addresses sharing their last numbers") << "http://10.0.0.1/" << "http://127.0.0.1/" << false;
-        QTest::newRow("no first party") << "" << "http://news.test/" << false;
-        QTest::newRow("no web page") << "http://news.test/" << "about:blank" << false;
+        QTest::newRow("the site of the page") << "http://news.test/"
+                                              << "http://www.news.test/article?id=4" << true;
+        QTest::newRow("public suffix with two labels") << "https://shop.example.co.uk/"
+                                                       << "https://example.co.uk/" << true;
+        QTest::newRow("another site") << "http://shop.test/"
+                                      << "http://news.test/" << false;
+        QTest::newRow("sites sharing a public suffix") << "https://a.co.uk/"
+                                                       << "https://b.co.uk/" << false;
+        QTest::newRow("loopback address") << "http://127.0.0.1/"
+                                          << "http://127.0.0.1:8123/ads.html" << true;
+        QTest::newRow("addresses sharing their last numbers") << "http://10.0.0.1/"
+                                                              << "http://127.0.0.1/" << false;
+        QTest::newRow("no first party") << ""
+                                        << "http://news.test/" << false;
+        QTest::newRow("no web page") << "http://news.test/"
+                                     << "about:blank" << false;
     }
 
     // The site the allowed sites name: an IP address is its own.
@@ -202,10 +251,14 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("site");
-        QTest::newRow("subdomain") << "https://www.news.example.co.uk/a" << "example.co.uk";
-        QTest::newRow("IPv4") << "http://127.0.0.1:8123/" << "127.0.0.1";
-        QTest::newRow("IPv6") << "http://[::1]/" << "::1";
-        QTest::newRow("not a web address") << "file:///tmp/a.html" << "";
+        QTest::newRow("subdomain") << "https://www.news.example.co.uk/a"
+                                   << "example.co.uk";
+        QTest::newRow("IPv4") << "http://127.0.0.1:8123/"
+                              << "127.0.0.1";
+        QTest::newRow("IPv6") << "http://[::1]/"
+                              << "::1";
+        QTest::newRow("not a web address") << "file:///tmp/a.html"
+                                           << "";
     }
 
     void siteOfAddress()

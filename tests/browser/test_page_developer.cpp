@@ -16,8 +16,8 @@
 #include <optional>
 
 using namespace brindle;
-using brindle::test::LocalHttpServer;
 using brindle::test::answerScriptsFrom;
+using brindle::test::LocalHttpServer;
 using brindle::test::WebPage;
 
 namespace {
@@ -118,9 +118,10 @@ private:
     Evaluation evaluate(PageHost& host, const QString& expression)
     {
         std::optional<Evaluation> answer;
-        host.developer()->evaluateDeveloperJavaScript(expression, [&answer](const QString& result, const QString& error) {
-            answer = Evaluation{result, error};
-        });
+        host.developer()->evaluateDeveloperJavaScript(expression,
+                                                      [&answer](const QString& result, const QString& error) {
+                                                          answer = Evaluation{result, error};
+                                                      });
         if (!QTest::qWaitFor([&answer] { return answer.has_value(); }, 20000)) {
             return {QString(), QStringLiteral("<no answer>")};
         }
@@ -144,7 +145,8 @@ private slots:
 
     void pageHtmlIsTheDocumentMarkup()
     {
-        const QString html = textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getPageHtml(std::move(done)); });
+        const QString html =
+            textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getPageHtml(std::move(done)); });
         QVERIFY(html.startsWith(QStringLiteral("<html><head><title>Home</title>")));
         QVERIFY(html.contains(QStringLiteral("<!-- a comment -->")));
     }
@@ -155,9 +157,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("part");
-        QTest::newRow("a short page, whole") << "/tricky?sections=0" << "whole";
-        QTest::newRow("a long page, its start") << "/tricky?sections=4000" << "start";
-        QTest::newRow("XML, none") << "/xhtml" << "none";
+        QTest::newRow("a short page, whole") << "/tricky?sections=0"
+                                             << "whole";
+        QTest::newRow("a long page, its start") << "/tricky?sections=4000"
+                                                << "start";
+        QTest::newRow("XML, none") << "/xhtml"
+                                   << "none";
     }
 
     void pageHtmlStart()
@@ -166,8 +171,10 @@ private slots:
         QFETCH(QString, part);
         QVERIFY(m_web.load(m_server.url(path)));
         const QVariant made = m_web.run(QStringLiteral("window.made"));
-        const QString start = textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getPageHtmlStart(std::move(done)); });
-        const QString whole = textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getPageHtml(std::move(done)); });
+        const QString start =
+            textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getPageHtmlStart(std::move(done)); });
+        const QString whole =
+            textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getPageHtml(std::move(done)); });
         QCOMPARE(m_web.run(QStringLiteral("window.made")), made);
         if (part == QStringLiteral("whole")) {
             QVERIFY(whole.contains(QStringLiteral("<br class=\"given\">")));
@@ -185,20 +192,39 @@ private slots:
 
     void elementSnapshotKeepsItsLimits()
     {
-        const QString text = textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getDomSnapshot(std::move(done)); });
+        const QString text =
+            textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getDomSnapshot(std::move(done)); });
         const QJsonObject root = QJsonDocument::fromJson(text.toUtf8()).object();
         QCOMPARE(root.value(QStringLiteral("tag")).toString(), QStringLiteral("html"));
         QVERIFY(root.value(QStringLiteral("id")).isNull());
-        const QJsonArray bodyChildren = root.value(QStringLiteral("children")).toArray().at(1).toObject().value(QStringLiteral("children")).toArray();
+        const QJsonArray bodyChildren = root.value(QStringLiteral("children"))
+                                            .toArray()
+                                            .at(1)
+                                            .toObject()
+                                            .value(QStringLiteral("children"))
+                                            .toArray();
 
-        const QJsonArray items = childWithId(bodyChildren, QStringLiteral("many")).value(QStringLiteral("children")).toArray();
+        const QJsonArray items =
+            childWithId(bodyChildren, QStringLiteral("many")).value(QStringLiteral("children")).toArray();
         QCOMPARE(items.size(), 80);
-        QCOMPARE(items.last().toObject().value(QStringLiteral("children")).toArray().first().toObject().value(QStringLiteral("text")).toString(),
+        QCOMPARE(items.last()
+                     .toObject()
+                     .value(QStringLiteral("children"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QStringLiteral("text"))
+                     .toString(),
                  QStringLiteral("item 79"));
 
         const QJsonObject paragraph = bodyChildren.at(1).toObject();
         QCOMPARE(paragraph.value(QStringLiteral("classes")).toArray().size(), 8);
-        QCOMPARE(paragraph.value(QStringLiteral("children")).toArray().first().toObject().value(QStringLiteral("text")).toString(),
+        QCOMPARE(paragraph.value(QStringLiteral("children"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QStringLiteral("text"))
+                     .toString(),
                  QString(240, QLatin1Char('x')));
         // The comment is skipped: the chain of divs follows the paragraph directly.
         QJsonObject node = bodyChildren.at(2).toObject();
@@ -216,15 +242,17 @@ private slots:
     {
         m_web.run(QStringLiteral("localStorage.setItem('theme', 'dark'); sessionStorage.clear();"));
         const auto snapshot = [this] {
-            const QString text = textOf([this](PageDeveloper::TextDone done) { m_host->developer()->getStorageSnapshot(std::move(done)); });
+            const QString text = textOf(
+                [this](PageDeveloper::TextDone done) { m_host->developer()->getStorageSnapshot(std::move(done)); });
             return std::make_pair(text, QJsonDocument::fromJson(text.toUtf8()).object());
         };
         m_web.run(QStringLiteral("document.cookie = 'sid=; max-age=0';"));
         auto [plain, withoutCookies] = snapshot();
         QCOMPARE(withoutCookies.value(QStringLiteral("cookies")).toString(), QString());
         QCOMPARE(withoutCookies.value(QStringLiteral("origin")).toString(), m_server.url().toString(QUrl::RemovePath));
-        QCOMPARE(withoutCookies.value(QStringLiteral("localStorage")).toObject().value(QStringLiteral("theme")).toString(),
-                 QStringLiteral("dark"));
+        QCOMPARE(
+            withoutCookies.value(QStringLiteral("localStorage")).toObject().value(QStringLiteral("theme")).toString(),
+            QStringLiteral("dark"));
 
         m_web.run(QStringLiteral("document.cookie = 'sid=topsecretvalue';"));
         auto [text, withCookies] = snapshot();
@@ -239,12 +267,16 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("result");
 
-        QTest::newRow("the title") << "document.title" << "{\n  \"value\": \"Home\"\n}";
-        QTest::newRow("undefined") << "undefined" << "{}";
-        QTest::newRow("a function") << "(function () {})" << "{}";
+        QTest::newRow("the title") << "document.title"
+                                   << "{\n  \"value\": \"Home\"\n}";
+        QTest::newRow("undefined") << "undefined"
+                                   << "{}";
+        QTest::newRow("a function") << "(function () {})"
+                                    << "{}";
         QTest::newRow("a throwing expression") << "(function () { throw new Error('boom'); })()"
-                                              << "{\n  \"error\": \"Error: boom\"\n}";
-        QTest::newRow("text that closes the wrapper") << "'})();'" << "{\n  \"value\": \"})();\"\n}";
+                                               << "{\n  \"error\": \"Error: boom\"\n}";
+        QTest::newRow("text that closes the wrapper") << "'})();'"
+                                                      << "{\n  \"value\": \"})();\"\n}";
     }
 
     void evaluation()
@@ -260,8 +292,13 @@ private slots:
     {
         PageHost detached;
         QCOMPARE(evaluate(detached, QStringLiteral("1")).error, QStringLiteral("No active webpage"));
-        QCOMPARE(textOf([&detached](PageDeveloper::TextDone done) { detached.developer()->getDomSnapshot(std::move(done)); }), QString());
-        QCOMPARE(textOf([&detached](PageDeveloper::TextDone done) { detached.developer()->getPageHtml(std::move(done)); }), QString());
+        QCOMPARE(textOf([&detached](PageDeveloper::TextDone done) {
+                     detached.developer()->getDomSnapshot(std::move(done));
+                 }),
+                 QString());
+        QCOMPARE(
+            textOf([&detached](PageDeveloper::TextDone done) { detached.developer()->getPageHtml(std::move(done)); }),
+            QString());
     }
 
     // The engine drops the answer of an evaluation whose document goes away; the page the user
@@ -272,9 +309,9 @@ private slots:
         QSignalSpy ended(&m_web.page(), &QWebEnginePage::renderProcessTerminated);
         std::optional<Evaluation> answer;
         m_host->developer()->evaluateDeveloperJavaScript(QStringLiteral("while (true) {}"),
-                                            [&answer](const QString& result, const QString& error) {
-                                                answer = Evaluation{result, error};
-                                            });
+                                                         [&answer](const QString& result, const QString& error) {
+                                                             answer = Evaluation{result, error};
+                                                         });
         // Another site: the new document comes in a renderer of its own, whatever the old one
         // is doing, so the script never answers.
         QSignalSpy loaded(&m_web.page(), &QWebEnginePage::loadFinished);
@@ -293,9 +330,11 @@ private slots:
         QSignalSpy reloaded(&m_web.page(), &QWebEnginePage::loadFinished);
         const Evaluation stuck = evaluate(*m_host, QStringLiteral("while (true) {}"));
         QCOMPARE(stuck.result, QString());
-        QVERIFY2(stuck.error.startsWith(QStringLiteral("The script did not finish within 5 seconds.")), qPrintable(stuck.error));
+        QVERIFY2(stuck.error.startsWith(QStringLiteral("The script did not finish within 5 seconds.")),
+                 qPrintable(stuck.error));
         QVERIFY(reloaded.wait(20000));
-        QCOMPARE(evaluate(*m_host, QStringLiteral("document.title")).result, QStringLiteral("{\n  \"value\": \"Home\"\n}"));
+        QCOMPARE(evaluate(*m_host, QStringLiteral("document.title")).result,
+                 QStringLiteral("{\n  \"value\": \"Home\"\n}"));
         QVERIFY(m_host->navigation()->errorText().isEmpty());
     }
 };

@@ -90,11 +90,19 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("caret");
 
-        QTest::newRow("empty field") << "plain" << "" << 0 << 0 << "ab" << "ab" << 2;
-        QTest::newRow("selection replaced") << "plain" << "abcde" << 1 << 4 << "X" << "aXe" << 2;
-        QTest::newRow("caret in the middle") << "area" << "ad" << 1 << 1 << "bc" << "abcd" << 3;
+        QTest::newRow("empty field") << "plain"
+                                     << "" << 0 << 0 << "ab"
+                                     << "ab" << 2;
+        QTest::newRow("selection replaced") << "plain"
+                                            << "abcde" << 1 << 4 << "X"
+                                            << "aXe" << 2;
+        QTest::newRow("caret in the middle") << "area"
+                                             << "ad" << 1 << 1 << "bc"
+                                             << "abcd" << 3;
         // An e-mail field exposes no selection: the position counts as 0.
-        QTest::newRow("field without selection") << "mail" << "ab" << 2 << 2 << "x" << "xab" << -1;
+        QTest::newRow("field without selection") << "mail"
+                                                 << "ab" << 2 << 2 << "x"
+                                                 << "xab" << -1;
     }
 
     void insertText()
@@ -125,10 +133,14 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("character before the caret") << "plain" << "abc" << 2 << 2 << true << "ac";
-        QTest::newRow("selection removed") << "plain" << "abcde" << 1 << 4 << true << "ae";
-        QTest::newRow("caret at the start") << "plain" << "abc" << 0 << 0 << false << "abc";
-        QTest::newRow("field without selection") << "mail" << "ab" << 2 << 2 << false << "ab";
+        QTest::newRow("character before the caret") << "plain"
+                                                    << "abc" << 2 << 2 << true << "ac";
+        QTest::newRow("selection removed") << "plain"
+                                           << "abcde" << 1 << 4 << true << "ae";
+        QTest::newRow("caret at the start") << "plain"
+                                            << "abc" << 0 << 0 << false << "abc";
+        QTest::newRow("field without selection") << "mail"
+                                                 << "ab" << 2 << 2 << false << "ab";
     }
 
     void backspace()
@@ -150,9 +162,11 @@ private slots:
     void contentEditableTakesTextThroughTheEditingCommands()
     {
         m_web.run(QStringLiteral("document.getElementById('rich').focus()"));
-        QVERIFY(answerOf([&](PageEditing::Done done) { m_editing.insertTextIntoPage(QStringLiteral("hey"), std::move(done)); }));
+        QVERIFY(answerOf(
+            [&](PageEditing::Done done) { m_editing.insertTextIntoPage(QStringLiteral("hey"), std::move(done)); }));
         QVERIFY(answerOf([&](PageEditing::Done done) { m_editing.backspaceInPage(std::move(done)); }));
-        QCOMPARE(m_web.run(QStringLiteral("document.getElementById('rich').textContent")).toString(), QStringLiteral("he"));
+        QCOMPARE(m_web.run(QStringLiteral("document.getElementById('rich').textContent")).toString(),
+                 QStringLiteral("he"));
     }
 
     void enterSubmitsFormsBreaksLinesAndClosesLoneFields()
@@ -201,8 +215,8 @@ private slots:
         QTest::newRow("theme colour first")
             << "<meta name='theme-color' content=' #abc '><header style='background:red'></header>"
             << QVariant(QStringLiteral("#abc"));
-        QTest::newRow("header background") << "<nav style='background:rgb(1, 2, 3)'></nav>"
-                                           << QVariant(QStringLiteral("rgb(1, 2, 3)"));
+        QTest::newRow("header background")
+            << "<nav style='background:rgb(1, 2, 3)'></nav>" << QVariant(QStringLiteral("rgb(1, 2, 3)"));
         QTest::newRow("body background") << "<body style='background:#102030'></body>"
                                          << QVariant(QStringLiteral("rgb(16, 32, 48)"));
         QTest::newRow("nothing usable") << "<header style='background:transparent'></header>" << QVariant();

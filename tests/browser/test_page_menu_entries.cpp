@@ -38,37 +38,60 @@ private slots:
         QTest::addColumn<QString>("menu");
 
         const QString page = QStringLiteral("%1 forward- reload | viewSource inspect");
-        QTest::newRow("plain page, first in history")
-            << "" << "" << "" << false << 0 << false << page.arg(QStringLiteral("back-"));
-        QTest::newRow("plain page, with history") << "" << "" << "" << false << 0 << true << page.arg("back");
-        QTest::newRow("web link") << "https://a.example/x" << "" << "" << false << 0 << false
+        QTest::newRow("plain page, first in history") << ""
+                                                      << ""
+                                                      << "" << false << 0 << false << page.arg(QStringLiteral("back-"));
+        QTest::newRow("plain page, with history") << ""
+                                                  << ""
+                                                  << "" << false << 0 << true << page.arg("back");
+        QTest::newRow("web link") << "https://a.example/x"
+                                  << ""
+                                  << "" << false << 0 << false
                                   << "openLinkInNewTab openLinkInBackground copyLinkAddress saveLinkAs | " +
                                          page.arg("back-");
         QTest::newRow("mailto link: copy only")
-            << "mailto:a@example.org" << "" << "" << false << 0 << false << "copyLinkAddress | " + page.arg("back-");
+            << "mailto:a@example.org"
+            << ""
+            << "" << false << 0 << false << "copyLinkAddress | " + page.arg("back-");
         QTest::newRow("javascript link: copy only")
-            << "javascript:void(0)" << "" << "" << false << 0 << false << "copyLinkAddress | " + page.arg("back-");
-        QTest::newRow("image") << "" << "http://a.example/p.png" << "" << false << 0 << false
+            << "javascript:void(0)"
+            << ""
+            << "" << false << 0 << false << "copyLinkAddress | " + page.arg("back-");
+        QTest::newRow("image") << ""
+                               << "http://a.example/p.png"
+                               << "" << false << 0 << false
                                << "openImageInNewTab saveImageAs copyImage copyImageAddress | " + page.arg("back-");
-        QTest::newRow("data image: no tab") << "" << "data:image/png;base64,AAAA" << "" << false << 0 << false
-                                            << "saveImageAs copyImage copyImageAddress | " + page.arg("back-");
-        QTest::newRow("linked image: both")
-            << "https://a.example/x" << "https://a.example/p.png" << "" << false << 0 << false
-            << "openLinkInNewTab openLinkInBackground copyLinkAddress saveLinkAs | "
-               "openImageInNewTab saveImageAs copyImage copyImageAddress | " +
-                   page.arg("back-");
-        QTest::newRow("selected text") << "" << "" << "  two\nwords " << false << 0 << true
+        QTest::newRow("data image: no tab")
+            << ""
+            << "data:image/png;base64,AAAA"
+            << "" << false << 0 << false << "saveImageAs copyImage copyImageAddress | " + page.arg("back-");
+        QTest::newRow("linked image: both") << "https://a.example/x"
+                                            << "https://a.example/p.png"
+                                            << "" << false << 0 << false
+                                            << "openLinkInNewTab openLinkInBackground copyLinkAddress saveLinkAs | "
+                                               "openImageInNewTab saveImageAs copyImage copyImageAddress | " +
+                                                   page.arg("back-");
+        QTest::newRow("selected text") << ""
+                                       << ""
+                                       << "  two\nwords " << false << 0 << true
                                        << "copy searchSelection | " + page.arg("back");
-        QTest::newRow("blank selection: nothing for it")
-            << "" << "" << " \n\t" << false << 0 << true << page.arg("back");
-        QTest::newRow("empty field") << "" << "" << "" << true << int(Paste) << false
+        QTest::newRow("blank selection: nothing for it") << ""
+                                                         << ""
+                                                         << " \n\t" << false << 0 << true << page.arg("back");
+        QTest::newRow("empty field") << ""
+                                     << ""
+                                     << "" << true << int(Paste) << false
                                      << "undo- cut- copy- paste selectAll- | " + page.arg("back-");
         QTest::newRow("field with a selection")
-            << "" << "" << "typed" << true << int(Undo | Cut | Copy | Paste | SelectAll) << false
+            << ""
+            << ""
+            << "typed" << true << int(Undo | Cut | Copy | Paste | SelectAll) << false
             << "undo cut copy paste selectAll | searchSelection | " + page.arg("back-");
-        QTest::newRow("read-only field text") << "" << "" << "typed" << true << int(Copy | SelectAll) << false
-                                              << "undo- cut- copy paste- selectAll | searchSelection | " +
-                                                     page.arg("back-");
+        QTest::newRow("read-only field text")
+            << ""
+            << ""
+            << "typed" << true << int(Copy | SelectAll) << false
+            << "undo- cut- copy paste- selectAll | searchSelection | " + page.arg("back-");
     }
 
     void entriesFollowWhatIsUnderThePointer()

@@ -66,8 +66,8 @@ private slots:
         QVERIFY(answered.isEmpty());
 
         m_permissions->answer(false, false);
-        QCOMPARE(answers(answered), QStringList({"https://chat.example Notifications no",
-                                                 "https://chat.example Notifications no"}));
+        QCOMPARE(answers(answered),
+                 QStringList({"https://chat.example Notifications no", "https://chat.example Notifications no"}));
         QCOMPARE(m_permissions->host(), QStringLiteral("maps.example"));
         QCOMPARE(m_permissions->feature(), QStringLiteral("geolocation"));
         QCOMPARE(m_permissions->waiting(), 0);
@@ -75,9 +75,11 @@ private slots:
         m_permissions->answer(true, true);
         QCOMPARE(answers(answered).mid(2), QStringList({"https://maps.example Geolocation yes"}));
         QVERIFY(!m_permissions->asking());
-        QCOMPARE(BrowsingTables::profile().sitePermission(QStringLiteral("https://maps.example"), QStringLiteral("geolocation")),
+        QCOMPARE(BrowsingTables::profile().sitePermission(QStringLiteral("https://maps.example"),
+                                                          QStringLiteral("geolocation")),
                  std::optional<bool>(true));
-        QCOMPARE(BrowsingTables::profile().sitePermission(QStringLiteral("https://chat.example"), QStringLiteral("notifications")),
+        QCOMPARE(BrowsingTables::profile().sitePermission(QStringLiteral("https://chat.example"),
+                                                          QStringLiteral("notifications")),
                  std::nullopt);
         QCOMPARE(m_remembered->state().size(), 1);
     }
@@ -93,7 +95,8 @@ private slots:
     void rememberedAnswerComesAtOnce()
     {
         QFETCH(bool, allowed);
-        BrowsingTables::profile().rememberSitePermission(QStringLiteral("https://maps.example"), QStringLiteral("camera"), allowed);
+        BrowsingTables::profile().rememberSitePermission(QStringLiteral("https://maps.example"),
+                                                         QStringLiteral("camera"), allowed);
         QSignalSpy answered(m_permissions.get(), &PagePermissions::answered);
         QSignalSpy asked(m_permissions.get(), &PagePermissions::questionChanged);
         m_permissions->handleRequest(QUrl(QStringLiteral("https://maps.example/route?to=x")), "MediaVideoCapture");
@@ -111,8 +114,8 @@ private slots:
         m_permissions->handleRequest(kChat, "Notifications");
         m_permissions->handleRequest(kMaps, "DesktopVideoCapture");
         m_permissions->refuseAll();
-        QCOMPARE(answers(answered), QStringList({"https://chat.example Notifications no",
-                                                 "https://maps.example DesktopVideoCapture no"}));
+        QCOMPARE(answers(answered),
+                 QStringList({"https://chat.example Notifications no", "https://maps.example DesktopVideoCapture no"}));
         QVERIFY(!m_permissions->asking());
         QVERIFY(BrowsingTables::profile().listSitePermissions().isEmpty());
         // Nothing is left to answer.

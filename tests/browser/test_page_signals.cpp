@@ -46,7 +46,8 @@ private slots:
         QTest::newRow("rgba opaque enough") << QVariant("rgba(10, 20, 30, 0.05)") << "#ff0a141e";
         QTest::newRow("rgba too faint") << QVariant("rgba(10, 20, 30, 0.04)") << "";
         QTest::newRow("clamped and rounded") << QVariant("rgb(300, 1, 12.6)") << "#ffff010d";
-        QTest::newRow("channel past the range of int") << QVariant("rgb(2147483648,0,99999999999999999999)") << "#ffff00ff";
+        QTest::newRow("channel past the range of int")
+            << QVariant("rgb(2147483648,0,99999999999999999999)") << "#ffff00ff";
         QTest::newRow("minus sign") << QVariant("rgb(10, -1, 3)") << "";
         QTest::newRow("inside other text") << QVariant("color: rgb(1,2,3) !important") << "#ff010203";
         QTest::newRow("transparent") << QVariant("transparent") << "";

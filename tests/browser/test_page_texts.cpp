@@ -53,11 +53,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("empty title at the root") << "/" << "";
-        QTest::newRow("blank title") << "/blank" << "";
-        QTest::newRow("blank title, query and fragment") << "/blank/a?q=1#top" << "";
-        QTest::newRow("blank title, escaped path") << "/blank/a%20b" << "";
-        QTest::newRow("own title") << "/titled" << "Page One";
+        QTest::newRow("empty title at the root") << "/"
+                                                 << "";
+        QTest::newRow("blank title") << "/blank"
+                                     << "";
+        QTest::newRow("blank title, query and fragment") << "/blank/a?q=1#top"
+                                                         << "";
+        QTest::newRow("blank title, escaped path") << "/blank/a%20b"
+                                                   << "";
+        QTest::newRow("own title") << "/titled"
+                                   << "Page One";
     }
 
     void keptTitleOfARealPage()
@@ -78,7 +83,8 @@ private slots:
         const QUrl url(QStringLiteral("http://127.0.0.1:9/nothing"));
         const auto [engineText, domain] = failedLoad(web, url);
         // A failure without any answer, unlike a page the server sent with an error status.
-        QVERIFY(domain != QWebEngineLoadingInfo::NoErrorDomain && domain != QWebEngineLoadingInfo::HttpStatusCodeDomain);
+        QVERIFY(domain != QWebEngineLoadingInfo::NoErrorDomain &&
+                domain != QWebEngineLoadingInfo::HttpStatusCodeDomain);
         const QString shown = loadErrorText(engineText, url.toString());
         QVERIFY2(!shown.isEmpty() && !shown.contains(u'<') && !shown.contains(u'>'), qPrintable(shown));
     }
@@ -91,15 +97,20 @@ private slots:
         const QString notFound = R"(No webpage was found for the web address: <strong jscontent="failedUrl"></strong>)";
         QTest::newRow("address filled in") << notFound << "http://127.0.0.1/x"
                                            << "No webpage was found for the web address: http://127.0.0.1/x";
-        QTest::newRow("no address") << notFound << "" << "No webpage was found for the web address";
-        QTest::newRow("address kept as it is") << notFound << "http://a.example/?q=<b>&amp;"
-                                               << "No webpage was found for the web address: http://a.example/?q=<b>&amp;";
+        QTest::newRow("no address") << notFound << ""
+                                    << "No webpage was found for the web address";
+        QTest::newRow("address kept as it is")
+            << notFound << "http://a.example/?q=<b>&amp;"
+            << "No webpage was found for the web address: http://a.example/?q=<b>&amp;";
         QTest::newRow("other tags and references")
             << R"(The webpage at <strong jscontent="failedUrl"></strong> might be <b>down</b> &amp; moved &#8230;)"
-            << "http://b.example/"
-            << QString::fromUtf8("The webpage at http://b.example/ might be down & moved …");
-        QTest::newRow("plain already") << "net::ERR_NAME_NOT_RESOLVED" << "http://c.example/" << "net::ERR_NAME_NOT_RESOLVED";
-        QTest::newRow("escaped markup stays text") << "a &amp;lt;b&amp;gt;" << "" << "a &lt;b&gt;";
+            << "http://b.example/" << QString::fromUtf8("The webpage at http://b.example/ might be down & moved …");
+        QTest::newRow("plain already") << "net::ERR_NAME_NOT_RESOLVED"
+                                       << "http://c.example/"
+                                       << "net::ERR_NAME_NOT_RESOLVED";
+        QTest::newRow("escaped markup stays text") << "a &amp;lt;b&amp;gt;"
+                                                   << ""
+                                                   << "a &lt;b&gt;";
     }
 
     void engineTemplatesBecomePlainText()

@@ -42,21 +42,20 @@ private slots:
         const PermissionQuestion siteCamera{kSite, F::Camera};
         const PermissionQuestion otherLocation{kOther, F::Geolocation};
 
-        QTest::newRow("nothing remembered, nothing waits") << kSite << F::Notifications
-                                                           << QList<PermissionQuestion>{} << S::Ask;
+        QTest::newRow("nothing remembered, nothing waits")
+            << kSite << F::Notifications << QList<PermissionQuestion>{} << S::Ask;
         QTest::newRow("remembered as allowed") << kSite << F::Geolocation << QList<PermissionQuestion>{} << S::Grant;
-        QTest::newRow("remembered as blocked") << kOther << F::Notifications << QList<PermissionQuestion>{}
-                                               << S::Deny;
-        QTest::newRow("remembered, while others wait") << kSite << F::Geolocation
-                                                       << QList<PermissionQuestion>{otherLocation} << S::Grant;
+        QTest::newRow("remembered as blocked") << kOther << F::Notifications << QList<PermissionQuestion>{} << S::Deny;
+        QTest::newRow("remembered, while others wait")
+            << kSite << F::Geolocation << QList<PermissionQuestion>{otherLocation} << S::Grant;
         QTest::newRow("an answer is per site") << kOther << F::Geolocation << QList<PermissionQuestion>{} << S::Ask;
         QTest::newRow("an answer is per feature") << kSite << F::Microphone << QList<PermissionQuestion>{} << S::Ask;
-        QTest::newRow("another waits: in turn") << kSite << F::Notifications
-                                                << QList<PermissionQuestion>{otherLocation} << S::Queue;
-        QTest::newRow("same site, other feature: in turn") << kSite << F::Microphone
-                                                           << QList<PermissionQuestion>{siteCamera} << S::Queue;
-        QTest::newRow("same site and feature shown: one answer") << kSite << F::Camera
-                                                                 << QList<PermissionQuestion>{siteCamera} << S::Join;
+        QTest::newRow("another waits: in turn")
+            << kSite << F::Notifications << QList<PermissionQuestion>{otherLocation} << S::Queue;
+        QTest::newRow("same site, other feature: in turn")
+            << kSite << F::Microphone << QList<PermissionQuestion>{siteCamera} << S::Queue;
+        QTest::newRow("same site and feature shown: one answer")
+            << kSite << F::Camera << QList<PermissionQuestion>{siteCamera} << S::Join;
         QTest::newRow("same site and feature queued: one answer")
             << kSite << F::Camera << QList<PermissionQuestion>{otherLocation, siteCamera} << S::Join;
     }
@@ -71,10 +70,7 @@ private slots:
     }
 
     // Without a store every request is asked.
-    void noStoreAsks()
-    {
-        QCOMPARE(decidePermission({kSite, SiteFeature::Geolocation}, {}, {}), PermissionStep::Ask);
-    }
+    void noStoreAsks() { QCOMPARE(decidePermission({kSite, SiteFeature::Geolocation}, {}, {}), PermissionStep::Ask); }
 
     // The web view's names of its Feature values, and the keys the database keeps.
     void featureNames_data()
@@ -112,12 +108,18 @@ private slots:
     {
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("key");
-        QTest::newRow("bare origin") << "https://maps.example" << "https://maps.example";
-        QTest::newRow("with a slash") << "https://maps.example/" << "https://maps.example";
-        QTest::newRow("path and query dropped") << "https://maps.example/a/b?q=1#x" << "https://maps.example";
-        QTest::newRow("user info dropped") << "https://ada:pw@maps.example/" << "https://maps.example";
-        QTest::newRow("port kept") << "http://127.0.0.1:8080/" << "http://127.0.0.1:8080";
-        QTest::newRow("host in lower case") << "https://MAPS.example" << "https://maps.example";
+        QTest::newRow("bare origin") << "https://maps.example"
+                                     << "https://maps.example";
+        QTest::newRow("with a slash") << "https://maps.example/"
+                                      << "https://maps.example";
+        QTest::newRow("path and query dropped") << "https://maps.example/a/b?q=1#x"
+                                                << "https://maps.example";
+        QTest::newRow("user info dropped") << "https://ada:pw@maps.example/"
+                                           << "https://maps.example";
+        QTest::newRow("port kept") << "http://127.0.0.1:8080/"
+                                   << "http://127.0.0.1:8080";
+        QTest::newRow("host in lower case") << "https://MAPS.example"
+                                            << "https://maps.example";
     }
 
     void originKeys()

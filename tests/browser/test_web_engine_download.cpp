@@ -62,7 +62,9 @@ class TestWebEngineDownload : public QObject {
     void handDownloadsTo(DownloadHistoryService& service)
     {
         connect(&m_web->profile(), &QWebEngineProfile::downloadRequested, &service,
-                [&service](QWebEngineDownloadRequest* request) { service.start(new WebEngineDownload(request, &service)); });
+                [&service](QWebEngineDownloadRequest* request) {
+                    service.start(new WebEngineDownload(request, &service));
+                });
     }
 
     DownloadItem waitForTheEnd()
@@ -93,7 +95,8 @@ private slots:
                 response.set_header("Content-Disposition", "attachment; filename=\"form.bin\"");
                 response.set_content(kFormBody.toStdString(), "application/octet-stream");
             });
-            routes.Get("/form-file", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+            routes.Get("/form-file",
+                       [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
             // A one-time link: the second request for it is refused.
             routes.Get("/once", [this](const httplib::Request&, httplib::Response& response) {
                 if (m_onceServed++ > 0) {
@@ -149,13 +152,14 @@ private slots:
     void blobMadeByAPageScriptIsSaved()
     {
         QVERIFY(m_web->setHtml(QStringLiteral("<body></body>"), m_server->url("/")));
-        m_web->run(QStringLiteral("const bytes = new Uint8Array(40000);"
-                                  "for (let i = 0; i < bytes.length; ++i) bytes[i] = (i * 5 + Math.floor(i / 251)) & 255;"
-                                  "const link = document.createElement('a');"
-                                  "link.href = URL.createObjectURL(new Blob([bytes]));"
-                                  "link.download = 'made by script.bin';"
-                                  "document.body.appendChild(link);"
-                                  "link.click();"));
+        m_web->run(
+            QStringLiteral("const bytes = new Uint8Array(40000);"
+                           "for (let i = 0; i < bytes.length; ++i) bytes[i] = (i * 5 + Math.floor(i / 251)) & 255;"
+                           "const link = document.createElement('a');"
+                           "link.href = URL.createObjectURL(new Blob([bytes]));"
+                           "link.download = 'made by script.bin';"
+                           "document.body.appendChild(link);"
+                           "link.click();"));
         const DownloadItem item = waitForTheEnd();
         QCOMPARE(item.state, DownloadState::completed);
         QVERIFY(item.url.startsWith("blob:"));
@@ -179,10 +183,14 @@ private slots:
         QTest::addColumn<QString>("disposition");
         QTest::addColumn<QString>("saved");
         QTest::newRow("filename* wins over filename")
-            << "attachment; filename=\"ascii;name.txt\"; filename*=UTF-8''r%C3%A9sum%C3%A9.txt" << "résumé.txt";
-        QTest::newRow("utf-8") << "attachment; filename*=UTF-8''na%C3%AFve.txt" << "naïve.txt";
-        QTest::newRow("quoted") << "attachment; filename=\"x.zip\"" << "x.zip";
-        QTest::newRow("device") << "attachment; filename=\"nul.txt\"" << "_nul.txt";
+            << "attachment; filename=\"ascii;name.txt\"; filename*=UTF-8''r%C3%A9sum%C3%A9.txt"
+            << "résumé.txt";
+        QTest::newRow("utf-8") << "attachment; filename*=UTF-8''na%C3%AFve.txt"
+                               << "naïve.txt";
+        QTest::newRow("quoted") << "attachment; filename=\"x.zip\""
+                                << "x.zip";
+        QTest::newRow("device") << "attachment; filename=\"nul.txt\""
+                                << "_nul.txt";
         const QString letters = cyrillic(124);
 #ifdef Q_OS_WIN
         const QString fitted = letters + ".txt"; // 128 UTF-16 units
@@ -191,7 +199,8 @@ private slots:
         const QString fitted = cyrillic(118) + ".txt";
 #endif
         QTest::newRow("124 Cyrillic letters")
-            << "attachment; filename*=UTF-8''" + QString::fromLatin1(QUrl::toPercentEncoding(letters + ".txt")) << fitted;
+            << "attachment; filename*=UTF-8''" + QString::fromLatin1(QUrl::toPercentEncoding(letters + ".txt"))
+            << fitted;
     }
 
     void theServersNameIsMadeSafe()
@@ -213,8 +222,9 @@ private slots:
     {
         m_release.close();
         m_web->page().load(m_server->url("/held"));
-        QVERIFY(QTest::qWaitFor([this] { return !m_service->state().isEmpty() && m_service->state().first().receivedBytes > 0; },
-                                kTimeoutMs));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return !m_service->state().isEmpty() && m_service->state().first().receivedBytes > 0; },
+            kTimeoutMs));
         const QString id = m_service->state().first().id;
         m_service->cancel(id);
         const DownloadItem item = waitForTheEnd();

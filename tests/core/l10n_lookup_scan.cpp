@@ -93,8 +93,7 @@ QStringList callArguments(const QString& text, qsizetype open)
 QStringList literalsIn(const QString& text)
 {
     // A double- or single-quoted literal, escapes included.
-    static const QRegularExpression literal(
-        QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\"|'((?:[^'\\\\]|\\\\.)*)'"));
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\"|'((?:[^'\\\\]|\\\\.)*)'"));
     QStringList found;
     for (const QRegularExpressionMatch& match : literal.globalMatch(text)) {
         found.append(match.captured(1).isNull() ? match.captured(2) : match.captured(1));
@@ -144,7 +143,10 @@ public:
     const L10nLookups& lookups() const { return m_lookups; }
 
 private:
-    void add(Lookup kind, const QString& key) { (kind == Lookup::Text ? m_lookups.texts : m_lookups.counts).insert(key); }
+    void add(Lookup kind, const QString& key)
+    {
+        (kind == Lookup::Text ? m_lookups.texts : m_lookups.counts).insert(key);
+    }
 
     // Keys a function returns as literals: a QML function of the same file, else a C++ one.
     QStringList returnedKeys(const QString& qml, const QString& function) const
@@ -252,7 +254,6 @@ private:
     L10nLookups m_lookups;
 };
 
-
 } // namespace
 
 const L10nLookups& scannedL10nLookups()
@@ -261,6 +262,9 @@ const L10nLookups& scannedL10nLookups()
     return scan.lookups();
 }
 
-QStringList filesInSourceTree(const QString& folder, const QStringList& patterns) { return filesUnder(folder, patterns); }
+QStringList filesInSourceTree(const QString& folder, const QStringList& patterns)
+{
+    return filesUnder(folder, patterns);
+}
 
 } // namespace brindle::test

@@ -1,7 +1,7 @@
+#include "core/browsing_tables.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/local_db.h"
-#include "core/browsing_tables.h"
 #include "services/backup_actions.h"
 #include "support/temp_profile.h"
 
@@ -103,8 +103,10 @@ private slots:
 
         LocalDb::importJson(text);
         QCOMPARE(BrowsingTables::profile().listSitePermissions().size(), 2);
-        QCOMPARE(BrowsingTables::profile().sitePermission("https://maps.example", "geolocation"), std::optional<bool>(true));
-        QCOMPARE(BrowsingTables::profile().sitePermission("https://chat.example", "notifications"), std::optional<bool>(false));
+        QCOMPARE(BrowsingTables::profile().sitePermission("https://maps.example", "geolocation"),
+                 std::optional<bool>(true));
+        QCOMPARE(BrowsingTables::profile().sitePermission("https://chat.example", "notifications"),
+                 std::optional<bool>(false));
     }
 
     // What a user carries to another machine: the export of one profile imported into a new one.
@@ -131,31 +133,40 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message"); // empty: any message
-        QTest::newRow("not json") << "{not json" << "";
+        QTest::newRow("not json") << "{not json"
+                                  << "";
         QTest::newRow("nested 100000 deep")
             << QString(100'000, u'[') + QString(100'000, u']') << "nesting deeper than 64 levels";
-        QTest::newRow("nested deep inside a table")
-            << "{" + kMarker + R"j(, "settings": [{"key": "a", "value": )j" + QString(100'000, u'[') +
-                   QString(100'000, u']') + "}]}"
-            << "nesting deeper than 64 levels";
-        QTest::newRow("not an object") << "[1, 2]" << "Invalid export";
-        QTest::newRow("no marker") << "{}" << "Unsupported export format";
-        QTest::newRow("later marker") << R"j({"format": "brindlebrowser-export-2"})j" << "Unsupported export format";
-        QTest::newRow("unknown member")
-            << "{" + kMarker + R"j(, "favorites": [{"title": "t", "url": "u", "colour": "red"}]})j" << "";
+        QTest::newRow("nested deep inside a table") << "{" + kMarker + R"j(, "settings": [{"key": "a", "value": )j" +
+                                                           QString(100'000, u'[') + QString(100'000, u']') + "}]}"
+                                                    << "nesting deeper than 64 levels";
+        QTest::newRow("not an object") << "[1, 2]"
+                                       << "Invalid export";
+        QTest::newRow("no marker") << "{}"
+                                   << "Unsupported export format";
+        QTest::newRow("later marker") << R"j({"format": "brindlebrowser-export-2"})j"
+                                      << "Unsupported export format";
+        QTest::newRow("unknown member") << "{" + kMarker +
+                                               R"j(, "favorites": [{"title": "t", "url": "u", "colour": "red"}]})j"
+                                        << "";
         QTest::newRow("hostile member name")
-            << "{" + kMarker + ", \"favorites\": [{\"url) VALUES (1); DROP TABLE favorites; --\": \"x\"}]}" << "";
-        QTest::newRow("missing required column") << "{" + kMarker + R"j(, "favorites": [{"title": "no url"}]})j" << "";
+            << "{" + kMarker + ", \"favorites\": [{\"url) VALUES (1); DROP TABLE favorites; --\": \"x\"}]}"
+            << "";
+        QTest::newRow("missing required column") << "{" + kMarker + R"j(, "favorites": [{"title": "no url"}]})j"
+                                                 << "";
         QTest::newRow("duplicate setting key")
-            << "{" + kMarker + R"j(, "settings": [{"key": "a", "value": "1"}, {"key": "a", "value": "2"}]})j" << "";
+            << "{" + kMarker + R"j(, "settings": [{"key": "a", "value": "1"}, {"key": "a", "value": "2"}]})j"
+            << "";
         QTest::newRow("duplicate host in the last table")
             << "{" + kMarker +
                    R"j(, "favorites": [], "popup_blacklist": [{"host": "h", "created_at": 1}, {"host": "h", "created_at": 2}]})j"
             << "";
-        QTest::newRow("member is an object") << "{" + kMarker + R"j(, "settings": {"key": "a"}})j" << "";
-        QTest::newRow("member is a string") << "{" + kMarker + R"j(, "favorites": "none"})j" << "";
-        QTest::newRow("value is an object")
-            << "{" + kMarker + R"j(, "settings": [{"key": "a", "value": {"x": 1}}]})j" << "";
+        QTest::newRow("member is an object") << "{" + kMarker + R"j(, "settings": {"key": "a"}})j"
+                                             << "";
+        QTest::newRow("member is a string") << "{" + kMarker + R"j(, "favorites": "none"})j"
+                                            << "";
+        QTest::newRow("value is an object") << "{" + kMarker + R"j(, "settings": [{"key": "a", "value": {"x": 1}}]})j"
+                                            << "";
     }
 
     void failedImportsChangeNothing()

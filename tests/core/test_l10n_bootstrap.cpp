@@ -12,7 +12,8 @@ namespace {
 
 void recordInstalled(const QString& code, const QString& path)
 {
-    SQLite::Statement insert(LocalDb::db(), "INSERT INTO locales (locale, name, path, installed_at) VALUES (?, ?, ?, 1)");
+    SQLite::Statement insert(LocalDb::db(),
+                             "INSERT INTO locales (locale, name, path, installed_at) VALUES (?, ?, ?, 1)");
     insert.bind(1, code.toStdString());
     insert.bind(2, code.toStdString());
     insert.bind(3, path.toStdString());
@@ -44,15 +45,35 @@ private slots:
         QTest::addColumn<QString>("expectedLocale");
         QTest::addColumn<QString>("expectedNewTab");
 
-        QTest::newRow("no setting: English") << QVariant() << "" << "" << "en" << "New tab";
-        QTest::newRow("built-in German") << QVariant("de") << "" << "" << "de" << "Neuer Tab";
-        QTest::newRow("unknown code: English") << QVariant("xx") << "" << "" << "en" << "New tab";
+        QTest::newRow("no setting: English") << QVariant() << ""
+                                             << ""
+                                             << "en"
+                                             << "New tab";
+        QTest::newRow("built-in German") << QVariant("de") << ""
+                                         << ""
+                                         << "de"
+                                         << "Neuer Tab";
+        QTest::newRow("unknown code: English") << QVariant("xx") << ""
+                                               << ""
+                                               << "en"
+                                               << "New tab";
         // A restored backup may carry any setting: only a plain tag names an asset.
-        QTest::newRow("code reaching an asset by a path: English")
-            << QVariant("../l10n/de") << "" << "" << "en" << "New tab";
-        QTest::newRow("installed file first") << QVariant("de") << "de" << "valid" << "de" << "Installiert";
-        QTest::newRow("installed file gone: asset") << QVariant("de") << "de" << "missing" << "de" << "Neuer Tab";
-        QTest::newRow("installed other code ignored") << QVariant("en") << "de" << "valid" << "en" << "New tab";
+        QTest::newRow("code reaching an asset by a path: English") << QVariant("../l10n/de") << ""
+                                                                   << ""
+                                                                   << "en"
+                                                                   << "New tab";
+        QTest::newRow("installed file first") << QVariant("de") << "de"
+                                              << "valid"
+                                              << "de"
+                                              << "Installiert";
+        QTest::newRow("installed file gone: asset") << QVariant("de") << "de"
+                                                    << "missing"
+                                                    << "de"
+                                                    << "Neuer Tab";
+        QTest::newRow("installed other code ignored") << QVariant("en") << "de"
+                                                      << "valid"
+                                                      << "en"
+                                                      << "New tab";
     }
 
     void picksTheBundle()
@@ -68,9 +89,8 @@ private slots:
             LocalDb::setSetting("locale", setting.toString());
         }
         if (installedFile == "valid") {
-            recordInstalled(installedCode,
-                            writeFile(profile.path(), "de.brl10n",
-                                      R"({"locale": "de", "strings": {"newTab": "Installiert"}})"));
+            recordInstalled(installedCode, writeFile(profile.path(), "de.brl10n",
+                                                     R"({"locale": "de", "strings": {"newTab": "Installiert"}})"));
         } else if (installedFile == "missing") {
             recordInstalled(installedCode, profile.path() + "/gone.brl10n");
         }
@@ -84,7 +104,8 @@ private slots:
         test::TempProfile profile;
         profile.openDb();
         LocalDb::setSetting("locale", "de");
-        recordInstalled("de", writeFile(profile.path(), "de.brl10n", R"({"locale": "de", "strings": {"k": "onload=x"}})"));
+        recordInstalled("de",
+                        writeFile(profile.path(), "de.brl10n", R"({"locale": "de", "strings": {"k": "onload=x"}})"));
         QVERIFY_THROWS_EXCEPTION(FormatError, bootstrapL10n());
     }
 };

@@ -49,22 +49,26 @@ private slots:
 
         const QString longKey = QString(129, u'k');
         QTest::newRow("too large") << paddedFile(524289) << "Locale file too large (src.brl10n)";
-        QTest::newRow("malformed utf-8") << QByteArray("{\"locale\": \"\xff\"}") << "Invalid JSON locale (src.brl10n): ...";
+        QTest::newRow("malformed utf-8") << QByteArray("{\"locale\": \"\xff\"}")
+                                         << "Invalid JSON locale (src.brl10n): ...";
         QTest::newRow("not json") << QByteArray("not json") << "Invalid JSON locale (src.brl10n): ...";
-        QTest::newRow("deep nesting") << localeFile("{}", "\"format\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + ", ")
+        QTest::newRow("deep nesting") << localeFile("{}", "\"format\": " + QByteArray(100000, '[') +
+                                                              QByteArray(100000, ']') + ", ")
                                       << "Invalid JSON locale (src.brl10n): nesting deeper than 64 levels";
         QTest::newRow("root array") << QByteArray("[]") << "Locale root must be an object (src.brl10n)";
         QTest::newRow("format number") << localeFile("{}", R"("format": 1, )") << "Unsupported locale format: 1";
-        QTest::newRow("format other")
-            << localeFile("{}", R"("format": "other-1", )") << "Unsupported locale format: other-1";
+        QTest::newRow("format other") << localeFile("{}", R"("format": "other-1", )")
+                                      << "Unsupported locale format: other-1";
         QTest::newRow("locale missing") << QByteArray(R"({"strings": {}})") << "Missing/invalid locale code";
-        QTest::newRow("locale number") << QByteArray(R"({"locale": 7, "strings": {}})") << "Missing/invalid locale code";
-        QTest::newRow("locale empty") << QByteArray(R"({"locale": "", "strings": {}})") << "Missing/invalid locale code";
+        QTest::newRow("locale number") << QByteArray(R"({"locale": 7, "strings": {}})")
+                                       << "Missing/invalid locale code";
+        QTest::newRow("locale empty") << QByteArray(R"({"locale": "", "strings": {}})")
+                                      << "Missing/invalid locale code";
         QTest::newRow("locale 17") << QByteArray(R"({"locale": "abcdefghijklmnopq", "strings": {}})")
                                    << "Missing/invalid locale code";
         QTest::newRow("locale with tab") << QByteArray(R"({"locale": "e\tn", "strings": {}})") << "Invalid locale code";
-        QTest::newRow("locale Prototype") << QByteArray(R"({"locale": "xPrOtOtYpE", "strings": {}})")
-                                          << "Invalid locale code";
+        QTest::newRow("locale Prototype")
+            << QByteArray(R"({"locale": "xPrOtOtYpE", "strings": {}})") << "Invalid locale code";
         QTest::newRow("strings missing") << QByteArray(R"({"locale": "en"})") << "Missing strings map";
         QTest::newRow("strings array") << QByteArray(R"({"locale": "en", "strings": []})") << "Missing strings map";
         QTest::newRow("value number") << localeFile(R"({"a": 1})") << "Locale values must be strings only";
@@ -81,15 +85,15 @@ private slots:
                                     << "String too long for key k";
         QTest::newRow("javascript") << localeFile(R"j({"k": "javascript:alert(1)"})j")
                                     << "Rejected suspicious locale value for k";
-        QTest::newRow("spaced javascript") << localeFile(R"j({"k": "  \t JavaScript:alert(1)"})j")
-                                           << "Rejected suspicious locale value for k";
+        QTest::newRow("spaced javascript")
+            << localeFile(R"j({"k": "  \t JavaScript:alert(1)"})j") << "Rejected suspicious locale value for k";
         QTest::newRow("nbsp javascript") << localeFile("{\"k\": \"\xc2\xa0javascript:x\"}")
                                          << "Rejected suspicious locale value for k";
         QTest::newRow("data html") << localeFile(R"({"k": "DATA:text/html,x"})")
                                    << "Rejected suspicious locale value for k";
         QTest::newRow("onclick") << localeFile(R"({"k": "x onclick = y"})") << "Rejected suspicious locale value for k";
-        QTest::newRow("Connection = lost") << localeFile(R"({"k": "Connection = lost"})")
-                                           << "Rejected suspicious locale value for k";
+        QTest::newRow("Connection = lost")
+            << localeFile(R"({"k": "Connection = lost"})") << "Rejected suspicious locale value for k";
         QTest::newRow("one=1") << localeFile(R"({"k": "one=1"})") << "Rejected suspicious locale value for k";
         QTest::newRow("first bad entry wins")
             << localeFile(R"({"a": "fine", "b": "onx=1", "c": 5})") << "Rejected suspicious locale value for b";
@@ -124,7 +128,8 @@ private slots:
         QTest::newRow("key 128") << localeFile("{" + jsonString(QString(128, u'k')) + R"(: "x"})");
         QTest::newRow("value 2000") << localeFile(R"({"k": )" + jsonString(QString(2000, u'v')) + "}");
         // Lengths count UTF-16 units: 2000 characters outside the BMP would be 4000 units.
-        QTest::newRow("value 1000 astral") << localeFile(R"({"k": )" + jsonString(QString::fromUtf8("\xf0\x9f\x90\xa6").repeated(1000)) + "}");
+        QTest::newRow("value 1000 astral")
+            << localeFile(R"({"k": )" + jsonString(QString::fromUtf8("\xf0\x9f\x90\xa6").repeated(1000)) + "}");
         QTest::newRow("Hello") << localeFile(R"({"k": "Hello"})");
         QTest::newRow("a = b") << localeFile(R"({"k": "a = b"})");
         QTest::newRow("javascript later") << localeFile(R"({"k": "see javascript: docs"})");
@@ -182,7 +187,8 @@ private slots:
                                     << qint64(1) << "1 Seiten";
         QTest::newRow("count twice") << QByteArray(R"({"locale": "en", "strings": {"sites.other": "%1 of %1"}})")
                                      << qint64(3) << "3 of 3";
-        QTest::newRow("no forms") << QByteArray(R"({"locale": "en", "strings": {"sites": "x"}})") << qint64(2) << "sites";
+        QTest::newRow("no forms") << QByteArray(R"({"locale": "en", "strings": {"sites": "x"}})") << qint64(2)
+                                  << "sites";
     }
 
     void countsTakeTheLanguagesForm()

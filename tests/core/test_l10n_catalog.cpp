@@ -60,9 +60,12 @@ private slots:
         QVERIFY(parseRemoteCatalog(R"({"locales": {"locale": "fr"}})").isEmpty());
 
         const QUrl endpoint("https://brindle.example:8443/some/base?x=1");
-        QCOMPARE(ServiceEndpoint::address(endpoint, "/l10n/fr.brl10n"), QUrl("https://brindle.example:8443/l10n/fr.brl10n"));
-        QCOMPARE(ServiceEndpoint::address(endpoint, "l10n/fr.brl10n"), QUrl("https://brindle.example:8443/l10n/fr.brl10n"));
-        QCOMPARE(ServiceEndpoint::address(endpoint, "https://cdn.example/it.brl10n"), QUrl("https://cdn.example/it.brl10n"));
+        QCOMPARE(ServiceEndpoint::address(endpoint, "/l10n/fr.brl10n"),
+                 QUrl("https://brindle.example:8443/l10n/fr.brl10n"));
+        QCOMPARE(ServiceEndpoint::address(endpoint, "l10n/fr.brl10n"),
+                 QUrl("https://brindle.example:8443/l10n/fr.brl10n"));
+        QCOMPARE(ServiceEndpoint::address(endpoint, "https://cdn.example/it.brl10n"),
+                 QUrl("https://cdn.example/it.brl10n"));
     }
 
     void theShippedCatalogueNamesShippedFiles()

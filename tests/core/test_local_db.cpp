@@ -2,7 +2,6 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/local_db.h"
-#include "core/browsing_tables.h"
 #include "support/sql_trace.h"
 #include "support/temp_profile.h"
 
@@ -67,9 +66,9 @@ private slots:
         profile.openDb();
         auto& db = LocalDb::db();
         QCOMPARE(userVersion(db), 4);
-        QCOMPARE(tableNames(db), QStringList({"ad_allowed_sites", "credentials", "favorites", "filter_lists", "history",
-                                              "locales", "popup_blacklist", "settings", "site_permissions",
-                                              "site_zoom", "tabs", "wallpapers"}));
+        QCOMPARE(tableNames(db),
+                 QStringList({"ad_allowed_sites", "credentials", "favorites", "filter_lists", "history", "locales",
+                              "popup_blacklist", "settings", "site_permissions", "site_zoom", "tabs", "wallpapers"}));
         QVERIFY(db.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = "
                               "'credentials_realm_hash'")
                     .getInt() == 1);
@@ -179,7 +178,8 @@ private slots:
         QCOMPARE(BrowsingTables::profile().sitePermission("https://maps.example", "geolocation"),
                  permissionsTableThere ? std::optional<bool>(true) : std::nullopt);
         BrowsingTables::profile().rememberSitePermission("https://chat.example", "notifications", false);
-        QCOMPARE(BrowsingTables::profile().sitePermission("https://chat.example", "notifications"), std::optional<bool>(false));
+        QCOMPARE(BrowsingTables::profile().sitePermission("https://chat.example", "notifications"),
+                 std::optional<bool>(false));
     }
 
     // One answer per site and feature: a second replaces the first, forgetting takes it away.
@@ -358,7 +358,8 @@ private slots:
     {
         QTest::addColumn<QString>("needle");
         QTest::addColumn<QStringList>("found");
-        QTest::newRow("title, any case") << "SALE" << QStringList{"https://shop.example/a_b", "https://shop.example/100"};
+        QTest::newRow("title, any case") << "SALE"
+                                         << QStringList{"https://shop.example/a_b", "https://shop.example/100"};
         QTest::newRow("address") << "news.example" << QStringList{"https://news.example/x%41"};
         QTest::newRow("percent is no wildcard") << "100%" << QStringList{"https://shop.example/100"};
         QTest::newRow("underscore is no wildcard") << "a_b" << QStringList{"https://shop.example/a_b"};
@@ -607,14 +608,15 @@ private slots:
         test::TempProfile profile;
         profile.openDb();
         const QList<FavoriteRow> seeds = LocalDb::listFavorites();
-        LocalDb::deleteFavorite(seeds[0].id);       // one row left, sort_order 1
+        LocalDb::deleteFavorite(seeds[0].id);                                     // one row left, sort_order 1
         const qint64 added = LocalDb::addFavorite("New", "https://new.example/"); // count 1 -> sort_order 1
         const QList<FavoriteRow> rows = LocalDb::listFavorites();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].id, seeds[1].id);
         QCOMPARE(rows[1].id, added);
         QCOMPARE(rows[1].sortOrder, 1);
-        QVERIFY(LocalDb::db().execAndGet("SELECT icon_url FROM favorites WHERE id = " + std::to_string(added)).isNull());
+        QVERIFY(
+            LocalDb::db().execAndGet("SELECT icon_url FROM favorites WHERE id = " + std::to_string(added)).isNull());
     }
 
     void credentialsRoundTripAndRefuseUnknownColumns()
@@ -622,10 +624,14 @@ private slots:
         test::TempProfile profile;
         profile.openDb();
         auto row = [](const QString& realm, qint64 updated) {
-            return QVariantMap{{"realm_hash", realm},          {"origin_enc", QByteArray("\x01\x02", 2)},
-                               {"origin_nonce", QByteArray(12, 'n')}, {"username_enc", QByteArray("u")},
-                               {"username_nonce", QByteArray(12, 'm')}, {"password_enc", QByteArray("p")},
-                               {"password_nonce", QByteArray(12, 'o')}, {"created_at", updated},
+            return QVariantMap{{"realm_hash", realm},
+                               {"origin_enc", QByteArray("\x01\x02", 2)},
+                               {"origin_nonce", QByteArray(12, 'n')},
+                               {"username_enc", QByteArray("u")},
+                               {"username_nonce", QByteArray(12, 'm')},
+                               {"password_enc", QByteArray("p")},
+                               {"password_nonce", QByteArray(12, 'o')},
+                               {"created_at", updated},
                                {"updated_at", updated}};
         };
         const qint64 older = LocalDb::insertCredential(row("realm-a", 1));

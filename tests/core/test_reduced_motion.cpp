@@ -17,8 +17,8 @@ namespace {
 bool writeSettings(const QString& path, const QByteArray& animations)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("[Settings]\ngtk-enable-animations=" + animations + "\n") > 0
-           && file.commit();
+    return file.open(QIODevice::WriteOnly) &&
+           file.write("[Settings]\ngtk-enable-animations=" + animations + "\n") > 0 && file.commit();
 }
 
 } // namespace

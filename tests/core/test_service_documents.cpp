@@ -144,7 +144,8 @@ private slots:
         const auto release = manifest.find(platform.toStdString());
         QVERIFY(release != manifest.end() && release->is_object());
         QVERIFY(release->value("version", nlohmann::json()).is_string());
-        QCOMPARE(QString::fromStdString(release->at("version").get<std::string>()), QString::fromLatin1(config::kVersion));
+        QCOMPARE(QString::fromStdString(release->at("version").get<std::string>()),
+                 QString::fromLatin1(config::kVersion));
         QVERIFY(release->value("buildNumber", nlohmann::json()).is_number_integer());
         QCOMPARE(release->at("buildNumber").get<long long>(), config::kInstalledBuildNumber);
     }

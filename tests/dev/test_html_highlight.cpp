@@ -56,65 +56,71 @@ private slots:
         QTest::addColumn<QStringList>("spans");
         QTest::newRow("empty line keeps its height") << "" << QStringList{"text [ ]"};
         QTest::newRow("indented tag with attribute")
-            << R"(    <div class="a">)"
-            << QStringList{"text [    ]",          "punctuation 500 [<]", "tagName 600 [div]",
-                           "text 500 [ ]",         "attributeName 500 [class]", "punctuation 500 [=]",
-                           "attributeValue 500 [\"a\"]", "punctuation 500 [>]"};
+            << R"(    <div class="a">)" << QStringList{"text [    ]",
+                                                       "punctuation 500 [<]",
+                                                       "tagName 600 [div]",
+                                                       "text 500 [ ]",
+                                                       "attributeName 500 [class]",
+                                                       "punctuation 500 [=]",
+                                                       "attributeValue 500 [\"a\"]",
+                                                       "punctuation 500 [>]"};
         QTest::newRow("self-closing") << "<br/>"
                                       << QStringList{"punctuation 500 [<]", "tagName 600 [br]", "punctuation 500 [/>]"};
         QTest::newRow("closing tag") << "</p>"
                                      << QStringList{"punctuation 500 [</]", "tagName 600 [p]", "punctuation 500 [>]"};
         QTest::newRow("attribute without value")
             << "<input disabled>"
-            << QStringList{"punctuation 500 [<]", "tagName 600 [input]", "text 500 [ ]",
-                           "attributeName 500 [disabled]", "punctuation 500 [>]"};
+            << QStringList{"punctuation 500 [<]", "tagName 600 [input]", "text 500 [ ]", "attributeName 500 [disabled]",
+                           "punctuation 500 [>]"};
         QTest::newRow("apostrophe value with a space")
             << "<a title='x y'>"
-            << QStringList{"punctuation 500 [<]", "tagName 600 [a]", "text 500 [ ]", "attributeName 500 [title]",
-                           "punctuation 500 [=]", "attributeValue 500 ['x y']", "punctuation 500 [>]"};
+            << QStringList{"punctuation 500 [<]",       "tagName 600 [a]",     "text 500 [ ]",
+                           "attributeName 500 [title]", "punctuation 500 [=]", "attributeValue 500 ['x y']",
+                           "punctuation 500 [>]"};
         QTest::newRow("value cut at the end of the line")
             << "<a title=\"open"
-            << QStringList{"punctuation 500 [<]", "tagName 600 [a]", "text 500 [ ]", "attributeName 500 [title]",
-                           "punctuation 500 [=]", "attributeValue 500 [\"open]"};
+            << QStringList{"punctuation 500 [<]",       "tagName 600 [a]",     "text 500 [ ]",
+                           "attributeName 500 [title]", "punctuation 500 [=]", "attributeValue 500 [\"open]"};
         QTest::newRow("continued tag is text") << "b\">" << QStringList{"text [b\">]"};
         QTest::newRow("comment") << "<!-- x -->" << QStringList{"comment italic [<!-- x -->]"};
         QTest::newRow("unterminated comment") << "<!-->x" << QStringList{"comment italic [<!-->x]"};
         QTest::newRow("doctype") << "<!DOCTYPE html>" << QStringList{"doctype [<!DOCTYPE html>]"};
-        QTest::newRow("text then tag")
-            << "Hi <b>" << QStringList{"text [Hi ]", "punctuation 500 [<]", "tagName 600 [b]", "punctuation 500 [>]"};
+        QTest::newRow("text then tag") << "Hi <b>"
+                                       << QStringList{"text [Hi ]", "punctuation 500 [<]", "tagName 600 [b]",
+                                                      "punctuation 500 [>]"};
         QTest::newRow("leading white space then text") << "  x" << QStringList{"text [  ]", "text [x]"};
-        QTest::newRow("mixed line")
-            << "<p>a<!--c-->b</p>"
-            << QStringList{"punctuation 500 [<]", "tagName 600 [p]", "punctuation 500 [>]", "text [a]",
-                           "comment italic [<!--c-->]", "text [b]", "punctuation 500 [</]", "tagName 600 [p]",
-                           "punctuation 500 [>]"};
+        QTest::newRow("mixed line") << "<p>a<!--c-->b</p>"
+                                    << QStringList{"punctuation 500 [<]",       "tagName 600 [p]",
+                                                   "punctuation 500 [>]",       "text [a]",
+                                                   "comment italic [<!--c-->]", "text [b]",
+                                                   "punctuation 500 [</]",      "tagName 600 [p]",
+                                                   "punctuation 500 [>]"};
         QTest::newRow("spaces before the name, one span each")
             << "<  div>"
             << QStringList{"punctuation 500 [<]", "text 500 [ ]", "text 500 [ ]", "tagName 600 [div]",
                            "punctuation 500 [>]"};
         QTest::newRow("white space around =")
-            << "<a b = c>"
-            << QStringList{"punctuation 500 [<]", "tagName 600 [a]", "text 500 [ ]", "attributeName 500 [b]",
-                           "text 500 [ ]", "punctuation 500 [=]", "text 500 [ ]", "attributeValue 500 [c]",
-                           "punctuation 500 [>]"};
+            << "<a b = c>" << QStringList{"punctuation 500 [<]",   "tagName 600 [a]",        "text 500 [ ]",
+                                          "attributeName 500 [b]", "text 500 [ ]",           "punctuation 500 [=]",
+                                          "text 500 [ ]",          "attributeValue 500 [c]", "punctuation 500 [>]"};
         QTest::newRow("tab stays in an unquoted value")
-            << "<a b=c\td>"
-            << QStringList{"punctuation 500 [<]", "tagName 600 [a]", "text 500 [ ]", "attributeName 500 [b]",
-                           "punctuation 500 [=]", "attributeValue 500 [c\td]", "punctuation 500 [>]"};
+            << "<a b=c\td>" << QStringList{"punctuation 500 [<]",   "tagName 600 [a]",     "text 500 [ ]",
+                                           "attributeName 500 [b]", "punctuation 500 [=]", "attributeValue 500 [c\td]",
+                                           "punctuation 500 [>]"};
         QTest::newRow("slashes in an unquoted path")
             << "<a href=/x/y>"
-            << QStringList{"punctuation 500 [<]", "tagName 600 [a]",  "text 500 [ ]",
+            << QStringList{"punctuation 500 [<]",      "tagName 600 [a]",     "text 500 [ ]",
                            "attributeName 500 [href]", "punctuation 500 [=]", "punctuation 500 [/]",
-                           "attributeName 500 [x]", "punctuation 500 [/]", "attributeName 500 [y]",
+                           "attributeName 500 [x]",    "punctuation 500 [/]", "attributeName 500 [y]",
                            "punctuation 500 [>]"};
         QTest::newRow("= without a name")
-            << "<a =x>"
-            << QStringList{"punctuation 500 [<]", "tagName 600 [a]", "text 500 [ ]", "punctuation 500 [=]",
-                           "attributeValue 500 [x]", "punctuation 500 [>]"};
+            << "<a =x>" << QStringList{"punctuation 500 [<]", "tagName 600 [a]",        "text 500 [ ]",
+                                       "punctuation 500 [=]", "attributeValue 500 [x]", "punctuation 500 [>]"};
         QTest::newRow("quoted > stays in the tag")
-            << "<a b='>'>c"
-            << QStringList{"punctuation 500 [<]", "tagName 600 [a]", "text 500 [ ]", "attributeName 500 [b]",
-                           "punctuation 500 [=]", "attributeValue 500 ['>']", "punctuation 500 [>]", "text [c]"};
+            << "<a b='>'>c" << QStringList{"punctuation 500 [<]", "tagName 600 [a]",
+                                           "text 500 [ ]",        "attributeName 500 [b]",
+                                           "punctuation 500 [=]", "attributeValue 500 ['>']",
+                                           "punctuation 500 [>]", "text [c]"};
         QTest::newRow("lone <") << "<" << QStringList{"punctuation 500 [<]"};
     }
 

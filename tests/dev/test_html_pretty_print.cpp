@@ -1,7 +1,6 @@
 #include "core/js_text.h"
 #include "dev/html_pretty_print.h"
 #include "dev/internal/html_tokenizer.h"
-#include "core/js_text.h"
 
 #include <QRegularExpression>
 #include <QtConcurrent>
@@ -50,16 +49,23 @@ private slots:
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("listing");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
         QTest::newRow("only white space") << u" \t\r\n\u00A0\u3000\uFEFF "_s << "";
-        QTest::newRow("plain words") << "plain words" << "plain words";
-        QTest::newRow("nested") << "<div><p>Hi</p></div>" << "<div>\n  <p>\n    Hi\n  </p>\n</div>";
-        QTest::newRow("input trimmed") << "  \n<p>x</p>\n  " << "<p>\n  x\n</p>";
-        QTest::newRow("quoted >") << R"(<a title="a>b">x</a>)" << "<a title=\"a>b\">\n  x\n</a>";
+        QTest::newRow("plain words") << "plain words"
+                                     << "plain words";
+        QTest::newRow("nested") << "<div><p>Hi</p></div>"
+                                << "<div>\n  <p>\n    Hi\n  </p>\n</div>";
+        QTest::newRow("input trimmed") << "  \n<p>x</p>\n  "
+                                       << "<p>\n  x\n</p>";
+        QTest::newRow("quoted >") << R"(<a title="a>b">x</a>)"
+                                  << "<a title=\"a>b\">\n  x\n</a>";
         QTest::newRow("apostrophe runs to the next one") << "<p class=it's>x'>y</p>"
                                                          << "<p class=it's>x'>\n  y\n</p>";
-        QTest::newRow("apostrophe runs to the end") << "<p class=it's>x</p><i>y</i>" << "<p class=it's>x</p><i>y</i>";
-        QTest::newRow("< in text starts a tag") << "<p>1 < 2</p>" << "<p>\n  1\n  < 2</p>";
+        QTest::newRow("apostrophe runs to the end") << "<p class=it's>x</p><i>y</i>"
+                                                    << "<p class=it's>x</p><i>y</i>";
+        QTest::newRow("< in text starts a tag") << "<p>1 < 2</p>"
+                                                << "<p>\n  1\n  < 2</p>";
         QTest::newRow("script body collapsed") << "<script>if (a) {\n  b();\n}</script>"
                                                << "<script>\n  if (a) { b(); }\n</script>";
         QTest::newRow("comparison in script") << "<script>if (a < b) { c(); }</script>"
@@ -67,18 +73,28 @@ private slots:
         QTest::newRow("unicode white space collapsed") << u"<p> a \u00A0 b\u3000c </p>"_s << "<p>\n  a b c\n</p>";
         QTest::newRow("text between siblings") << "<b>bold</b> and <i>it</i>"
                                                << "<b>\n  bold\n</b>\nand\n<i>\n  it\n</i>";
-        QTest::newRow("blank text ignored") << "<ul>\n  <li>a</li>\n  \n</ul>" << "<ul>\n  <li>\n    a\n  </li>\n</ul>";
+        QTest::newRow("blank text ignored") << "<ul>\n  <li>a</li>\n  \n</ul>"
+                                            << "<ul>\n  <li>\n    a\n  </li>\n</ul>";
         QTest::newRow("doctype") << "<!DOCTYPE html><html><body>x</body></html>"
                                  << "<!DOCTYPE html>\n<html>\n  <body>\n    x\n  </body>\n</html>";
-        QTest::newRow("cdata to its first >") << "<![CDATA[a>b]]>" << "<![CDATA[a>\nb]]>";
-        QTest::newRow("multi-line comment kept") << "<div><!-- a\n\n  b --></div>" << "<div>\n  <!-- a\n\n  b -->\n</div>";
-        QTest::newRow("unterminated comment") << "<div><!-- abc" << "<div>\n  <!-- abc";
-        QTest::newRow("<!--> opens a comment only") << "<!-->x<p>" << "<!-->x<p>";
-        QTest::newRow("unterminated tag") << "<div><a href=\"x" << "<div>\n  <a href=\"x";
-        QTest::newRow("close at depth 0") << "</p>x" << "</p>\nx";
-        QTest::newRow("unbalanced closes") << "<a></a></a></a><b>x" << "<a>\n</a>\n</a>\n</a>\n<b>\n  x";
-        QTest::newRow("nameless tag") << "<>x" << "<>\n  x";
-        QTest::newRow("line break inside a tag kept") << "<a\nhref=x>y</a>" << "<a\nhref=x>\n  y\n</a>";
+        QTest::newRow("cdata to its first >") << "<![CDATA[a>b]]>"
+                                              << "<![CDATA[a>\nb]]>";
+        QTest::newRow("multi-line comment kept") << "<div><!-- a\n\n  b --></div>"
+                                                 << "<div>\n  <!-- a\n\n  b -->\n</div>";
+        QTest::newRow("unterminated comment") << "<div><!-- abc"
+                                              << "<div>\n  <!-- abc";
+        QTest::newRow("<!--> opens a comment only") << "<!-->x<p>"
+                                                    << "<!-->x<p>";
+        QTest::newRow("unterminated tag") << "<div><a href=\"x"
+                                          << "<div>\n  <a href=\"x";
+        QTest::newRow("close at depth 0") << "</p>x"
+                                          << "</p>\nx";
+        QTest::newRow("unbalanced closes") << "<a></a></a></a><b>x"
+                                           << "<a>\n</a>\n</a>\n</a>\n<b>\n  x";
+        QTest::newRow("nameless tag") << "<>x"
+                                      << "<>\n  x";
+        QTest::newRow("line break inside a tag kept") << "<a\nhref=x>y</a>"
+                                                      << "<a\nhref=x>\n  y\n</a>";
     }
 
     void prettyPrint()
@@ -93,12 +109,18 @@ private slots:
     {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("listing");
-        QTest::newRow("cut in a text") << "<div><p>Hi" << "<div>\n  <p>";
-        QTest::newRow("cut after a text") << "<div><p>Hi<" << "<div>\n  <p>\n    Hi";
-        QTest::newRow("cut in a comment") << "<div><!-- a -" << "<div>";
-        QTest::newRow("cut in a quoted value") << "<div><a title=\"x>y" << "<div>";
-        QTest::newRow("apostrophe runs past the cut") << "<p class=it's>x</p><i>y</i>" << "";
-        QTest::newRow("cut after a tag") << "<p>x</p>" << "<p>\n  x\n</p>";
+        QTest::newRow("cut in a text") << "<div><p>Hi"
+                                       << "<div>\n  <p>";
+        QTest::newRow("cut after a text") << "<div><p>Hi<"
+                                          << "<div>\n  <p>\n    Hi";
+        QTest::newRow("cut in a comment") << "<div><!-- a -"
+                                          << "<div>";
+        QTest::newRow("cut in a quoted value") << "<div><a title=\"x>y"
+                                               << "<div>";
+        QTest::newRow("apostrophe runs past the cut") << "<p class=it's>x</p><i>y</i>"
+                                                      << "";
+        QTest::newRow("cut after a tag") << "<p>x</p>"
+                                         << "<p>\n  x\n</p>";
     }
 
     void prettyPrintStart()
@@ -292,8 +314,8 @@ private slots:
     {
         QStringList pages;
         for (int i = 0; i < 16; ++i) {
-            pages << QString("<section><h1>Title %1</h1>").arg(i) + QString("<div><p>t</p>").repeated(i * 40)
-                         + "<!-- end --></section>";
+            pages << QString("<section><h1>Title %1</h1>").arg(i) + QString("<div><p>t</p>").repeated(i * 40) +
+                         "<!-- end --></section>";
         }
         const QStringList inParallel =
             QtConcurrent::blockingMapped(pages, [](const QString& page) { return prettyPrintHtml(page); });

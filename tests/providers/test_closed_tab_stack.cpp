@@ -16,8 +16,8 @@ private slots:
         QTest::newRow("none") << QStringList{} << QStringList{};
         QTest::newRow("newest first") << QStringList{"https://a.example/", "https://b.example/"}
                                       << QStringList{"https://b.example/", "https://a.example/"};
-        QTest::newRow("home tabs left out") << QStringList{"https://a.example/", "about:home", ""}
-                                            << QStringList{"https://a.example/"};
+        QTest::newRow("home tabs left out")
+            << QStringList{"https://a.example/", "about:home", ""} << QStringList{"https://a.example/"};
         QTest::newRow("the same address twice") << QStringList{"https://a.example/", "https://a.example/"}
                                                 << QStringList{"https://a.example/", "https://a.example/"};
         QStringList many;

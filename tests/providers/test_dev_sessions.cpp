@@ -73,18 +73,28 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("password") << "user=bob Password=s3cret! next" << "user=bob Password=[redacted] next";
-        QTest::newRow("access token, colon, spaces")
-            << "Access-Token:  abc.def,rest" << "Access-Token=[redacted],rest";
-        QTest::newRow("underscore and semicolon") << "id_token=xyz;path=/" << "id_token=[redacted];path=/";
-        QTest::newRow("joined token") << "ACCESSTOKEN = q" << "ACCESSTOKEN=[redacted]";
-        QTest::newRow("authorization header") << "Authorization: Bearer abc" << "Authorization=[redacted] abc";
-        QTest::newRow("two secrets") << "secret=a secret=b" << "secret=[redacted] secret=[redacted]";
-        QTest::newRow("inside a word") << "mysecret=1" << "mysecret=[redacted]";
-        QTest::newRow("no separator") << "password is long" << "password is long";
-        QTest::newRow("nothing after the separator") << "password=   " << "password=   ";
-        QTest::newRow("value starts with a comma") << "secret=,x" << "secret=,x";
-        QTest::newRow("plain text") << "all fine" << "all fine";
+        QTest::newRow("password") << "user=bob Password=s3cret! next"
+                                  << "user=bob Password=[redacted] next";
+        QTest::newRow("access token, colon, spaces") << "Access-Token:  abc.def,rest"
+                                                     << "Access-Token=[redacted],rest";
+        QTest::newRow("underscore and semicolon") << "id_token=xyz;path=/"
+                                                  << "id_token=[redacted];path=/";
+        QTest::newRow("joined token") << "ACCESSTOKEN = q"
+                                      << "ACCESSTOKEN=[redacted]";
+        QTest::newRow("authorization header") << "Authorization: Bearer abc"
+                                              << "Authorization=[redacted] abc";
+        QTest::newRow("two secrets") << "secret=a secret=b"
+                                     << "secret=[redacted] secret=[redacted]";
+        QTest::newRow("inside a word") << "mysecret=1"
+                                       << "mysecret=[redacted]";
+        QTest::newRow("no separator") << "password is long"
+                                      << "password is long";
+        QTest::newRow("nothing after the separator") << "password=   "
+                                                     << "password=   ";
+        QTest::newRow("value starts with a comma") << "secret=,x"
+                                                   << "secret=,x";
+        QTest::newRow("plain text") << "all fine"
+                                    << "all fine";
     }
 
     void redaction()

@@ -1,9 +1,9 @@
 // The download service against a loopback server: names, progress, failures and cancellation,
 // and what the files on disk end up as.
 #include "core/errors.h"
+#include "http_transfer/http_download.h"
 #include "providers/download_history_service.h"
 #include "providers/download_names.h"
-#include "http_transfer/http_download.h"
 #include "support/held_body.h"
 #include "support/local_http_server.h"
 #include "support/release_gate.h"
@@ -57,14 +57,15 @@ private slots:
                 response.set_content("not here", "text/plain");
             });
             routes.Get("/unsized", [](const httplib::Request&, httplib::Response& response) {
-                response.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-                    if (offset >= 3000) {
-                        sink.done();
-                        return true;
-                    }
-                    sink.write(std::string(1000, 'u').data(), 1000);
-                    return true;
-                });
+                response.set_chunked_content_provider("application/octet-stream",
+                                                      [](size_t offset, httplib::DataSink& sink) {
+                                                          if (offset >= 3000) {
+                                                              sink.done();
+                                                              return true;
+                                                          }
+                                                          sink.write(std::string(1000, 'u').data(), 1000);
+                                                          return true;
+                                                      });
             });
             routes.Get("/held", [this](const httplib::Request&, httplib::Response& response) {
                 test::serveHeldBody(response, m_release, "application/octet-stream");
@@ -81,27 +82,45 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("safe");
-        QTest::newRow("plain") << "report.pdf" << "report.pdf";
-        QTest::newRow("refused characters") << "a:b?.txt" << "a_b_.txt";
-        QTest::newRow("only spaces") << "   " << "download";
-        QTest::newRow("empty") << "" << "download";
-        QTest::newRow("dot") << "." << "download";
-        QTest::newRow("dot dot") << ".." << "download";
-        QTest::newRow("climbing with slashes") << "../../x" << "_.._x";
-        QTest::newRow("climbing with backslashes") << "..\\x" << "_x";
-        QTest::newRow("leading and trailing dots and spaces") << " .hidden. " << "hidden";
-        QTest::newRow("newline and other controls") << "a\nb\tc\x7f.txt" << "abc.txt";
-        QTest::newRow("device") << "CON" << "_CON";
-        QTest::newRow("device with extension") << "CON.txt" << "_CON.txt";
-        QTest::newRow("device in lower case") << "nul" << "_nul";
-        QTest::newRow("numbered device") << "com1.log" << "_com1.log";
+        QTest::newRow("plain") << "report.pdf"
+                               << "report.pdf";
+        QTest::newRow("refused characters") << "a:b?.txt"
+                                            << "a_b_.txt";
+        QTest::newRow("only spaces") << "   "
+                                     << "download";
+        QTest::newRow("empty") << ""
+                               << "download";
+        QTest::newRow("dot") << "."
+                             << "download";
+        QTest::newRow("dot dot") << ".."
+                                 << "download";
+        QTest::newRow("climbing with slashes") << "../../x"
+                                               << "_.._x";
+        QTest::newRow("climbing with backslashes") << "..\\x"
+                                                   << "_x";
+        QTest::newRow("leading and trailing dots and spaces") << " .hidden. "
+                                                              << "hidden";
+        QTest::newRow("newline and other controls") << "a\nb\tc\x7f.txt"
+                                                    << "abc.txt";
+        QTest::newRow("device") << "CON"
+                                << "_CON";
+        QTest::newRow("device with extension") << "CON.txt"
+                                               << "_CON.txt";
+        QTest::newRow("device in lower case") << "nul"
+                                              << "_nul";
+        QTest::newRow("numbered device") << "com1.log"
+                                         << "_com1.log";
         QTest::newRow("superscript devices") << QString::fromUtf16(u"COM\u00b9") << QString::fromUtf16(u"_COM\u00b9");
         QTest::newRow("superscript device with extension")
             << QString::fromUtf16(u"lpt\u00b3.log") << QString::fromUtf16(u"_lpt\u00b3.log");
-        QTest::newRow("console input") << "CONIN$" << "_CONIN$";
-        QTest::newRow("console output with extension") << "conout$.txt" << "_conout$.txt";
-        QTest::newRow("not a console") << "conout.txt" << "conout.txt";
-        QTest::newRow("not a device") << "console.txt" << "console.txt";
+        QTest::newRow("console input") << "CONIN$"
+                                       << "_CONIN$";
+        QTest::newRow("console output with extension") << "conout$.txt"
+                                                       << "_conout$.txt";
+        QTest::newRow("not a console") << "conout.txt"
+                                       << "conout.txt";
+        QTest::newRow("not a device") << "console.txt"
+                                      << "console.txt";
     }
 
     void namesAreSafeOnEveryPlatform()
@@ -136,11 +155,9 @@ private slots:
         QTest::newRow("emoji are not split")
             << repeated("😀", 130) + ".png" << perPlatform(repeated("😀", 59) + ".png", repeated("😀", 118) + ".png");
         QTest::newRow("accents stay on their letters")
-            << repeated("é", 150) + ".txt"
-            << perPlatform(repeated("é", 79) + ".txt", repeated("é", 118) + ".txt");
+            << repeated("é", 150) + ".txt" << perPlatform(repeated("é", 79) + ".txt", repeated("é", 118) + ".txt");
         QTest::newRow("a long extension is cut with the name") << "a." + QString(300, 'x') << "a." + QString(239, 'x');
-        QTest::newRow("the cut leaves no trailing space")
-            << QString(236, 'n') + " x.txt" << QString(236, 'n') + ".txt";
+        QTest::newRow("the cut leaves no trailing space") << QString(236, 'n') + " x.txt" << QString(236, 'n') + ".txt";
         QTest::newRow("short enough stays whole") << repeated("ж", 100) + ".txt" << repeated("ж", 100) + ".txt";
     }
 
@@ -185,8 +202,10 @@ private slots:
         QFile late(folder.filePath("late.bin.part"));
         QVERIFY(late.open(QIODevice::WriteOnly));
         late.close();
-        const DownloadItem first = service.start(new HttpDownload(QString(), m_server->url("/report.pdf"), {}, {}, &service));
-        const DownloadItem second = service.start(new HttpDownload("late.bin", m_server->url("/report.pdf"), {}, {}, &service));
+        const DownloadItem first =
+            service.start(new HttpDownload(QString(), m_server->url("/report.pdf"), {}, {}, &service));
+        const DownloadItem second =
+            service.start(new HttpDownload("late.bin", m_server->url("/report.pdf"), {}, {}, &service));
         QCOMPARE(first.fileName, QString("report.pdf"));
         QCOMPARE(second.fileName, QString("late.bin"));
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(service.state().cbegin(), service.state().cend(),
@@ -206,7 +225,8 @@ private slots:
         QTemporaryDir folder;
         DownloadHistoryService service(folder.path());
         QSignalSpy changes(&service, &DownloadHistoryService::stateChanged);
-        const DownloadItem item = service.start(new HttpDownload(QString(), m_server->url("/report.pdf"), {}, {}, &service));
+        const DownloadItem item =
+            service.start(new HttpDownload(QString(), m_server->url("/report.pdf"), {}, {}, &service));
         QCOMPARE(item.fileName, QString("report.pdf"));
         QCOMPARE(item.path, folder.filePath("report.pdf"));
         QCOMPARE(service.state().first().state, DownloadState::inProgress);

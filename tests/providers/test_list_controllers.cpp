@@ -120,10 +120,14 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("title") << "News" << "News";
-        QTest::newRow("empty") << "" << "https://a.example/";
-        QTest::newRow("only spaces") << "   " << "https://a.example/";
-        QTest::newRow("surrounding spaces kept") << "  News " << "  News ";
+        QTest::newRow("title") << "News"
+                               << "News";
+        QTest::newRow("empty") << ""
+                               << "https://a.example/";
+        QTest::newRow("only spaces") << "   "
+                                     << "https://a.example/";
+        QTest::newRow("surrounding spaces kept") << "  News "
+                                                 << "  News ";
     }
 
     void displayTitle()

@@ -9,8 +9,8 @@
 #include "support/temp_profile.h"
 
 #include <QSignalSpy>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <QtTest>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <functional>
 #include <memory>
 
@@ -67,23 +67,34 @@ private slots:
 
         const QVariant none;
         const QString ddg = "https://duckduckgo.com/?q={query}";
-        QTest::newRow("theme dark") << "theme_mode" << QVariant("dark") << v(AppThemeMode::light) << v(AppThemeMode::dark);
-        QTest::newRow("theme system") << "theme_mode" << QVariant("system") << v(AppThemeMode::light) << v(AppThemeMode::system);
-        QTest::newRow("theme Dark") << "theme_mode" << QVariant("Dark") << v(AppThemeMode::light) << v(AppThemeMode::light);
+        QTest::newRow("theme dark") << "theme_mode" << QVariant("dark") << v(AppThemeMode::light)
+                                    << v(AppThemeMode::dark);
+        QTest::newRow("theme system") << "theme_mode" << QVariant("system") << v(AppThemeMode::light)
+                                      << v(AppThemeMode::system);
+        QTest::newRow("theme Dark") << "theme_mode" << QVariant("Dark") << v(AppThemeMode::light)
+                                    << v(AppThemeMode::light);
         QTest::newRow("theme missing") << "theme_mode" << none << v(AppThemeMode::light) << v(AppThemeMode::light);
-        QTest::newRow("tabs horizontal") << "tab_layout" << QVariant("horizontal") << QVariant("vertical") << QVariant("horizontal");
-        QTest::newRow("tabs Horizontal") << "tab_layout" << QVariant("Horizontal") << QVariant("vertical") << QVariant("vertical");
-        QTest::newRow("sheet list") << "tabs_sheet_layout" << QVariant("list") << v(TabsSheetLayout::grid2) << v(TabsSheetLayout::list);
-        QTest::newRow("sheet grid3") << "tabs_sheet_layout" << QVariant("grid3") << v(TabsSheetLayout::grid2) << v(TabsSheetLayout::grid3);
-        QTest::newRow("sheet grid1") << "tabs_sheet_layout" << QVariant("grid1") << v(TabsSheetLayout::grid2) << v(TabsSheetLayout::grid2);
+        QTest::newRow("tabs horizontal") << "tab_layout" << QVariant("horizontal") << QVariant("vertical")
+                                         << QVariant("horizontal");
+        QTest::newRow("tabs Horizontal") << "tab_layout" << QVariant("Horizontal") << QVariant("vertical")
+                                         << QVariant("vertical");
+        QTest::newRow("sheet list") << "tabs_sheet_layout" << QVariant("list") << v(TabsSheetLayout::grid2)
+                                    << v(TabsSheetLayout::list);
+        QTest::newRow("sheet grid3") << "tabs_sheet_layout" << QVariant("grid3") << v(TabsSheetLayout::grid2)
+                                     << v(TabsSheetLayout::grid3);
+        QTest::newRow("sheet grid1") << "tabs_sheet_layout" << QVariant("grid1") << v(TabsSheetLayout::grid2)
+                                     << v(TabsSheetLayout::grid2);
         QTest::newRow("search missing") << "search_engine" << none << QVariant(ddg) << QVariant(ddg);
         QTest::newRow("search stored") << "search_engine" << QVariant("https://s.example/?q={query}") << QVariant(ddg)
                                        << QVariant("https://s.example/?q={query}");
         QTest::newRow("pin TrUe") << "quick_image_pinned" << QVariant("TrUe") << QVariant(false) << QVariant(true);
         QTest::newRow("pin yes") << "quick_image_pinned" << QVariant("yes") << QVariant(false) << QVariant(false);
-        QTest::newRow("resolution 720") << "quick_image_min_resolution" << QVariant("720") << QVariant(0) << QVariant(720);
-        QTest::newRow("resolution 600") << "quick_image_min_resolution" << QVariant("600") << QVariant(0) << QVariant(0);
-        QTest::newRow("resolution text") << "quick_image_min_resolution" << QVariant("big") << QVariant(0) << QVariant(0);
+        QTest::newRow("resolution 720") << "quick_image_min_resolution" << QVariant("720") << QVariant(0)
+                                        << QVariant(720);
+        QTest::newRow("resolution 600") << "quick_image_min_resolution" << QVariant("600") << QVariant(0)
+                                        << QVariant(0);
+        QTest::newRow("resolution text") << "quick_image_min_resolution" << QVariant("big") << QVariant(0)
+                                         << QVariant(0);
         QTest::newRow("columns 2") << "page_images_grid_columns" << QVariant("2") << QVariant(3) << QVariant(2);
         QTest::newRow("zoom 125") << "default_zoom" << QVariant("125") << QVariant(100) << QVariant(125);
         QTest::newRow("zoom 130") << "default_zoom" << QVariant("130") << QVariant(100) << QVariant(100);
@@ -94,7 +105,8 @@ private slots:
         QTest::newRow("live pages 12") << "live_tab_pages" << QVariant("12") << QVariant(4) << QVariant(12);
         QTest::newRow("live pages 0") << "live_tab_pages" << QVariant("0") << QVariant(4) << QVariant(4);
         QTest::newRow("wallpaper missing") << "wallpaper_selection" << none << QVariant("auto") << QVariant("auto");
-        QTest::newRow("wallpaper id") << "wallpaper_selection" << QVariant("dunes") << QVariant("auto") << QVariant("dunes");
+        QTest::newRow("wallpaper id") << "wallpaper_selection" << QVariant("dunes") << QVariant("auto")
+                                      << QVariant("dunes");
         QTest::newRow("ad block missing") << "ad_block" << none << QVariant(true) << QVariant(true);
         QTest::newRow("ad block 0") << "ad_block" << QVariant("0") << QVariant(true) << QVariant(false);
         QTest::newRow("pinned tabs 1") << "vertical_tabs_pinned" << QVariant("1") << QVariant(false) << QVariant(true);
@@ -141,48 +153,49 @@ private slots:
         QTest::addColumn<QVariant>("written"); // null: no row afterwards
 
         const QVariant none;
-        QTest::newRow("theme dark") << "theme_mode" << none
-                                    << Action([](auto* c) { static_cast<ThemeModeController*>(c)->setMode(AppThemeMode::dark); })
-                                    << v(AppThemeMode::dark) << QVariant("dark");
-        QTest::newRow("tabs Horizontal") << "tab_layout" << QVariant("horizontal")
-                                         << Action([](auto* c) { static_cast<TabLayoutController*>(c)->set("Horizontal"); })
-                                         << QVariant("vertical") << QVariant("vertical");
-        QTest::newRow("tabs horizontal") << "tab_layout" << none
-                                         << Action([](auto* c) { static_cast<TabLayoutController*>(c)->set("horizontal"); })
-                                         << QVariant("horizontal") << QVariant("horizontal");
-        QTest::newRow("sheet grid3") << "tabs_sheet_layout" << none
-                                     << Action([](auto* c) { static_cast<TabsSheetLayoutController*>(c)->set(TabsSheetLayout::grid3); })
-                                     << v(TabsSheetLayout::grid3) << QVariant("grid3");
-        QTest::newRow("resolution 1080") << "quick_image_min_resolution" << none
-                                         << Action([](auto* c) { static_cast<QuickImageResolutionController*>(c)->set(1080); })
-                                         << QVariant(1080) << QVariant("1080");
-        QTest::newRow("resolution 600 ignored") << "quick_image_min_resolution" << none
-                                                << Action([](auto* c) { static_cast<QuickImageResolutionController*>(c)->set(600); })
-                                                << QVariant(0) << none;
+        QTest::newRow("theme dark") << "theme_mode" << none << Action([](auto* c) {
+            static_cast<ThemeModeController*>(c)->setMode(AppThemeMode::dark);
+        }) << v(AppThemeMode::dark) << QVariant("dark");
+        QTest::newRow("tabs Horizontal") << "tab_layout" << QVariant("horizontal") << Action([](auto* c) {
+            static_cast<TabLayoutController*>(c)->set("Horizontal");
+        }) << QVariant("vertical") << QVariant("vertical");
+        QTest::newRow("tabs horizontal") << "tab_layout" << none << Action([](auto* c) {
+            static_cast<TabLayoutController*>(c)->set("horizontal");
+        }) << QVariant("horizontal") << QVariant("horizontal");
+        QTest::newRow("sheet grid3") << "tabs_sheet_layout" << none << Action([](auto* c) {
+            static_cast<TabsSheetLayoutController*>(c)->set(TabsSheetLayout::grid3);
+        }) << v(TabsSheetLayout::grid3)
+                                     << QVariant("grid3");
+        QTest::newRow("resolution 1080") << "quick_image_min_resolution" << none << Action([](auto* c) {
+            static_cast<QuickImageResolutionController*>(c)->set(1080);
+        }) << QVariant(1080) << QVariant("1080");
+        QTest::newRow("resolution 600 ignored") << "quick_image_min_resolution" << none << Action([](auto* c) {
+            static_cast<QuickImageResolutionController*>(c)->set(600);
+        }) << QVariant(0) << none;
         QTest::newRow("zoom 75") << "default_zoom" << none
                                  << Action([](auto* c) { static_cast<DefaultZoomController*>(c)->set(75); })
                                  << QVariant(75) << QVariant("75");
         QTest::newRow("zoom 500 ignored") << "default_zoom" << QVariant("110")
                                           << Action([](auto* c) { static_cast<DefaultZoomController*>(c)->set(500); })
                                           << QVariant(110) << QVariant("110");
-        QTest::newRow("columns 7 at 3 writes nothing") << "page_images_grid_columns" << none
-                                                       << Action([](auto* c) { static_cast<PageImagesGridColumnsController*>(c)->set(7); })
-                                                       << QVariant(3) << none;
-        QTest::newRow("columns 7 at 2 stores 3") << "page_images_grid_columns" << QVariant("2")
-                                                 << Action([](auto* c) { static_cast<PageImagesGridColumnsController*>(c)->set(7); })
-                                                 << QVariant(3) << QVariant("3");
-        QTest::newRow("columns -1 stores 1") << "page_images_grid_columns" << none
-                                             << Action([](auto* c) { static_cast<PageImagesGridColumnsController*>(c)->set(-1); })
-                                             << QVariant(1) << QVariant("1");
-        QTest::newRow("live pages 0 stores 1") << "live_tab_pages" << none
-                                               << Action([](auto* c) { static_cast<LiveTabPagesController*>(c)->set(0); })
-                                               << QVariant(1) << QVariant("1");
-        QTest::newRow("live pages 4 at 4 writes nothing") << "live_tab_pages" << none
-                                                          << Action([](auto* c) { static_cast<LiveTabPagesController*>(c)->set(4); })
-                                                          << QVariant(4) << none;
-        QTest::newRow("wallpaper any text") << "wallpaper_selection" << none
-                                            << Action([](auto* c) { static_cast<WallpaperSelectionController*>(c)->set("dunes"); })
-                                            << QVariant("dunes") << QVariant("dunes");
+        QTest::newRow("columns 7 at 3 writes nothing")
+            << "page_images_grid_columns" << none
+            << Action([](auto* c) { static_cast<PageImagesGridColumnsController*>(c)->set(7); }) << QVariant(3) << none;
+        QTest::newRow("columns 7 at 2 stores 3") << "page_images_grid_columns" << QVariant("2") << Action([](auto* c) {
+            static_cast<PageImagesGridColumnsController*>(c)->set(7);
+        }) << QVariant(3) << QVariant("3");
+        QTest::newRow("columns -1 stores 1") << "page_images_grid_columns" << none << Action([](auto* c) {
+            static_cast<PageImagesGridColumnsController*>(c)->set(-1);
+        }) << QVariant(1) << QVariant("1");
+        QTest::newRow("live pages 0 stores 1")
+            << "live_tab_pages" << none << Action([](auto* c) { static_cast<LiveTabPagesController*>(c)->set(0); })
+            << QVariant(1) << QVariant("1");
+        QTest::newRow("live pages 4 at 4 writes nothing")
+            << "live_tab_pages" << none << Action([](auto* c) { static_cast<LiveTabPagesController*>(c)->set(4); })
+            << QVariant(4) << none;
+        QTest::newRow("wallpaper any text") << "wallpaper_selection" << none << Action([](auto* c) {
+            static_cast<WallpaperSelectionController*>(c)->set("dunes");
+        }) << QVariant("dunes") << QVariant("dunes");
         QTest::newRow("pin on") << "quick_image_pinned" << none
                                 << Action([](auto* c) { static_cast<QuickImagePinController*>(c)->set(true); })
                                 << QVariant(true) << QVariant("1");

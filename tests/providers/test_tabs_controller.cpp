@@ -44,8 +44,8 @@ struct Fixture {
         update.active = active;
         update.asleep = asleep;
         BrowsingTables::profile().updateTab(id, update);
-        LocalDb::db().exec(("UPDATE tabs SET last_active = " + std::to_string(lastActive) + " WHERE id = " +
-                            std::to_string(id)));
+        LocalDb::db().exec(
+            ("UPDATE tabs SET last_active = " + std::to_string(lastActive) + " WHERE id = " + std::to_string(id)));
         return id;
     }
 

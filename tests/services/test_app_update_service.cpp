@@ -93,7 +93,8 @@ QByteArray readFile(const QString& path)
 // The manifest's object for this platform, inside a manifest.
 QByteArray manifestWith(const QByteArray& platformObject)
 {
-    return "{\"published\": \"2026-01-01\", \"" + QByteArray(config::kUpdatePlatformKey) + "\": " + platformObject + "}";
+    return "{\"published\": \"2026-01-01\", \"" + QByteArray(config::kUpdatePlatformKey) + "\": " + platformObject +
+           "}";
 }
 
 } // namespace
@@ -154,22 +155,24 @@ private slots:
                 response.set_redirect(m_redirectTarget + request.target.substr(std::string("/moved").size()), 302);
             });
             // A server that ignores Range: forgetting the parsed ranges makes httplib send it all.
-            routes.Get("/whole/downloads/update 2.1.zip", [this](const httplib::Request& request, httplib::Response& response) {
-                const_cast<httplib::Request&>(request).ranges.clear();
-                response.set_content(m_archive.constData(), m_archive.size(), "application/zip");
-            });
+            routes.Get("/whole/downloads/update 2.1.zip",
+                       [this](const httplib::Request& request, httplib::Response& response) {
+                           const_cast<httplib::Request&>(request).ranges.clear();
+                           response.set_content(m_archive.constData(), m_archive.size(), "application/zip");
+                       });
             // The first mebibyte, then nothing until the test ends.
-            routes.Get("/held/downloads/update 2.1.zip", [this](const httplib::Request& request, httplib::Response& response) {
-                const_cast<httplib::Request&>(request).ranges.clear();
-                response.set_content_provider(size_t(kArchiveBytes), "application/zip",
-                                              [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                                  if (offset > 0) {
-                                                      m_release.wait();
-                                                      return false;
-                                                  }
-                                                  return sink.write(m_archive.constData(), 1024 * 1024);
-                                              });
-            });
+            routes.Get("/held/downloads/update 2.1.zip",
+                       [this](const httplib::Request& request, httplib::Response& response) {
+                           const_cast<httplib::Request&>(request).ranges.clear();
+                           response.set_content_provider(size_t(kArchiveBytes), "application/zip",
+                                                         [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                                             if (offset > 0) {
+                                                                 m_release.wait();
+                                                                 return false;
+                                                             }
+                                                             return sink.write(m_archive.constData(), 1024 * 1024);
+                                                         });
+                       });
         });
     }
 
@@ -206,28 +209,41 @@ private slots:
         auto offer = [&](const char* version, const QByteArray& extra = {}) {
             return manifestWith("{\"version\": " + QByteArray(version) + ", " + files + extra + "}");
         };
-        QTest::newRow("build number equal") << 200 << offer("\"9.9.9\"", ", \"buildNumber\": 20003") << "" << "";
-        QTest::newRow("build number above") << 200 << offer("\"1.0.0\"", ", \"buildNumber\": 20004.7") << "1.0.0" << "";
-        QTest::newRow("patch above") << 200 << offer("\"2.0.4\"") << "2.0.4" << "";
-        QTest::newRow("same version") << 200 << offer("\"2.0.3\"") << "" << "";
-        QTest::newRow("fourth part ignored") << 200 << offer("\"2.0.3.9\"") << "" << "";
-        QTest::newRow("minor above, two parts") << 200 << offer("\"2.1\"") << "2.1" << "";
-        QTest::newRow("major 10") << 200 << offer("\"10.0.0\"") << "10.0.0" << "";
-        QTest::newRow("unreadable part") << 200 << offer("\"2.0.x\"") << "" << "";
-        QTest::newRow("number version, label") << 200 << offer("3", ", \"label\": \"Brindle 3\"") << "Brindle 3" << "";
-        QTest::newRow("empty version") << 200 << offer("\"\"", ", \"buildNumber\": 99999") << "" << "";
-        QTest::newRow("no platform entry") << 200 << QByteArray("{\"other\": {\"version\": \"9.0.0\"}}") << "" << "";
-        QTest::newRow("platform entry not an object") << 200 << manifestWith("[1]") << "" << "";
+        QTest::newRow("build number equal") << 200 << offer("\"9.9.9\"", ", \"buildNumber\": 20003") << ""
+                                            << "";
+        QTest::newRow("build number above") << 200 << offer("\"1.0.0\"", ", \"buildNumber\": 20004.7") << "1.0.0"
+                                            << "";
+        QTest::newRow("patch above") << 200 << offer("\"2.0.4\"") << "2.0.4"
+                                     << "";
+        QTest::newRow("same version") << 200 << offer("\"2.0.3\"") << ""
+                                      << "";
+        QTest::newRow("fourth part ignored") << 200 << offer("\"2.0.3.9\"") << ""
+                                             << "";
+        QTest::newRow("minor above, two parts") << 200 << offer("\"2.1\"") << "2.1"
+                                                << "";
+        QTest::newRow("major 10") << 200 << offer("\"10.0.0\"") << "10.0.0"
+                                  << "";
+        QTest::newRow("unreadable part") << 200 << offer("\"2.0.x\"") << ""
+                                         << "";
+        QTest::newRow("number version, label") << 200 << offer("3", ", \"label\": \"Brindle 3\"") << "Brindle 3"
+                                               << "";
+        QTest::newRow("empty version") << 200 << offer("\"\"", ", \"buildNumber\": 99999") << ""
+                                       << "";
+        QTest::newRow("no platform entry") << 200 << QByteArray("{\"other\": {\"version\": \"9.0.0\"}}") << ""
+                                           << "";
+        QTest::newRow("platform entry not an object") << 200 << manifestWith("[1]") << ""
+                                                      << "";
         QTest::newRow("digest in capitals")
-            << 200 << offer("\"2.0.4\"", ", \"sha256\": \" " + digest.toUpper() + " \"")
-            << "2.0.4" << "";
+            << 200 << offer("\"2.0.4\"", ", \"sha256\": \" " + digest.toUpper() + " \"") << "2.0.4"
+            << "";
         const QString incomplete = QStringLiteral("The update manifest is incomplete");
         QTest::newRow("file with slash") << 200 << offer("\"2.0.4\"", ", \"file\": \"a/b.zip\"") << "" << incomplete;
-        QTest::newRow("file with backslash") << 200 << offer("\"2.0.4\"", ", \"file\": \"a\\\\b.zip\"") << "" << incomplete;
+        QTest::newRow("file with backslash")
+            << 200 << offer("\"2.0.4\"", ", \"file\": \"a\\\\b.zip\"") << "" << incomplete;
         const std::pair<const char*, const char*> unfitNames[] = {
-            {"file with line feed", "a\\nb.zip"},   {"file with NUL", "a\\u0000b.zip"},
-            {"file with tab", "a\\tb.zip"},         {"file with unit separator", "a\\u001fb.zip"},
-            {"file with DEL", "a\\u007fb.zip"},     {"file naming a device", "nul.zip"},
+            {"file with line feed", "a\\nb.zip"}, {"file with NUL", "a\\u0000b.zip"},
+            {"file with tab", "a\\tb.zip"},       {"file with unit separator", "a\\u001fb.zip"},
+            {"file with DEL", "a\\u007fb.zip"},   {"file naming a device", "nul.zip"},
             {"file naming a console", "CONOUT$"}};
         for (const auto& [name, file] : unfitNames) {
             QTest::newRow(name) << 200 << offer("\"2.0.4\"", ", \"file\": \"" + QByteArray(file) + "\"") << ""
@@ -237,16 +253,24 @@ private slots:
         QTest::newRow("size zero") << 200 << offer("\"2.0.4\"", ", \"sizeBytes\": 0") << "" << incomplete;
         QTest::newRow("size as text") << 200 << offer("\"2.0.4\"", ", \"sizeBytes\": \"10\"") << "" << incomplete;
         QTest::newRow("short digest") << 200 << offer("\"2.0.4\"", ", \"sha256\": \"abc\"") << "" << incomplete;
-        QTest::newRow("old release, bad fields") << 200 << manifestWith("{\"version\": \"1.0.0\", \"file\": \"a/b\"}") << "" << "";
-        QTest::newRow("build number as text") << 200 << offer("\"2.0.4\"", ", \"buildNumber\": \"20004\"") << "" << "Invalid update manifest";
-        QTest::newRow("array body") << 200 << QByteArray("[]") << "" << "Invalid update manifest";
-        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << "" << "Invalid update manifest";
+        QTest::newRow("old release, bad fields")
+            << 200 << manifestWith("{\"version\": \"1.0.0\", \"file\": \"a/b\"}") << ""
+            << "";
+        QTest::newRow("build number as text") << 200 << offer("\"2.0.4\"", ", \"buildNumber\": \"20004\"") << ""
+                                              << "Invalid update manifest";
+        QTest::newRow("array body") << 200 << QByteArray("[]") << ""
+                                    << "Invalid update manifest";
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << ""
+                                  << "Invalid update manifest";
         const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
-        QTest::newRow("nested 100000 deep") << 200 << deep << "" << "Invalid update manifest";
+        QTest::newRow("nested 100000 deep") << 200 << deep << ""
+                                            << "Invalid update manifest";
         QTest::newRow("deep inside the release") << 200 << offer("\"2.0.4\"", ", \"changelog\": " + deep) << ""
                                                  << "Invalid update manifest";
-        QTest::newRow("server error") << 500 << manifestWith("{}") << "" << "Update check failed (500)";
-        QTest::newRow("not found") << 404 << QByteArray() << "" << "Update check failed (404)";
+        QTest::newRow("server error") << 500 << manifestWith("{}") << ""
+                                      << "Update check failed (500)";
+        QTest::newRow("not found") << 404 << QByteArray() << ""
+                                   << "Update check failed (404)";
     }
 
     void manifestDecides()
@@ -266,7 +290,8 @@ private slots:
     void manifestFieldsAreRead()
     {
         serveManifest(200, manifestWith(R"({"version": "2.2.0", "file": " update 2.1.zip ", "sizeBytes": 10485760.9,
-                                           "sha256": ")" + m_digest.toUpper().toLatin1() + R"(",
+                                           "sha256": ")" +
+                                        m_digest.toUpper().toLatin1() + R"(",
                                            "changelog": ["[feature] Tabs", 7, null]})"));
         AppUpdateService service(m_server->url("/"));
         const std::optional<UpdateInfo> offered = settle(service.checkForUpdate()).value.value_or(std::nullopt);
@@ -295,23 +320,28 @@ private slots:
         AppUpdateService service(m_server->url("/endless/"));
         QCOMPARE(failureOf(service.checkForUpdate()), QString("Invalid update manifest"));
         QTRY_VERIFY_WITH_TIMEOUT(m_endless.ended(), kTimeoutMs);
-        QVERIFY2(m_endless.sentBytes() < test::EndlessBody::kEarlyStopBytes, qPrintable(QString::number(m_endless.sentBytes())));
+        QVERIFY2(m_endless.sentBytes() < test::EndlessBody::kEarlyStopBytes,
+                 qPrintable(QString::number(m_endless.sentBytes())));
     }
 
     // The check and the download behind a redirect of the loopback service.
     void redirects_data()
     {
-        QTest::addColumn<bool>("download"); // else the check
+        QTest::addColumn<bool>("download");  // else the check
         QTest::addColumn<QString>("target"); // where the redirect leads: empty for the same server
         QTest::addColumn<QString>("error");
-        const QString refused =
-            QStringLiteral("Refused the redirect to http://example.invalid/downloads/%1: the service must be reached over https");
+        const QString refused = QStringLiteral(
+            "Refused the redirect to http://example.invalid/downloads/%1: the service must be reached over https");
         const QString otherLoopbackName = m_server->urlOnHost("localhost", "").toString();
-        QTest::newRow("check, same server") << false << "" << "";
+        QTest::newRow("check, same server") << false << ""
+                                            << "";
         QTest::newRow("check, another loopback name") << false << otherLoopbackName << "";
-        QTest::newRow("check, plain http elsewhere") << false << "http://example.invalid" << refused.arg("version.json");
-        QTest::newRow("download, same server") << true << "" << "";
-        QTest::newRow("download, plain http elsewhere") << true << "http://example.invalid" << refused.arg("update 2.1.zip");
+        QTest::newRow("check, plain http elsewhere")
+            << false << "http://example.invalid" << refused.arg("version.json");
+        QTest::newRow("download, same server") << true << ""
+                                               << "";
+        QTest::newRow("download, plain http elsewhere")
+            << true << "http://example.invalid" << refused.arg("update 2.1.zip");
     }
 
     void redirects()
@@ -325,7 +355,8 @@ private slots:
             m_redirectTarget = target.toStdString();
         }
         serveManifest(200, manifestWith("{\"version\": \"2.1.0\", \"file\": \"update 2.1.zip\", \"sizeBytes\": " +
-                                        QByteArray::number(kArchiveBytes) + ", \"sha256\": \"" + m_digest.toLatin1() + "\"}"));
+                                        QByteArray::number(kArchiveBytes) + ", \"sha256\": \"" + m_digest.toLatin1() +
+                                        "\"}"));
         AppUpdateService service(m_server->url("/moved/"));
         if (download) {
             const Settled<QString> downloaded = settle(service.download(release(), {}));
@@ -354,19 +385,17 @@ private slots:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QByteArray>("archiveBefore"); // empty: none
-        QTest::addColumn<QByteArray>("partBefore"); // empty: none
+        QTest::addColumn<QByteArray>("partBefore");    // empty: none
         QTest::addColumn<QString>("digest");
         QTest::addColumn<QStringList>("ranges");
         QTest::addColumn<QString>("error");
         const QStringList fromScratch{"bytes=0-4194303", "bytes=4194304-8388607", "bytes=8388608-10485759"};
         const QString mismatch = QStringLiteral("Downloaded file checksum mismatch");
         QTest::newRow("from scratch") << "/" << QByteArray() << QByteArray() << m_digest << fromScratch << "";
-        QTest::newRow("resume from 5000000")
-            << "/" << QByteArray() << m_archive.left(5000000) << m_digest
-            << QStringList{"bytes=5000000-9194303", "bytes=9194304-10485759"} << "";
-        QTest::newRow("whole answer to a range rewrites")
-            << "/whole/" << QByteArray() << QByteArray(5000000, 'x') << m_digest << QStringList{"bytes=5000000-9194303"}
-            << "";
+        QTest::newRow("resume from 5000000") << "/" << QByteArray() << m_archive.left(5000000) << m_digest
+                                             << QStringList{"bytes=5000000-9194303", "bytes=9194304-10485759"} << "";
+        QTest::newRow("whole answer to a range rewrites") << "/whole/" << QByteArray() << QByteArray(5000000, 'x')
+                                                          << m_digest << QStringList{"bytes=5000000-9194303"} << "";
         QTest::newRow("part larger than the archive")
             << "/" << QByteArray() << m_archive + "extra" << m_digest << fromScratch << "";
         QTest::newRow("part of the full size") << "/" << QByteArray() << m_archive << m_digest << QStringList() << "";
@@ -432,15 +461,18 @@ private slots:
         const qsizetype requestsBefore = m_server->requests().size();
         QCOMPARE(settle(service.findVerifiedDownload(release())).value, std::optional<std::optional<QString>>(archive));
         QList<QPair<qint64, qint64>> progress;
-        QCOMPARE(settle(service.download(release(), [&](qint64 received, qint64 total) {
-                     progress.append({received, total});
-                 })).value,
+        QCOMPARE(settle(service.download(release(),
+                                         [&](qint64 received, qint64 total) {
+                                             progress.append({received, total});
+                                         }))
+                     .value,
                  std::optional<QString>(archive));
         QCOMPARE(progress, (QList<QPair<qint64, qint64>>{{kArchiveBytes, kArchiveBytes}}));
         QCOMPARE(m_server->requests().size(), requestsBefore);
 
         writeFile(archive, "tampered");
-        QCOMPARE(settle(service.findVerifiedDownload(release())).value, std::optional<std::optional<QString>>(std::optional<QString>()));
+        QCOMPARE(settle(service.findVerifiedDownload(release())).value,
+                 std::optional<std::optional<QString>>(std::optional<QString>()));
         QVERIFY(!QFile::exists(archive));
     }
 
@@ -456,7 +488,8 @@ private slots:
         QCOMPARE(failure, kStopped);
         QVERIFY(received > 0);
         QCOMPARE(settle(service.partialDownloadBytes(release())).value, std::optional<qint64>(received));
-        QCOMPARE(readFile(QDir(service.updatesDirectory()).filePath(release().file + ".part")), m_archive.left(received));
+        QCOMPARE(readFile(QDir(service.updatesDirectory()).filePath(release().file + ".part")),
+                 m_archive.left(received));
     }
 
     void formatByteSize_data()
@@ -489,7 +522,8 @@ private slots:
         service.setQuitApplication([&] { ++quits; });
         const QString archive = installation.filePath("update.zip");
 
-        QCOMPARE(failureOf(finishing(service.install(archive))), QString("%1 was not found").arg(config::kUpdaterFileName));
+        QCOMPARE(failureOf(finishing(service.install(archive))),
+                 QString("%1 was not found").arg(config::kUpdaterFileName));
         QCOMPARE(quits, 0);
 
         // A stand-in that writes down what it was given.
@@ -502,8 +536,8 @@ private slots:
         const QString given = installation.filePath("given.txt");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(given), kTimeoutMs);
         QCOMPARE(QString::fromUtf8(readFile(given)).split('\n', Qt::SkipEmptyParts),
-                 QStringList({"--pid", QString::number(QCoreApplication::applicationPid()), "--zip", archive, "--target",
-                              installation.path()}));
+                 QStringList({"--pid", QString::number(QCoreApplication::applicationPid()), "--zip", archive,
+                              "--target", installation.path()}));
     }
 };
 

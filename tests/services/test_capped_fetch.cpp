@@ -106,7 +106,8 @@ private slots:
         QVERIFY(!answer.complete);
         QVERIFY(answer.body.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(m_endless.ended(), kTimeoutMs);
-        QVERIFY2(m_endless.sentBytes() < EndlessBody::kEarlyStopBytes, qPrintable(QString::number(m_endless.sentBytes())));
+        QVERIFY2(m_endless.sentBytes() < EndlessBody::kEarlyStopBytes,
+                 qPrintable(QString::number(m_endless.sentBytes())));
     }
 
     void redirects_data()
@@ -115,8 +116,8 @@ private slots:
         QTest::addColumn<QString>("failure"); // empty: followed to the 10-byte document
         const QString sized = QStringLiteral("/sized/10");
         const QString elsewhere = QStringLiteral("http://example.invalid/doc");
-        const QString refused =
-            QStringLiteral("Refused the redirect to http://example.invalid/doc: the service must be reached over https");
+        const QString refused = QStringLiteral(
+            "Refused the redirect to http://example.invalid/doc: the service must be reached over https");
         QTest::newRow("same server, by path") << sized << "";
         QTest::newRow("another loopback name") << m_server->urlOnHost("localhost", sized).toString() << "";
         QTest::newRow("plain http elsewhere") << elsewhere << refused;

@@ -87,7 +87,8 @@ private slots:
     {
         // Test Case 13 again, through the text interface: a bare tag is the sealed empty text.
         const SecretKey zeroKey(QByteArray(32, '\0'));
-        const QString text = CredentialCrypto::decrypt(hex("530f8afbc74536b9a963b4f1c4cb738b"), QByteArray(12, '\0'), zeroKey);
+        const QString text =
+            CredentialCrypto::decrypt(hex("530f8afbc74536b9a963b4f1c4cb738b"), QByteArray(12, '\0'), zeroKey);
         QCOMPARE(text, QString());
     }
 
@@ -112,8 +113,9 @@ private slots:
                                            << hex("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
         QTest::newRow("password/salt c=2") << QByteArray("password") << QByteArray("salt") << 2
                                            << hex("ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43");
-        QTest::newRow("password/salt c=4096") << QByteArray("password") << QByteArray("salt") << 4096
-                                              << hex("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+        QTest::newRow("password/salt c=4096")
+            << QByteArray("password") << QByteArray("salt") << 4096
+            << hex("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
     }
 
     void pbkdf2MatchesPublishedVectors()
@@ -218,7 +220,8 @@ private slots:
 
         const QByteArray keyA = hex(kKeyA);
         const QByteArray aad("realm-a");
-        const EncryptedValue sealed = CredentialCrypto::encrypt(QStringLiteral("s3cret password"), SecretKey(keyA), aad);
+        const EncryptedValue sealed =
+            CredentialCrypto::encrypt(QStringLiteral("s3cret password"), SecretKey(keyA), aad);
         const QByteArray& data = sealed.data;
         const QByteArray& nonce = sealed.nonce;
 
@@ -363,7 +366,8 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("expectedStart");
         QTest::newRow("absent") << QStringLiteral("libbrindle-absent-crypto.so.3")
-                                << QStringLiteral("The OpenSSL library libbrindle-absent-crypto.so.3 could not be loaded: ");
+                                << QStringLiteral(
+                                       "The OpenSSL library libbrindle-absent-crypto.so.3 could not be loaded: ");
         // zlib is there wherever Qt is, and has none of libcrypto's functions.
         QTest::newRow("another library") << QStringLiteral("libz.so.1")
                                          << QStringLiteral("The OpenSSL library libz.so.1 has no CRYPTO_memcmp");

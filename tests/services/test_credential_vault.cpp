@@ -72,11 +72,16 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("origin"); // empty: none
 
-        QTest::newRow("upper case, port 443, path") << "HTTPS://Login.EXAMPLE:443/a/b?c" << "https://login.example";
-        QTest::newRow("other port") << "https://login.example:8443/" << "https://login.example:8443";
-        QTest::newRow("plain http") << "http://login.example/" << "";
-        QTest::newRow("no host") << "https:///path" << "";
-        QTest::newRow("file") << "file:///home/user/page.html" << "";
+        QTest::newRow("upper case, port 443, path") << "HTTPS://Login.EXAMPLE:443/a/b?c"
+                                                    << "https://login.example";
+        QTest::newRow("other port") << "https://login.example:8443/"
+                                    << "https://login.example:8443";
+        QTest::newRow("plain http") << "http://login.example/"
+                                    << "";
+        QTest::newRow("no host") << "https:///path"
+                                 << "";
+        QTest::newRow("file") << "file:///home/user/page.html"
+                              << "";
     }
 
     void canonicalOrigin()
@@ -140,8 +145,8 @@ private slots:
 
         QVariantMap changed;
         if (moveToOtherSite) {
-            for (const char* column : {"origin_enc", "origin_nonce", "username_enc", "username_nonce", "password_enc",
-                                       "password_nonce"}) {
+            for (const char* column :
+                 {"origin_enc", "origin_nonce", "username_enc", "username_nonce", "password_enc", "password_nonce"}) {
                 changed.insert(column, site.value(column));
             }
         } else {
@@ -171,9 +176,10 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, accepted);
         OpenVault open;
-        const QString message = messageOf<FormatError>(
-            [&] { test::awaitTask(open.vault.configureMasterPassword(password)); });
-        QCOMPARE(message, accepted ? QString("<no error>") : QString("Master password must contain at least 10 characters"));
+        const QString message =
+            messageOf<FormatError>([&] { test::awaitTask(open.vault.configureMasterPassword(password)); });
+        QCOMPARE(message,
+                 accepted ? QString("<no error>") : QString("Master password must contain at least 10 characters"));
         QCOMPARE(open.vault.hasMasterPassword(), accepted);
     }
 
@@ -229,7 +235,8 @@ private slots:
 
         const QJsonObject json = QJsonDocument::fromJson(file.toUtf8()).object();
         QCOMPARE(json.value("format").toString(), QString("brindlebrowser-vault-1"));
-        QVERIFY(file.indexOf("\"format\"") < file.indexOf("\"kdf\"") && file.indexOf("\"nonce\"") < file.indexOf("\"data\""));
+        QVERIFY(file.indexOf("\"format\"") < file.indexOf("\"kdf\"") &&
+                file.indexOf("\"nonce\"") < file.indexOf("\"data\""));
         QVERIFY(!file.contains("secret-a") && !file.contains("login.example"));
 
         open.vault.save(kSite, "alice", "changed-a");
@@ -247,17 +254,22 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString unsupported = QStringLiteral("Unsupported password vault export");
         const QString invalid = QStringLiteral("Invalid password vault export");
-        QTest::newRow("file not JSON") << "<html>" << "" << unsupported;
-        QTest::newRow("file a list") << "[]" << "" << unsupported;
+        QTest::newRow("file not JSON") << "<html>"
+                                       << "" << unsupported;
+        QTest::newRow("file a list") << "[]"
+                                     << "" << unsupported;
         QTest::newRow("file nested 200000 deep") << nested(200'000) << "" << unsupported;
         QTest::newRow("file deep inside its object")
-            << R"({"format": "brindlebrowser-vault-1", "salt": )" + nested(200'000) + "}" << "" << unsupported;
-        QTest::newRow("payload not JSON") << "" << "{oops" << invalid;
+            << R"({"format": "brindlebrowser-vault-1", "salt": )" + nested(200'000) + "}"
+            << "" << unsupported;
+        QTest::newRow("payload not JSON") << ""
+                                          << "{oops" << invalid;
         QTest::newRow("payload nested 200000 deep") << "" << nested(200'000) << invalid;
         QTest::newRow("payload deep among the logins")
-            << "" << R"({"format": "brindlebrowser-vault-clear-1", "credentials": [)" + nested(200'000) + "]}"
-            << invalid;
-        QTest::newRow("payload without logins") << "" << R"({"format": "brindlebrowser-vault-clear-1"})" << invalid;
+            << ""
+            << R"({"format": "brindlebrowser-vault-clear-1", "credentials": [)" + nested(200'000) + "]}" << invalid;
+        QTest::newRow("payload without logins") << ""
+                                                << R"({"format": "brindlebrowser-vault-clear-1"})" << invalid;
     }
 
     void importRefusesWhatIsNoExport()
@@ -285,8 +297,9 @@ private slots:
                  QString("Authentication failed: wrong key or damaged data"));
         QCOMPARE(describe(open.vault.listAll()), QStringList({"https://login.example alice changed-a"}));
 
-        QCOMPARE(messageOf<FormatError>([&] { test::awaitTask(open.vault.importEncrypted("{\"format\":1}", kPassphrase)); }),
-                 QString("Unsupported password vault export"));
+        QCOMPARE(
+            messageOf<FormatError>([&] { test::awaitTask(open.vault.importEncrypted("{\"format\":1}", kPassphrase)); }),
+            QString("Unsupported password vault export"));
         QCOMPARE(messageOf<FormatError>([&] { test::awaitTask(open.vault.exportEncrypted("short")); }),
                  QString("Master password must contain at least 10 characters"));
     }

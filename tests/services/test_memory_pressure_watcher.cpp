@@ -32,9 +32,12 @@ private slots:
         QTest::newRow("available first, no final newline")
             << QByteArray("MemAvailable: 20 kB\nMemTotal: 300 kB") << qint64(300) << qint64(20);
         // A kernel before 3.14 has no MemAvailable; free memory alone would see pressure everywhere.
-        QTest::newRow("no MemAvailable") << QByteArray("MemTotal: 300 kB\nMemFree: 20 kB\n") << qint64(-1) << qint64(-1);
-        QTest::newRow("no number") << QByteArray("MemTotal: many kB\nMemAvailable: 20 kB\n") << qint64(-1) << qint64(-1);
-        QTest::newRow("another unit") << QByteArray("MemTotal: 300 MB\nMemAvailable: 20 kB\n") << qint64(-1) << qint64(-1);
+        QTest::newRow("no MemAvailable") << QByteArray("MemTotal: 300 kB\nMemFree: 20 kB\n") << qint64(-1)
+                                         << qint64(-1);
+        QTest::newRow("no number") << QByteArray("MemTotal: many kB\nMemAvailable: 20 kB\n") << qint64(-1)
+                                   << qint64(-1);
+        QTest::newRow("another unit") << QByteArray("MemTotal: 300 MB\nMemAvailable: 20 kB\n") << qint64(-1)
+                                      << qint64(-1);
         QTest::newRow("empty") << QByteArray() << qint64(-1) << qint64(-1);
     }
 

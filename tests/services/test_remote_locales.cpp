@@ -40,7 +40,8 @@ class TestRemoteLocales : public QObject {
     void verifyStoppedEarly()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_endless.ended(), kTimeoutMs);
-        QVERIFY2(m_endless.sentBytes() < EndlessBody::kEarlyStopBytes, qPrintable(QString::number(m_endless.sentBytes())));
+        QVERIFY2(m_endless.sentBytes() < EndlessBody::kEarlyStopBytes,
+                 qPrintable(QString::number(m_endless.sentBytes())));
     }
 
 private slots:
@@ -66,12 +67,14 @@ private slots:
                 file.replace(file.find(code), code.size(), "\"locale\": \"../x\"");
                 response.set_content(file, "application/octet-stream");
             });
-            routes.Get("/l10n/broken/endless-declared.brl10n", [this](const httplib::Request&, httplib::Response& response) {
-                m_endless.serve(response, EndlessBody::Length::Declared, "application/octet-stream");
-            });
-            routes.Get("/l10n/broken/endless-chunked.brl10n", [this](const httplib::Request&, httplib::Response& response) {
-                m_endless.serve(response, EndlessBody::Length::Chunked, "application/octet-stream");
-            });
+            routes.Get("/l10n/broken/endless-declared.brl10n",
+                       [this](const httplib::Request&, httplib::Response& response) {
+                           m_endless.serve(response, EndlessBody::Length::Declared, "application/octet-stream");
+                       });
+            routes.Get("/l10n/broken/endless-chunked.brl10n",
+                       [this](const httplib::Request&, httplib::Response& response) {
+                           m_endless.serve(response, EndlessBody::Length::Chunked, "application/octet-stream");
+                       });
             routes.Get("/l10n/broken/moved.brl10n", [](const httplib::Request&, httplib::Response& response) {
                 response.set_redirect("http://example.invalid/l10n/de.brl10n", 302);
             });
@@ -98,15 +101,17 @@ private slots:
 
         std::optional<QString> installed;
         std::optional<QString> failure;
-        remote.install(remote.catalog().first().url, this, [&](const L10nBundle& bundle) { installed = bundle.locale(); },
-                       [&](const QString& message) { failure = message; });
+        remote.install(
+            remote.catalog().first().url, this, [&](const L10nBundle& bundle) { installed = bundle.locale(); },
+            [&](const QString& message) { failure = message; });
         QTRY_VERIFY_WITH_TIMEOUT(installed || failure, kTimeoutMs);
         QCOMPARE(installed, std::optional<QString>("de"));
         QCOMPARE(LocalDb::db().execAndGet("SELECT COUNT(*) FROM locales WHERE locale = 'de'").getInt(), 1);
 
         installed.reset();
-        remote.install("/l10n/xx.brl10n", this, [&](const L10nBundle& bundle) { installed = bundle.locale(); },
-                       [&](const QString& message) { failure = message; });
+        remote.install(
+            "/l10n/xx.brl10n", this, [&](const L10nBundle& bundle) { installed = bundle.locale(); },
+            [&](const QString& message) { failure = message; });
         QTRY_VERIFY_WITH_TIMEOUT(failure, kTimeoutMs);
         QCOMPARE(*failure, QString("Download failed (404)"));
         QVERIFY(!installed);
@@ -116,17 +121,22 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message"); // the start of the reason
-        QTest::addColumn<bool>("endless"); // the answer would never end: it must be stopped early
-        QTest::newRow("not json") << "/l10n/broken/not-json.brl10n" << "Invalid JSON locale" << false;
-        QTest::newRow("code climbing out of the folder") << "/l10n/broken/climbing.brl10n" << "Invalid locale code" << false;
-        QTest::newRow("too large") << "/l10n/broken/too-large.brl10n" << "Locale file too large" << false;
-        QTest::newRow("endless, declared length") << "/l10n/broken/endless-declared.brl10n"
-                                                  << "Locale file too large (/l10n/broken/endless-declared.brl10n)" << true;
+        QTest::addColumn<bool>("endless");    // the answer would never end: it must be stopped early
+        QTest::newRow("not json") << "/l10n/broken/not-json.brl10n"
+                                  << "Invalid JSON locale" << false;
+        QTest::newRow("code climbing out of the folder") << "/l10n/broken/climbing.brl10n"
+                                                         << "Invalid locale code" << false;
+        QTest::newRow("too large") << "/l10n/broken/too-large.brl10n"
+                                   << "Locale file too large" << false;
+        QTest::newRow("endless, declared length")
+            << "/l10n/broken/endless-declared.brl10n"
+            << "Locale file too large (/l10n/broken/endless-declared.brl10n)" << true;
         QTest::newRow("endless, chunked") << "/l10n/broken/endless-chunked.brl10n"
                                           << "Locale file too large (/l10n/broken/endless-chunked.brl10n)" << true;
         QTest::newRow("redirect to plain http elsewhere")
             << "/l10n/broken/moved.brl10n"
-            << "Refused the redirect to http://example.invalid/l10n/de.brl10n: the service must be reached over https" << false;
+            << "Refused the redirect to http://example.invalid/l10n/de.brl10n: the service must be reached over https"
+            << false;
     }
 
     void refusedFilesWriteNothing()
@@ -139,8 +149,8 @@ private slots:
         RemoteLocales remote;
         bool installed = false;
         std::optional<QString> failure;
-        remote.install(path, this, [&](const L10nBundle&) { installed = true; },
-                       [&](const QString& reason) { failure = reason; });
+        remote.install(
+            path, this, [&](const L10nBundle&) { installed = true; }, [&](const QString& reason) { failure = reason; });
         QTRY_VERIFY_WITH_TIMEOUT(installed || failure, kTimeoutMs);
         QVERIFY(!installed);
         QVERIFY2(failure->startsWith(message), qPrintable(*failure));

@@ -47,8 +47,10 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("interface");
-        QTest::newRow("freedesktop") << "/org/freedesktop/ScreenSaver" << "org.freedesktop.ScreenSaver";
-        QTest::newRow("GNOME") << "/org/gnome/ScreenSaver" << "org.gnome.ScreenSaver";
+        QTest::newRow("freedesktop") << "/org/freedesktop/ScreenSaver"
+                                     << "org.freedesktop.ScreenSaver";
+        QTest::newRow("GNOME") << "/org/gnome/ScreenSaver"
+                               << "org.gnome.ScreenSaver";
     }
 
     void lockAndUnlockAreReportedOnce()

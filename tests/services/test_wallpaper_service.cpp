@@ -37,7 +37,8 @@ QStringList summary(const std::optional<QList<WallpaperManifestItem>>& items)
         lines << QStringLiteral("%1@%2#%3%4")
                      .arg(item.id)
                      .arg(item.sortOrder)
-                     .arg(item.sha256.value_or(QStringLiteral("-")), item.malformedDigest ? QStringLiteral("!") : QString());
+                     .arg(item.sha256.value_or(QStringLiteral("-")),
+                          item.malformedDigest ? QStringLiteral("!") : QString());
     }
     return lines;
 }
@@ -110,8 +111,10 @@ private slots:
             << QByteArray(R"({"wallpapers": [{"id": "", "url": "/w/x"}, {"id": "..", "url": "/w/x"},
                  {"id": "C:x", "url": "/w/x"}, {"id": "a b", "url": "/w/x"}, {"id": "con", "url": "/w/x"},
                  {"id": "LPT\u00b9", "url": "/w/x"}, {"id": "sky.png", "url": "/w/x"}, {"id": "a\nb", "url": "/w/x"},
-                 {"id": ")" + QByteArray(65, 'x') + R"(", "url": "/w/x"},
-                 {"id": ")" + QByteArray(64, 'x') + R"(", "url": "/w/x"}, {"id": "Sky_2-b", "url": "/w/x"}]})")
+                 {"id": ")" +
+                          QByteArray(65, 'x') + R"(", "url": "/w/x"},
+                 {"id": ")" +
+                          QByteArray(64, 'x') + R"(", "url": "/w/x"}, {"id": "Sky_2-b", "url": "/w/x"}]})")
             << QStringList{QByteArray(64, 'x') + "@9#-", "Sky_2-b@10#-"};
     }
 
@@ -129,7 +132,8 @@ private slots:
         QTest::newRow("an element without id at position 4")
             << QByteArray(R"({"wallpapers": [{"id": "a", "file": "a.jpg"}, {"file": "b.jpg"}, 3,
                  {"id": "x"}, {"file": "e.png"}]})")
-            << QStringList{"a=assets/wallpapers/a.jpg", "bundled-1=assets/wallpapers/b.jpg", "bundled-4=assets/wallpapers/e.png"};
+            << QStringList{"a=assets/wallpapers/a.jpg", "bundled-1=assets/wallpapers/b.jpg",
+                           "bundled-4=assets/wallpapers/e.png"};
         QTest::newRow("malformed") << QByteArray("{") << QStringList{};
     }
 
@@ -148,13 +152,20 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no extension") << "/w/sky" << "id.jpg";
-        QTest::newRow("png") << "/w/sky.png" << "id.png";
-        QTest::newRow("absolute with query") << "https://cdn.example/a/sky.webp?size=2x#top" << "id.webp";
-        QTest::newRow("last extension") << "/w/sky.tar.gz" << "id.gz";
-        QTest::newRow("trailing slash") << "/w/sky.png/" << "id.png";
-        QTest::newRow("hidden name") << "/w/.sky" << "id.jpg";
-        QTest::newRow("encoded backslash") << "/w/sky.a%5Cb" << "id.jpg";
+        QTest::newRow("no extension") << "/w/sky"
+                                      << "id.jpg";
+        QTest::newRow("png") << "/w/sky.png"
+                             << "id.png";
+        QTest::newRow("absolute with query") << "https://cdn.example/a/sky.webp?size=2x#top"
+                                             << "id.webp";
+        QTest::newRow("last extension") << "/w/sky.tar.gz"
+                                        << "id.gz";
+        QTest::newRow("trailing slash") << "/w/sky.png/"
+                                        << "id.png";
+        QTest::newRow("hidden name") << "/w/.sky"
+                                     << "id.jpg";
+        QTest::newRow("encoded backslash") << "/w/sky.a%5Cb"
+                                           << "id.jpg";
     }
 
     void fileName()
@@ -312,7 +323,8 @@ private slots:
         test::awaitTask(service.ensureSynced());
         QCOMPARE(ids(service.all()), (QStringList{"dawn", "tide", "aurora", "dunes", "dusk"}));
         QTRY_VERIFY_WITH_TIMEOUT(endless.ended(), 20000);
-        QVERIFY2(endless.sentBytes() < test::EndlessBody::kEarlyStopBytes, qPrintable(QString::number(endless.sentBytes())));
+        QVERIFY2(endless.sentBytes() < test::EndlessBody::kEarlyStopBytes,
+                 qPrintable(QString::number(endless.sentBytes())));
     }
 
     // Three wallpapers: the choice moves on at every full and half hour of UTC and comes back
@@ -353,11 +365,16 @@ private slots:
     {
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("auto with spaces") << " auto " << "sea";
-        QTest::newRow("empty") << "" << "sea";
-        QTest::newRow("chosen") << "moon" << "moon";
-        QTest::newRow("chosen with spaces") << " moon\n" << "moon";
-        QTest::newRow("no longer in the catalogue") << "comet" << "sea";
+        QTest::newRow("auto with spaces") << " auto "
+                                          << "sea";
+        QTest::newRow("empty") << ""
+                               << "sea";
+        QTest::newRow("chosen") << "moon"
+                                << "moon";
+        QTest::newRow("chosen with spaces") << " moon\n"
+                                            << "moon";
+        QTest::newRow("no longer in the catalogue") << "comet"
+                                                    << "sea";
     }
 
     void current()

@@ -30,10 +30,14 @@ private slots:
     {
         QTest::addColumn<QString>("association"); // key below Capabilities
         QTest::addColumn<QString>("name");
-        QTest::newRow("http") << "URLAssociations" << "http";
-        QTest::newRow("https") << "URLAssociations" << "https";
-        QTest::newRow(".html") << "FileAssociations" << ".html";
-        QTest::newRow(".htm") << "FileAssociations" << ".htm";
+        QTest::newRow("http") << "URLAssociations"
+                              << "http";
+        QTest::newRow("https") << "URLAssociations"
+                               << "https";
+        QTest::newRow(".html") << "FileAssociations"
+                               << ".html";
+        QTest::newRow(".htm") << "FileAssociations"
+                              << ".htm";
     }
 
     // RegisteredApplications names the Capabilities key, which maps the scheme or extension to a
@@ -65,7 +69,8 @@ private slots:
     {
         const QList<RegistryValue> values = windows_browser_registration::entries(kExecutable);
         const QString client = "Clients\\StartMenuInternet\\Brindle";
-        QCOMPARE(valueOf(values, client + "\\shell\\open\\command"), QString("\"C:\\Program Files\\Brindle\\brindle.exe\""));
+        QCOMPARE(valueOf(values, client + "\\shell\\open\\command"),
+                 QString("\"C:\\Program Files\\Brindle\\brindle.exe\""));
         QCOMPARE(valueOf(values, client + "\\DefaultIcon"), QString("\"C:\\Program Files\\Brindle\\brindle.exe\",0"));
         QCOMPARE(valueOf(values, client + "\\Capabilities\\StartMenu", "StartMenuInternet"), QString("Brindle"));
     }

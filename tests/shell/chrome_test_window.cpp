@@ -1,8 +1,8 @@
 #include "chrome_test_window.h"
 
 #include <QGuiApplication>
-#include <QWheelEvent>
 #include <QQmlComponent>
+#include <QWheelEvent>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
@@ -69,10 +69,7 @@ QQuickItem* ChromeTestWindow::find(const QString& objectName) const
     return found.isEmpty() ? nullptr : found.first();
 }
 
-void ChromeTestWindow::settle() const
-{
-    QQuickTest::qWaitForPolish(m_view.get());
-}
+void ChromeTestWindow::settle() const { QQuickTest::qWaitForPolish(m_view.get()); }
 
 QPoint ChromeTestWindow::centreOf(QQuickItem* item) const
 {
@@ -80,10 +77,7 @@ QPoint ChromeTestWindow::centreOf(QQuickItem* item) const
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
-void ChromeTestWindow::hover(QQuickItem* item) const
-{
-    QTest::mouseMove(m_view.get(), centreOf(item));
-}
+void ChromeTestWindow::hover(QQuickItem* item) const { QTest::mouseMove(m_view.get(), centreOf(item)); }
 
 void ChromeTestWindow::click(QQuickItem* item) const
 {
@@ -119,9 +113,6 @@ void ChromeTestWindow::leave() const
     QTest::mouseMove(m_view.get(), QPoint(m_view->width() - 1, m_view->height() - 1));
 }
 
-QImage ChromeTestWindow::grab() const
-{
-    return m_view->grabWindow();
-}
+QImage ChromeTestWindow::grab() const { return m_view->grabWindow(); }
 
 } // namespace brindle::test

@@ -29,19 +29,20 @@ private slots:
         QTest::newRow("up from the first to the typed text")
             << int(Qt::Key_Up) << none << 3 << 0 << Outcome{Outcome::Move, -1};
         QTest::newRow("down without suggestions") << int(Qt::Key_Down) << none << 0 << -1 << Outcome{};
-        QTest::newRow("ctrl+down is the field's") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                                  << 3 << -1 << Outcome{};
+        QTest::newRow("ctrl+down is the field's")
+            << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << 3 << -1 << Outcome{};
         // A highlight left over from a longer list counts as none.
         QTest::newRow("stale highlight") << int(Qt::Key_Down) << none << 2 << 5 << Outcome{Outcome::Move, 0};
         QTest::newRow("enter opens the highlighted")
             << int(Qt::Key_Return) << none << 3 << 1 << Outcome{Outcome::OpenHighlighted, 1};
         QTest::newRow("keypad enter too") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 3 << 2
                                           << Outcome{Outcome::OpenHighlighted, 2};
-        QTest::newRow("enter without a highlight is the field's") << int(Qt::Key_Return) << none << 3 << -1 << Outcome{};
-        QTest::newRow("alt+enter on the typed text")
-            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << 0 << -1 << Outcome{Outcome::OpenInNewTab, -1};
-        QTest::newRow("alt+enter on a highlight")
-            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << 3 << 1 << Outcome{Outcome::OpenInNewTab, 1};
+        QTest::newRow("enter without a highlight is the field's")
+            << int(Qt::Key_Return) << none << 3 << -1 << Outcome{};
+        QTest::newRow("alt+enter on the typed text") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier)
+                                                     << 0 << -1 << Outcome{Outcome::OpenInNewTab, -1};
+        QTest::newRow("alt+enter on a highlight") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << 3
+                                                  << 1 << Outcome{Outcome::OpenInNewTab, 1};
         QTest::newRow("esc closes the suggestions")
             << int(Qt::Key_Escape) << none << 3 << 1 << Outcome{Outcome::CloseSuggestions, -1};
         QTest::newRow("esc again restores the address")

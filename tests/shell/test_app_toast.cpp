@@ -27,10 +27,7 @@ Window {
 }
 )";
 
-QQuickItem* cardItem(QObject* card)
-{
-    return card ? card->property("contentItem").value<QQuickItem*>() : nullptr;
-}
+QQuickItem* cardItem(QObject* card) { return card ? card->property("contentItem").value<QQuickItem*>() : nullptr; }
 
 } // namespace
 

@@ -66,10 +66,12 @@ private slots:
     void initTestCase()
     {
         const QByteArray digest = QCryptographicHash::hash(m_archive, QCryptographicHash::Sha256).toHex();
-        const std::string manifest = "{\"" + std::string(config::kUpdatePlatformKey) +
-                                     "\": {\"version\": \"2.1.0\", \"label\": \"Brindle 2.1\", \"file\": \"brindle-2.1.zip\", "
-                                     "\"sizeBytes\": " + std::to_string(m_archive.size()) + ", \"sha256\": \"" +
-                                     digest.toStdString() + "\", \"changelog\": [\"[feature] Tabs\", \"fix crash\"]}}";
+        const std::string manifest =
+            "{\"" + std::string(config::kUpdatePlatformKey) +
+            "\": {\"version\": \"2.1.0\", \"label\": \"Brindle 2.1\", \"file\": \"brindle-2.1.zip\", "
+            "\"sizeBytes\": " +
+            std::to_string(m_archive.size()) + ", \"sha256\": \"" + digest.toStdString() +
+            "\", \"changelog\": [\"[feature] Tabs\", \"fix crash\"]}}";
         m_server = std::make_unique<test::LocalHttpServer>([this, manifest](httplib::Server& routes) {
             routes.Get("/downloads/version.json", [manifest](const httplib::Request&, httplib::Response& response) {
                 response.set_content(manifest, "application/json");

@@ -29,8 +29,9 @@ QByteArray archiveBytes() { return QByteArray(600000, 'z'); }
 QByteArray manifestFor(const char* file, const QByteArray& archive)
 {
     const QByteArray digest = QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex();
-    return "{\"" + QByteArray(config::kUpdatePlatformKey) + "\": {\"version\": \"2.1.0\", \"label\": \"Brindle 2.1\", \"file\": \"" +
-           file + "\", \"sizeBytes\": " + QByteArray::number(archive.size()) + ", \"sha256\": \"" + digest +
+    return "{\"" + QByteArray(config::kUpdatePlatformKey) +
+           "\": {\"version\": \"2.1.0\", \"label\": \"Brindle 2.1\", \"file\": \"" + file +
+           "\", \"sizeBytes\": " + QByteArray::number(archive.size()) + ", \"sha256\": \"" + digest +
            "\", \"changelog\": [\"[feature] Tabs\"]}}";
 }
 
@@ -71,9 +72,10 @@ private slots:
             const std::string found = manifestFor("brindle-2.1.zip", m_archive).toStdString();
             const std::string missing = manifestFor("brindle-gone.zip", m_archive).toStdString();
             for (const std::string& prefix : {std::string(), std::string("/held")}) {
-                routes.Get(prefix + "/downloads/version.json", [found](const httplib::Request&, httplib::Response& response) {
-                    response.set_content(found, "application/json");
-                });
+                routes.Get(prefix + "/downloads/version.json",
+                           [found](const httplib::Request&, httplib::Response& response) {
+                               response.set_content(found, "application/json");
+                           });
             }
             routes.Get("/gone/downloads/version.json", [missing](const httplib::Request&, httplib::Response& response) {
                 response.set_content(missing, "application/json");
@@ -82,17 +84,18 @@ private slots:
                 response.set_content(m_archive.constData(), m_archive.size(), "application/zip");
             });
             // A first block, then nothing until the test ends.
-            routes.Get("/held/downloads/brindle-2.1.zip", [this](const httplib::Request& request, httplib::Response& response) {
-                const_cast<httplib::Request&>(request).ranges.clear();
-                response.set_content_provider(size_t(m_archive.size()), "application/zip",
-                                              [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                                  if (offset > 0) {
-                                                      m_release.wait();
-                                                      return false;
-                                                  }
-                                                  return sink.write(m_archive.constData(), 100000);
-                                              });
-            });
+            routes.Get("/held/downloads/brindle-2.1.zip",
+                       [this](const httplib::Request& request, httplib::Response& response) {
+                           const_cast<httplib::Request&>(request).ranges.clear();
+                           response.set_content_provider(size_t(m_archive.size()), "application/zip",
+                                                         [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                                             if (offset > 0) {
+                                                                 m_release.wait();
+                                                                 return false;
+                                                             }
+                                                             return sink.write(m_archive.constData(), 100000);
+                                                         });
+                       });
         });
     }
 
@@ -104,11 +107,16 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("type name in front") << "HttpException: Download failed (404)" << "Download failed (404)";
-        QTest::newRow("no type name") << "Download failed (404)" << "Download failed (404)";
-        QTest::newRow("only the first prefix") << "FormatError:  bad: worse" << "bad: worse";
-        QTest::newRow("nothing after the prefix") << "Exception:   " << "The update could not be completed.";
-        QTest::newRow("empty") << "" << "The update could not be completed.";
+        QTest::newRow("type name in front") << "HttpException: Download failed (404)"
+                                            << "Download failed (404)";
+        QTest::newRow("no type name") << "Download failed (404)"
+                                      << "Download failed (404)";
+        QTest::newRow("only the first prefix") << "FormatError:  bad: worse"
+                                               << "bad: worse";
+        QTest::newRow("nothing after the prefix") << "Exception:   "
+                                                  << "The update could not be completed.";
+        QTest::newRow("empty") << ""
+                               << "The update could not be completed.";
         QTest::newRow("Unicode space after the prefix")
             << QString::fromUtf16(u"HttpException:\u3000\u00A0Download failed (404)") << "Download failed (404)";
         QTest::newRow("only Unicode spaces after the prefix")

@@ -1,5 +1,5 @@
-#include "shell/chrome_logic.h"
 #include "core/theme/desktop_colors.h"
+#include "shell/chrome_logic.h"
 
 #include <QtTest>
 
@@ -46,12 +46,26 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("home") << true << false << "Start" << "about:home" << "Home" << "home";
-        QTest::newRow("titled page") << false << false << "Docs" << "https://a.example/" << "Docs" << "public";
-        QTest::newRow("untitled page shows its address")
-            << false << false << "" << "https://a.example/x" << "https://a.example/x" << "public";
-        QTest::newRow("asleep wins over home") << true << true << "" << "about:home" << "Home" << "bedtime";
-        QTest::newRow("asleep page") << false << true << "News" << "https://n.example/" << "News" << "bedtime";
+        QTest::newRow("home") << true << false << "Start"
+                              << "about:home"
+                              << "Home"
+                              << "home";
+        QTest::newRow("titled page") << false << false << "Docs"
+                                     << "https://a.example/"
+                                     << "Docs"
+                                     << "public";
+        QTest::newRow("untitled page shows its address") << false << false << ""
+                                                         << "https://a.example/x"
+                                                         << "https://a.example/x"
+                                                         << "public";
+        QTest::newRow("asleep wins over home") << true << true << ""
+                                               << "about:home"
+                                               << "Home"
+                                               << "bedtime";
+        QTest::newRow("asleep page") << false << true << "News"
+                                     << "https://n.example/"
+                                     << "News"
+                                     << "bedtime";
     }
 
     void tabPillShowsHomeTitleOrAddress()
@@ -217,7 +231,8 @@ private slots:
         QTest::newRow("https in capitals") << "Https://a.example/" << false << false << false << GemKind::Secure;
         QTest::newRow("http") << "http://a.example/" << false << false << false << GemKind::Insecure;
         QTest::newRow("no scheme") << "a.example" << false << false << false << GemKind::Insecure;
-        QTest::newRow("certificate error gone past") << "https://a.example/" << false << false << true << GemKind::NotSecure;
+        QTest::newRow("certificate error gone past")
+            << "https://a.example/" << false << false << true << GemKind::NotSecure;
         QTest::newRow("gone past, home panel") << "https://a.example/" << false << true << true << GemKind::Home;
     }
 
@@ -248,20 +263,35 @@ private slots:
         QTest::addColumn<bool>("compact");
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("www host, path and query, no title")
-            << "https://www.example.com/a?b=1" << "" << false << "example.com" << "/a?b=1";
-        QTest::newRow("title is trimmed") << "https://example.com/a" << "  Docs  " << false << "example.com" << "Docs";
-        QTest::newRow("blank title falls back to the path")
-            << "https://example.com/a" << " \t " << false << "example.com" << "/a";
-        QTest::newRow("title equal to the address") << "https://example.com/a" << "https://example.com/a" << false
-                                                    << "example.com" << "/a";
-        QTest::newRow("root path gives none") << "https://example.com/" << "" << false << "example.com" << "";
-        QTest::newRow("no path gives none") << "https://example.com" << "" << false << "example.com" << "";
-        QTest::newRow("compact has no subtitle") << "https://www.example.com/a?b=1" << "Docs" << true << "example.com"
+        QTest::newRow("www host, path and query, no title") << "https://www.example.com/a?b=1"
+                                                            << "" << false << "example.com"
+                                                            << "/a?b=1";
+        QTest::newRow("title is trimmed") << "https://example.com/a"
+                                          << "  Docs  " << false << "example.com"
+                                          << "Docs";
+        QTest::newRow("blank title falls back to the path") << "https://example.com/a"
+                                                            << " \t " << false << "example.com"
+                                                            << "/a";
+        QTest::newRow("title equal to the address") << "https://example.com/a"
+                                                    << "https://example.com/a" << false << "example.com"
+                                                    << "/a";
+        QTest::newRow("root path gives none") << "https://example.com/"
+                                              << "" << false << "example.com"
+                                              << "";
+        QTest::newRow("no path gives none") << "https://example.com"
+                                            << "" << false << "example.com"
+                                            << "";
+        QTest::newRow("compact has no subtitle") << "https://www.example.com/a?b=1"
+                                                 << "Docs" << true << "example.com"
                                                  << "";
-        QTest::newRow("host case is folded") << "https://WWW.Example.COM/" << "" << false << "example.com" << "";
-        QTest::newRow("only a leading www. goes") << "http://wwwx.example/" << "" << false << "wwwx.example" << "";
-        QTest::newRow("no host: the whole text") << "example.com/a" << "" << false << "example.com/a"
+        QTest::newRow("host case is folded") << "https://WWW.Example.COM/"
+                                             << "" << false << "example.com"
+                                             << "";
+        QTest::newRow("only a leading www. goes") << "http://wwwx.example/"
+                                                  << "" << false << "wwwx.example"
+                                                  << "";
+        QTest::newRow("no host: the whole text") << "example.com/a"
+                                                 << "" << false << "example.com/a"
                                                  << "example.com/a";
     }
 
@@ -280,9 +310,12 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("line");
-        QTest::newRow("host kept whole") << "https://www.a.example/x?y=1" << "www.a.example";
-        QTest::newRow("no host") << "about:blank" << "about:blank";
-        QTest::newRow("does not parse") << "http://exa mple.com/" << "http://exa mple.com/";
+        QTest::newRow("host kept whole") << "https://www.a.example/x?y=1"
+                                         << "www.a.example";
+        QTest::newRow("no host") << "about:blank"
+                                 << "about:blank";
+        QTest::newRow("does not parse") << "http://exa mple.com/"
+                                        << "http://exa mple.com/";
     }
 
     void historyRowSecondLine()

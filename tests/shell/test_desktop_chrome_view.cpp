@@ -76,7 +76,8 @@ private slots:
     // first hover and kept.
     void pressedButtonsTipWaitsForThePointerToLeave()
     {
-        QVERIFY(m_window.show("import QtQuick\nimport Brindle\nDesktopChrome { menuTooltip: 'Menu' }", QSize(1000, 84)));
+        QVERIFY(
+            m_window.show("import QtQuick\nimport Brindle\nDesktopChrome { menuTooltip: 'Menu' }", QSize(1000, 84)));
         QQuickItem* button = m_window.find("menuButton");
         QVERIFY(button);
         const auto findTip = [button]() -> QObject* {
@@ -151,9 +152,11 @@ private slots:
         };
         for (const int selected : {active, selectedLater}) {
             chrome->setProperty("activeTabId", selected);
-            QTRY_VERIFY(activePill() && activePill()->property("tabId").toLongLong() == selected && inView(activePill()));
+            QTRY_VERIFY(activePill() && activePill()->property("tabId").toLongLong() == selected &&
+                        inView(activePill()));
             const QRectF button = plus->mapRectToItem(chrome, QRectF(0, 0, plus->width(), plus->height()));
-            QVERIFY2(button.right() <= chrome->width() && button.left() >= list->mapToItem(chrome, QPointF(list->width(), 0)).x() - 0.5,
+            QVERIFY2(button.right() <= chrome->width() &&
+                         button.left() >= list->mapToItem(chrome, QPointF(list->width(), 0)).x() - 0.5,
                      qPrintable(QString::number(button.left())));
         }
     }
@@ -182,8 +185,8 @@ private slots:
     void pillTitleAndMarquee()
     {
         const QString longTitle = QStringLiteral("An exceedingly long page title that cannot possibly fit in one pill");
-        QVERIFY(showChrome({tabRecord(1, "https://untitled.example/"), tabRecord(2, "https://long.example/", longTitle)},
-                           1));
+        QVERIFY(showChrome(
+            {tabRecord(1, "https://untitled.example/"), tabRecord(2, "https://long.example/", longTitle)}, 1));
         const QList<QQuickItem*> pills = m_window.findAll("tabPill");
         QCOMPARE(pills.size(), 2);
         auto marqueeOf = [](QQuickItem* pill) {
@@ -284,9 +287,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("HTTP in capitals") << "HTTP://PLAIN.EXAMPLE/" << "lock_open";
-        QTest::newRow("https") << "https://secure.example/" << "lock";
-        QTest::newRow("no scheme") << "plain.example" << "public";
+        QTest::newRow("HTTP in capitals") << "HTTP://PLAIN.EXAMPLE/"
+                                          << "lock_open";
+        QTest::newRow("https") << "https://secure.example/"
+                               << "lock";
+        QTest::newRow("no scheme") << "plain.example"
+                                   << "public";
     }
 
     void omniboxIconFollowsTheAddress()

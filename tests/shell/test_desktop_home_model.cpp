@@ -1,7 +1,7 @@
 #include "core/clock.h"
-#include "shell/desktop_home_model.h"
 #include "providers/favorites_controller.h"
 #include "providers/history_controller.h"
+#include "shell/desktop_home_model.h"
 #include "support/temp_profile.h"
 
 #include <QScopeGuard>
@@ -54,9 +54,8 @@ private slots:
         const QString a = QStringLiteral("https://a.example/");
         const QString b = QStringLiteral("https://b.example/");
         QTest::newRow("the same address three times") << QStringList{a, a, a} << QStringList{a};
-        QTest::newRow("a hundred entries give five")
-            << repeated(QStringLiteral("https://site%1.example/"), 100)
-            << repeated(QStringLiteral("https://site%1.example/"), 5);
+        QTest::newRow("a hundred entries give five") << repeated(QStringLiteral("https://site%1.example/"), 100)
+                                                     << repeated(QStringLiteral("https://site%1.example/"), 5);
         QTest::newRow("empty addresses are skipped") << QStringList{"", a, "", b} << QStringList{a, b};
         QTest::newRow("first occurrence keeps its place") << QStringList{a, b, a} << QStringList{a, b};
         QTest::newRow("duplicates do not count towards five")
@@ -87,7 +86,8 @@ private slots:
     {
         QVariantList favorites;
         for (int i = 1; i <= 14; ++i) {
-            favorites.append(QVariant::fromValue(FavoriteItem{i, QStringLiteral("Fav %1").arg(i), QStringLiteral("https://f%1/").arg(i)}));
+            favorites.append(QVariant::fromValue(
+                FavoriteItem{i, QStringLiteral("Fav %1").arg(i), QStringLiteral("https://f%1/").arg(i)}));
         }
         DesktopHomeModel model;
         model.setFavorites(favorites);
@@ -102,14 +102,34 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("monogram");
-        QTest::newRow("title") << "github" << "https://github.com/" << "github" << "G";
-        QTest::newRow("empty title: the address") << "" << "https://example.com/" << "https://example.com/" << "H";
-        QTest::newRow("leading spaces are trimmed") << "  zed" << "https://z/" << "  zed" << "Z";
-        QTest::newRow("blank label") << "   " << "https://blank/" << "   " << "\u00B7";
-        QTest::newRow("nothing at all") << "" << "" << "" << "\u00B7";
-        QTest::newRow("non-ASCII letter") << "\u00E9cole" << "https://e/" << "\u00E9cole" << "\u00C9";
-        QTest::newRow("a character beyond the BMP stays whole")
-            << "\U0001F426 birds" << "https://b/" << "\U0001F426 birds" << "\U0001F426";
+        QTest::newRow("title") << "github"
+                               << "https://github.com/"
+                               << "github"
+                               << "G";
+        QTest::newRow("empty title: the address") << ""
+                                                  << "https://example.com/"
+                                                  << "https://example.com/"
+                                                  << "H";
+        QTest::newRow("leading spaces are trimmed") << "  zed"
+                                                    << "https://z/"
+                                                    << "  zed"
+                                                    << "Z";
+        QTest::newRow("blank label") << "   "
+                                     << "https://blank/"
+                                     << "   "
+                                     << "\u00B7";
+        QTest::newRow("nothing at all") << ""
+                                        << ""
+                                        << ""
+                                        << "\u00B7";
+        QTest::newRow("non-ASCII letter") << "\u00E9cole"
+                                          << "https://e/"
+                                          << "\u00E9cole"
+                                          << "\u00C9";
+        QTest::newRow("a character beyond the BMP stays whole") << "\U0001F426 birds"
+                                                                << "https://b/"
+                                                                << "\U0001F426 birds"
+                                                                << "\U0001F426";
     }
 
     void tileLabelAndMonogram()

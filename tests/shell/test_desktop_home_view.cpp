@@ -1,7 +1,7 @@
 #include "chrome_test_window.h"
-#include "shell/desktop_menu_entry.h"
 #include "providers/favorites_controller.h"
 #include "providers/history_controller.h"
+#include "shell/desktop_menu_entry.h"
 
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>
@@ -18,7 +18,8 @@ QVariantList favorites(int count)
 {
     QVariantList list;
     for (int i = 1; i <= count; ++i) {
-        list << QVariant::fromValue(FavoriteItem{i, QStringLiteral("Fav %1").arg(i), QStringLiteral("https://f%1.example/").arg(i)});
+        list << QVariant::fromValue(
+            FavoriteItem{i, QStringLiteral("Fav %1").arg(i), QStringLiteral("https://f%1.example/").arg(i)});
     }
     return list;
 }
@@ -44,7 +45,8 @@ QStringList sites(int count)
 }
 
 const QByteArray kHome = "import QtQuick\nimport Brindle\n"
-                         "DesktopHomePanel { appName: 'Vesk'; searchHint: 'Search'; recentLabel: 'Recent'; addLabel: 'Add'; removeLabel: 'Remove' }";
+                         "DesktopHomePanel { appName: 'Vesk'; searchHint: 'Search'; recentLabel: 'Recent'; addLabel: "
+                         "'Add'; removeLabel: 'Remove' }";
 
 DesktopMenuEntry entry(const QString& icon, const QString& label, bool enabled, const QString& action)
 {
@@ -189,8 +191,8 @@ private slots:
 
     void menuCardListsGroupsAndIgnoresDisabledRows()
     {
-        QQuickItem* card = m_window.show("import QtQuick\nimport Brindle\nItem { DesktopMenuCard { objectName: 'card' } }",
-                                         QSize(320, 400));
+        QQuickItem* card = m_window.show(
+            "import QtQuick\nimport Brindle\nItem { DesktopMenuCard { objectName: 'card' } }", QSize(320, 400));
         QVERIFY(card);
         card = m_window.find("card");
         card->setProperty("groups", QVariantList{

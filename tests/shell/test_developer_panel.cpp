@@ -45,10 +45,7 @@ class TestDeveloperPanel : public QObject {
 private:
     DevPanelSessionsController m_sessions;
 
-    static void waitUntilIdle(DeveloperPanel& panel)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!panel.busy(), 20000);
-    }
+    static void waitUntilIdle(DeveloperPanel& panel) { QTRY_VERIFY_WITH_TIMEOUT(!panel.busy(), 20000); }
 
 private slots:
     void listingGutter_data()
@@ -89,7 +86,8 @@ private slots:
         for (int i = 0; i < 20000; ++i) {
             body += QStringLiteral("<div class=row><p>line %1 &amp; more</p></div>").arg(i);
         }
-        QVERIFY(page.web.setHtml(QStringLiteral("<html><head><title>long</title></head><body>%1</body></html>").arg(body)));
+        QVERIFY(
+            page.web.setHtml(QStringLiteral("<html><head><title>long</title></head><body>%1</body></html>").arg(body)));
         DeveloperPanel panel;
         panel.setHost(page.host.get());
         SourceListing* listing = panel.source();
@@ -140,10 +138,12 @@ private slots:
         QCOMPARE(panel.console()->rowCount(), 1);
         const QModelIndex entry = panel.console()->index(0, 0);
         const auto roles = panel.console()->roleNames();
-        QCOMPARE(panel.console()->data(entry, roles.key("message")).toString(), QStringLiteral("from one password=[redacted]"));
+        QCOMPARE(panel.console()->data(entry, roles.key("message")).toString(),
+                 QStringLiteral("from one password=[redacted]"));
         QCOMPARE(panel.console()->data(entry, roles.key("level")).toString(), QStringLiteral("LOG"));
         QCOMPARE(other.console()->rowCount(), 1);
-        QCOMPARE(other.console()->data(other.console()->index(0, 0), roles.key("level")).toString(), QStringLiteral("ERROR"));
+        QCOMPARE(other.console()->data(other.console()->index(0, 0), roles.key("level")).toString(),
+                 QStringLiteral("ERROR"));
 
         // Clearing one tab's capture keeps that panel's loaded texts and the other tab's console.
         panel.loadElements();

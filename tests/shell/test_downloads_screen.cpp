@@ -1,7 +1,7 @@
 // The downloads screen over a real download service fed by a loopback server: the empty view,
 // a card per download, cancel on the running one, and clearing the finished ones.
-#include "panel_test_window.h"
 #include "http_transfer/http_download.h"
+#include "panel_test_window.h"
 #include "providers/download_history_service.h"
 #include "support/held_body.h"
 #include "support/local_http_server.h"

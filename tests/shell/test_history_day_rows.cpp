@@ -14,10 +14,7 @@ namespace {
 
 const QString kMinute = QStringLiteral("yyyy-MM-dd HH:mm");
 
-qint64 localMs(const QString& text)
-{
-    return QDateTime::fromString(text, kMinute).toMSecsSinceEpoch();
-}
+qint64 localMs(const QString& text) { return QDateTime::fromString(text, kMinute).toMSecsSinceEpoch(); }
 
 // "2026-12-14 09:05|https://example.org/|Title", newest first, as the controller lists them.
 QList<HistoryItem> historyOf(const QStringList& visits)
@@ -69,30 +66,32 @@ private slots:
         QTest::addColumn<QStringList>("rows");
 
         QTest::newRow("entries of one day share one header")
-            << "2026-12-14 18:00" << "en"
-            << QStringList{"2026-12-14 12:30|https://a.example/x|A", "2026-12-14 09:05|https://b.example/|B"}
+            << "2026-12-14 18:00"
+            << "en" << QStringList{"2026-12-14 12:30|https://a.example/x|A", "2026-12-14 09:05|https://b.example/|B"}
             << QStringList{"# Today", "A | a.example  ·  12:30", "B | b.example  ·  09:05"};
         QTest::newRow("today and yesterday")
-            << "2026-12-14 18:00" << "en"
-            << QStringList{"2026-12-14 08:00|https://a.example/|A", "2026-12-13 23:00|https://b.example/|B"}
+            << "2026-12-14 18:00"
+            << "en" << QStringList{"2026-12-14 08:00|https://a.example/|A", "2026-12-13 23:00|https://b.example/|B"}
             << QStringList{"# Today", "A | a.example  ·  08:00", "# December 13, 2026", "B | b.example  ·  23:00"};
         QTest::newRow("the long date in the language's own form")
-            << "2026-12-14 18:00" << "de"
-            << QStringList{"2026-12-14 08:00|https://a.example/|A", "2026-12-13 23:00|https://b.example/|B"}
+            << "2026-12-14 18:00"
+            << "de" << QStringList{"2026-12-14 08:00|https://a.example/|A", "2026-12-13 23:00|https://b.example/|B"}
             << QStringList{"# Today", "A | a.example  ·  08:00", "# 13. Dezember 2026", "B | b.example  ·  23:00"};
         QTest::newRow("two minutes apart across midnight")
-            << "2026-12-15 00:20" << "en"
-            << QStringList{"2026-12-15 00:01|https://a.example/|A", "2026-12-14 23:59|https://a.example/old|B"}
+            << "2026-12-15 00:20"
+            << "en" << QStringList{"2026-12-15 00:01|https://a.example/|A", "2026-12-14 23:59|https://a.example/old|B"}
             << QStringList{"# Today", "A | a.example  ·  00:01", "# December 14, 2026", "B | a.example  ·  23:59"};
         QTest::newRow("across the end of the year")
-            << "2027-01-01 00:05" << "en"
-            << QStringList{"2027-01-01 00:00|https://a.example/|A", "2026-12-31 23:59|https://b.example/|B"}
+            << "2027-01-01 00:05"
+            << "en" << QStringList{"2027-01-01 00:00|https://a.example/|A", "2026-12-31 23:59|https://b.example/|B"}
             << QStringList{"# Today", "A | a.example  ·  00:00", "# December 31, 2026", "B | b.example  ·  23:59"};
         QTest::newRow("the same date of another year is another day")
-            << "2027-03-01 12:00" << "en"
-            << QStringList{"2027-01-01 10:00|https://a.example/|A", "2026-01-01 10:00|https://b.example/|B"}
-            << QStringList{"# January 1, 2027", "A | a.example  ·  10:00", "# January 1, 2026", "B | b.example  ·  10:00"};
-        QTest::newRow("no history, no rows") << "2026-12-14 18:00" << "en" << QStringList{} << QStringList{};
+            << "2027-03-01 12:00"
+            << "en" << QStringList{"2027-01-01 10:00|https://a.example/|A", "2026-01-01 10:00|https://b.example/|B"}
+            << QStringList{"# January 1, 2027", "A | a.example  ·  10:00", "# January 1, 2026",
+                           "B | b.example  ·  10:00"};
+        QTest::newRow("no history, no rows") << "2026-12-14 18:00"
+                                             << "en" << QStringList{} << QStringList{};
     }
 
     void headersMarkEveryNewDay()
@@ -116,17 +115,34 @@ private slots:
         QTest::addColumn<QString>("visited");
         QTest::addColumn<QString>("entry");
 
-        QTest::newRow("host only, port and path dropped")
-            << "https://sub.example.org:8080/path?q=1" << "Sub" << "07:45" << "Sub | sub.example.org  ·  07:45";
-        QTest::newRow("afternoon in 24 hours") << "https://example.org/" << "Noon" << "13:07"
+        QTest::newRow("host only, port and path dropped") << "https://sub.example.org:8080/path?q=1"
+                                                          << "Sub"
+                                                          << "07:45"
+                                                          << "Sub | sub.example.org  ·  07:45";
+        QTest::newRow("afternoon in 24 hours") << "https://example.org/"
+                                               << "Noon"
+                                               << "13:07"
                                                << "Noon | example.org  ·  13:07";
-        QTest::newRow("midnight") << "https://example.org/" << "Late" << "00:00" << "Late | example.org  ·  00:00";
-        QTest::newRow("no host: about page") << "about:blank" << "Blank" << "07:45" << "Blank | about:blank  ·  07:45";
-        QTest::newRow("no host: local file")
-            << "file:///tmp/page.html" << "File" << "07:45" << "File | file:///tmp/page.html  ·  07:45";
-        QTest::newRow("does not parse") << "http://[::1" << "Broken" << "07:45" << "Broken | http://[::1  ·  07:45";
-        QTest::newRow("blank title shows the address")
-            << "https://example.org/a" << "   " << "07:45" << "https://example.org/a | example.org  ·  07:45";
+        QTest::newRow("midnight") << "https://example.org/"
+                                  << "Late"
+                                  << "00:00"
+                                  << "Late | example.org  ·  00:00";
+        QTest::newRow("no host: about page") << "about:blank"
+                                             << "Blank"
+                                             << "07:45"
+                                             << "Blank | about:blank  ·  07:45";
+        QTest::newRow("no host: local file") << "file:///tmp/page.html"
+                                             << "File"
+                                             << "07:45"
+                                             << "File | file:///tmp/page.html  ·  07:45";
+        QTest::newRow("does not parse") << "http://[::1"
+                                        << "Broken"
+                                        << "07:45"
+                                        << "Broken | http://[::1  ·  07:45";
+        QTest::newRow("blank title shows the address") << "https://example.org/a"
+                                                       << "   "
+                                                       << "07:45"
+                                                       << "https://example.org/a | example.org  ·  07:45";
     }
 
     void secondLineIsTheHostOrTheWholeAddress()
@@ -157,13 +173,13 @@ private slots:
         QSignalSpy changed(&dayRows, &HistoryDayRows::rowsChanged);
         model.reset(historyOf({"2026-12-14 10:00|https://b.example/|B", "2026-12-10 09:00|https://a.example/|A"}));
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(shown(dayRows.rows()), (QStringList{"# Today", "B | b.example  ·  10:00", "# December 10, 2026",
-                                                     "A | a.example  ·  09:00"}));
+        QCOMPARE(shown(dayRows.rows()),
+                 (QStringList{"# Today", "B | b.example  ·  10:00", "# December 10, 2026", "A | a.example  ·  09:00"}));
 
         dayRows.setLocale(QStringLiteral("de"));
         dayRows.setTodayText(QStringLiteral("Heute"));
-        QCOMPARE(shown(dayRows.rows()), (QStringList{"# Heute", "B | b.example  ·  10:00", "# 10. Dezember 2026",
-                                                     "A | a.example  ·  09:00"}));
+        QCOMPARE(shown(dayRows.rows()),
+                 (QStringList{"# Heute", "B | b.example  ·  10:00", "# 10. Dezember 2026", "A | a.example  ·  09:00"}));
 
         model.reset({});
         QVERIFY(dayRows.rows().isEmpty());

@@ -135,9 +135,11 @@ private slots:
         BrowsingTables::profile().clearHistory();
         history().reload();
         // Today is the 14th of December; the screen takes "now" from the same clock.
-        visit(QStringLiteral("2026-12-13 21:30"), QStringLiteral("https://news.example.org/story"), QStringLiteral("News"));
+        visit(QStringLiteral("2026-12-13 21:30"), QStringLiteral("https://news.example.org/story"),
+              QStringLiteral("News"));
         visit(QStringLiteral("2026-12-14 09:05"), QStringLiteral("about:blank"), QString());
-        visit(QStringLiteral("2026-12-14 10:40"), QStringLiteral("https://shop.example.com/cart"), QStringLiteral("<b>x</b>"));
+        visit(QStringLiteral("2026-12-14 10:40"), QStringLiteral("https://shop.example.com/cart"),
+              QStringLiteral("<b>x</b>"));
         Clock::set([] { return localMs(QStringLiteral("2026-12-14 18:00")); });
         QVERIFY(m_env.show(kWindow));
     }
@@ -158,7 +160,8 @@ private slots:
         QVERIFY(shown("historyClearButton"));
 
         // Markup in a page title is shown as its characters.
-        QQuickItem* markup = cardTitled(QStringLiteral("<b>x</b>"))->findChild<QQuickItem*>(QStringLiteral("historyCardTitle"));
+        QQuickItem* markup =
+            cardTitled(QStringLiteral("<b>x</b>"))->findChild<QQuickItem*>(QStringLiteral("historyCardTitle"));
         QCOMPARE(markup->property("text").toString(), QStringLiteral("<b>x</b>"));
         QCOMPARE(markup->property("textFormat").toInt(), int(Qt::PlainText));
 
@@ -257,7 +260,8 @@ private slots:
     {
         QFETCH(bool, clearAll);
         QTRY_COMPARE(cardTitles().size(), 3);
-        LocalDb::db().exec("CREATE TRIGGER refuse_delete BEFORE DELETE ON history BEGIN SELECT RAISE(ABORT, 'history is locked'); END");
+        LocalDb::db().exec("CREATE TRIGGER refuse_delete BEFORE DELETE ON history BEGIN SELECT RAISE(ABORT, 'history "
+                           "is locked'); END");
 
         if (clearAll) {
             m_env.click(shown("historyClearButton"));
@@ -276,7 +280,9 @@ private slots:
     void theKeyboardScrollsTheList()
     {
         for (int i = 0; i < 40; ++i) {
-            visit(QStringLiteral("2026-12-12 %1:%2").arg(8 + i / 10, 2, 10, QChar(u'0')).arg(i % 10 * 5, 2, 10, QChar(u'0')),
+            visit(QStringLiteral("2026-12-12 %1:%2")
+                      .arg(8 + i / 10, 2, 10, QChar(u'0'))
+                      .arg(i % 10 * 5, 2, 10, QChar(u'0')),
                   QStringLiteral("https://site%1.example/").arg(i), QStringLiteral("Site %1").arg(i));
         }
         m_env.window()->requestActivate();
@@ -284,7 +290,9 @@ private slots:
         QQuickItem* list = m_env.find<QQuickItem>(QStringLiteral("historyList"));
         QTRY_VERIFY(list->hasActiveFocus());
         QTRY_VERIFY(list->property("contentHeight").toDouble() > 2 * list->height());
-        const auto position = [list] { return list->property("contentY").toDouble() - list->property("originY").toDouble(); };
+        const auto position = [list] {
+            return list->property("contentY").toDouble() - list->property("originY").toDouble();
+        };
         QCOMPARE(position(), 0.0);
 
         // Delegates of rows never shown before are measured as they come, so steps are compared

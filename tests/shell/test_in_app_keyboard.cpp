@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(keyboard->scope().focusedNode.data(), field);
 
         int blurs = 0;
-        keyboard->attachWeb({inAppKeyboardTypeFromWebHint(QStringLiteral("email")), {}, {}, {}, [&blurs] { ++blurs; }, {}});
+        keyboard->attachWeb(
+            {inAppKeyboardTypeFromWebHint(QStringLiteral("email")), {}, {}, {}, [&blurs] { ++blurs; }, {}});
         QVERIFY(keyboard->hasWebSession());
         QVERIFY(!keyboard->scope().focusedNode);
         QVERIFY(!keyboard->scope().textController);

@@ -24,10 +24,12 @@ Window {
     width: 480; height: 240
     property int presses: 0
     Item { objectName: "before"; width: 10; height: 10; activeFocusOnTab: true; focus: true }
-    )" + declaration + R"(
+    )" + declaration +
+           R"(
         objectName: "control"
         y: 40; width: 320
-        )" + pressSignal + R"(: presses++
+        )" +
+           pressSignal + R"(: presses++
     }
 }
 )";
@@ -45,9 +47,8 @@ class TestKitControls : public QObject {
     // The control's focus ring: the one item of that kind in the control's visual tree.
     QQuickItem* ring() const
     {
-        const auto rings = m_env.visualItems([](QQuickItem* item) {
-            return QByteArray(item->metaObject()->className()).startsWith("FocusRing");
-        });
+        const auto rings = m_env.visualItems(
+            [](QQuickItem* item) { return QByteArray(item->metaObject()->className()).startsWith("FocusRing"); });
         return rings.size() == 1 ? rings.first() : nullptr;
     }
 
@@ -62,12 +63,12 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::newRow("icon button") << QByteArray(R"(IconButton { icon: "close"; tooltip: "Close")")
                                      << QByteArray("onClicked") << "Close" << int(Qt::Key_Space);
-        QTest::newRow("text button") << QByteArray(R"(TextButton { text: "Save")")
-                                     << QByteArray("onClicked") << "Save" << int(Qt::Key_Return);
+        QTest::newRow("text button") << QByteArray(R"(TextButton { text: "Save")") << QByteArray("onClicked") << "Save"
+                                     << int(Qt::Key_Return);
         QTest::newRow("list row") << QByteArray(R"(ListRow { icon: "key"; title: "Passwords"; subtitle: "Stored here")")
                                   << QByteArray("onTapped") << "Passwords" << int(Qt::Key_Enter);
-        QTest::newRow("toggle row") << QByteArray(R"(ToggleRow { title: "Ad blocker")")
-                                    << QByteArray("onToggled") << "Ad blocker" << int(Qt::Key_Space);
+        QTest::newRow("toggle row") << QByteArray(R"(ToggleRow { title: "Ad blocker")") << QByteArray("onToggled")
+                                    << "Ad blocker" << int(Qt::Key_Space);
     }
 
     void tabShowsTheRingAndKeysPress()
@@ -124,8 +125,8 @@ private slots:
     void aToggleRowAsksForTheOppositeOfItsValue()
     {
         QFETCH(bool, value);
-        const QByteArray row = "ToggleRow { title: \"Ad blocker\"; value: " + QByteArray(value ? "true" : "false")
-                               + "; property var asked: null";
+        const QByteArray row = "ToggleRow { title: \"Ad blocker\"; value: " + QByteArray(value ? "true" : "false") +
+                               "; property var asked: null";
         QQuickWindow* window = m_env.show(windowWith(row, "onToggled: function (v) { asked = v }; onTapped"));
         QVERIFY(window);
         auto* track = control()->findChild<QQuickItem*>(QStringLiteral("settingSwitch"));

@@ -13,12 +13,14 @@ private slots:
     {
         QTest::addColumn<QStringList>("remote"); // "code name", in index order
         QTest::addColumn<QStringList>("offered");
-        QTest::newRow("none ships") << QStringList{"fr Français", "es Español"} << QStringList{"fr Français", "es Español"};
+        QTest::newRow("none ships") << QStringList{"fr Français", "es Español"}
+                                    << QStringList{"fr Français", "es Español"};
         QTest::newRow("one that ships") << QStringList{"fr Français", "de Deutsch", "es Español"}
                                         << QStringList{"fr Français", "es Español"};
-        QTest::newRow("shipping code in capitals") << QStringList{"DE Deutsch", "fr Français"} << QStringList{"fr Français"};
-        QTest::newRow("twice in the index: the first") << QStringList{"fr Français", "es Español", "FR French"}
-                                                       << QStringList{"fr Français", "es Español"};
+        QTest::newRow("shipping code in capitals")
+            << QStringList{"DE Deutsch", "fr Français"} << QStringList{"fr Français"};
+        QTest::newRow("twice in the index: the first")
+            << QStringList{"fr Français", "es Español", "FR French"} << QStringList{"fr Français", "es Español"};
         QTest::newRow("only shipped ones") << QStringList{"en English", "de Deutsch"} << QStringList{};
         QTest::newRow("empty index") << QStringList{} << QStringList{};
     }

@@ -24,12 +24,10 @@ private slots:
         QTest::newRow("NaN counts as no progress") << "load p=0.4 p=nan v=0 in";
         QTest::newRow("an ended load fills the bar and fades 180 ms later")
             << "load p=0.5 p=1 idle v=1 in +179 in +1 out v=1";
-        QTest::newRow("a load that ends early still fills the bar")
-            << "load p=0.3 idle v=1 +180 out";
+        QTest::newRow("a load that ends early still fills the bar") << "load p=0.3 idle v=1 +180 out";
         QTest::newRow("a new load within 180 ms keeps the bar")
             << "load p=0.9 p=1 idle +100 p=0.02 load +500 in v=0.02";
-        QTest::newRow("a new load after the fade drops the bar back")
-            << "load p=1 idle +180 out load p=0.02 in v=0.02";
+        QTest::newRow("a new load after the fade drops the bar back") << "load p=1 idle +180 out load p=0.02 in v=0.02";
         QTest::newRow("the new load's flag arriving first drops the bar too")
             << "load p=1 idle +400 load v=1 p=0.05 v=0.05 in";
         QTest::newRow("a failed load resets at once") << "load p=0.4 p=0 idle v=0 hidden +500 hidden";

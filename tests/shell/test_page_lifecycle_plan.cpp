@@ -14,9 +14,15 @@ QString letters(const QList<PageUse>& pages, const QHash<qint64, PageLifecycle>&
     QString text;
     for (const PageUse& page : pages) {
         switch (plan.value(page.tabId, PageLifecycle::Active)) {
-        case PageLifecycle::Active: text += u'a'; break;
-        case PageLifecycle::Frozen: text += u'f'; break;
-        case PageLifecycle::Discarded: text += u'd'; break;
+        case PageLifecycle::Active:
+            text += u'a';
+            break;
+        case PageLifecycle::Frozen:
+            text += u'f';
+            break;
+        case PageLifecycle::Discarded:
+            text += u'd';
+            break;
         }
     }
     return text;

@@ -50,7 +50,8 @@ private slots:
         QFETCH(QStringList, visible);
         PageMediaItem film = image(QStringLiteral("film"), 0, 0);
         film.kind = PageMediaKind::video;
-        const QList<PageMediaItem> items{image(QStringLiteral("wide"), 1280, 720), image(QStringLiteral("short"), 1280, 719),
+        const QList<PageMediaItem> items{image(QStringLiteral("wide"), 1280, 720),
+                                         image(QStringLiteral("short"), 1280, 719),
                                          image(QStringLiteral("unknown"), 0, 0), film};
         QStringList shown;
         for (const PageMediaItem& item : visibleMediaItems(items, minimum)) {
@@ -132,7 +133,8 @@ private slots:
         QTest::newRow("spread to twice the span")
             << QStringList{"press 1 100 100", "press 2 200 100", "move 2 300 100"} << QList<int>{2};
         QTest::newRow("spread on to three times")
-            << QStringList{"press 1 100 100", "press 2 200 100", "move 2 300 100", "move 2 400 100"} << QList<int>{2, 1};
+            << QStringList{"press 1 100 100", "press 2 200 100", "move 2 300 100", "move 2 400 100"}
+            << QList<int>{2, 1};
         QTest::newRow("pinched in from one column")
             << QStringList{"press 1 100 100", "press 2 400 100", "move 2 700 100", "move 2 1000 100", "move 2 200 100"}
             << QList<int>{2, 1, 3};

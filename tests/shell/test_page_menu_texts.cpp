@@ -25,8 +25,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("label");
-        QTest::newRow("the search") << "Search for “%1”" << "Search for “two words”";
-        QTest::newRow("any other entry") << "Copy" << "Copy";
+        QTest::newRow("the search") << "Search for “%1”"
+                                    << "Search for “two words”";
+        QTest::newRow("any other entry") << "Copy"
+                                         << "Copy";
     }
 
     void labelNamesTheSelectionWhereItsTextHasAPlace()

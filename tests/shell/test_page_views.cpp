@@ -64,8 +64,9 @@ private slots:
         auto* description = m_env.find<QQuickItem>(QStringLiteral("errorDescription"));
         QCOMPARE(description->property("text").toString(), QString("net::ERR_NAME_NOT_RESOLVED"));
         // What the engine gives for a page that is not there: its error page's template.
-        panel->setProperty("description",
-                           QStringLiteral("No webpage was found for the web address: <strong jscontent=\"failedUrl\"></strong>"));
+        panel->setProperty(
+            "description",
+            QStringLiteral("No webpage was found for the web address: <strong jscontent=\"failedUrl\"></strong>"));
         panel->setProperty("address", QStringLiteral("http://127.0.0.1:8080/missing"));
         QCOMPARE(description->property("text").toString(),
                  QString("No webpage was found for the web address: http://127.0.0.1:8080/missing"));

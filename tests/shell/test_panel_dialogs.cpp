@@ -144,15 +144,23 @@ private slots:
         QTest::addColumn<QStringList>("favorites");
 
         QTest::newRow("a single word is saved as a search, titled by its address")
-            << "" << "kittens" << "saveButton" << true
+            << ""
+            << "kittens"
+            << "saveButton" << true
             << QStringList{"https://search.example/?q=kittens | https://search.example/?q=kittens"};
-        QTest::newRow("a title and a bare host") << " Example " << "example.com" << "saveButton" << true
-                                                 << QStringList{"Example | https://example.com"};
-        QTest::newRow("a blank address saves nothing") << "Title" << "   " << "saveButton" << true << QStringList{};
-        QTest::newRow("cancel saves nothing") << "Title" << "example.com" << "cancelButton" << false
-                                              << QStringList{};
-        QTest::newRow("dismissing saves nothing") << "Title" << "example.com" << "outside" << false
-                                                  << QStringList{};
+        QTest::newRow("a title and a bare host")
+            << " Example "
+            << "example.com"
+            << "saveButton" << true << QStringList{"Example | https://example.com"};
+        QTest::newRow("a blank address saves nothing") << "Title"
+                                                       << "   "
+                                                       << "saveButton" << true << QStringList{};
+        QTest::newRow("cancel saves nothing") << "Title"
+                                              << "example.com"
+                                              << "cancelButton" << false << QStringList{};
+        QTest::newRow("dismissing saves nothing") << "Title"
+                                                  << "example.com"
+                                                  << "outside" << false << QStringList{};
     }
 
     void favoriteDialogSaves()

@@ -25,15 +25,25 @@ private slots:
         QTest::addColumn<QString>("savedUrl");
 
         QTest::newRow("a single word becomes a search, also as the title")
-            << "" << "kittens" << true << "https://search.example/?q=kittens" << "https://search.example/?q=kittens";
-        QTest::newRow("a blank title takes the address")
-            << " \t " << "example.com" << true << "https://example.com" << "https://example.com";
-        QTest::newRow("both trimmed") << "  My site " << "  https://example.com/a  " << true << "My site"
+            << ""
+            << "kittens" << true << "https://search.example/?q=kittens"
+            << "https://search.example/?q=kittens";
+        QTest::newRow("a blank title takes the address") << " \t "
+                                                         << "example.com" << true << "https://example.com"
+                                                         << "https://example.com";
+        QTest::newRow("both trimmed") << "  My site "
+                                      << "  https://example.com/a  " << true << "My site"
                                       << "https://example.com/a";
-        QTest::newRow("words are searched as one query")
-            << "Cats" << "cute cats" << true << "Cats" << "https://search.example/?q=cute%20cats";
-        QTest::newRow("an empty address saves nothing") << "Title" << "" << false << "" << "";
-        QTest::newRow("a blank address saves nothing") << "Title" << " \u00A0\n" << false << "" << "";
+        QTest::newRow("words are searched as one query") << "Cats"
+                                                         << "cute cats" << true << "Cats"
+                                                         << "https://search.example/?q=cute%20cats";
+        QTest::newRow("an empty address saves nothing") << "Title"
+                                                        << "" << false << ""
+                                                        << "";
+        QTest::newRow("a blank address saves nothing") << "Title"
+                                                       << " \u00A0\n"
+                                                       << false << ""
+                                                       << "";
     }
 
     void favoriteFromDialog()
@@ -59,13 +69,16 @@ private slots:
         QTest::addColumn<bool>("isHome");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("a page's title") << "News" << "https://news.example/" << false << "News";
-        QTest::newRow("a blank title shows the address") << "  " << "https://news.example/" << false
-                                                         << "https://news.example/";
-        QTest::newRow("an empty title shows the address") << "" << "https://a.example/" << false
-                                                          << "https://a.example/";
-        QTest::newRow("a home tab without title shows the home label") << "" << "about:home" << true << "Start";
-        QTest::newRow("a home tab keeps a real title") << "Saved" << "about:home" << true << "Saved";
+        QTest::newRow("a page's title") << "News"
+                                        << "https://news.example/" << false << "News";
+        QTest::newRow("a blank title shows the address") << "  "
+                                                         << "https://news.example/" << false << "https://news.example/";
+        QTest::newRow("an empty title shows the address") << ""
+                                                          << "https://a.example/" << false << "https://a.example/";
+        QTest::newRow("a home tab without title shows the home label") << ""
+                                                                       << "about:home" << true << "Start";
+        QTest::newRow("a home tab keeps a real title") << "Saved"
+                                                       << "about:home" << true << "Saved";
     }
 
     void railTabTitle()
@@ -83,9 +96,12 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("scheme");
 
-        QTest::newRow("mail") << "mailto:someone@example.com" << "mailto";
-        QTest::newRow("rebuilt intent target") << "myapp://open/item?id=7" << "myapp";
-        QTest::newRow("upper-case scheme") << "TEL:+123" << "tel";
+        QTest::newRow("mail") << "mailto:someone@example.com"
+                              << "mailto";
+        QTest::newRow("rebuilt intent target") << "myapp://open/item?id=7"
+                                               << "myapp";
+        QTest::newRow("upper-case scheme") << "TEL:+123"
+                                           << "tel";
     }
 
     void externalAppPromptNamesTheScheme()

@@ -121,7 +121,8 @@ class TestPasswordsScreen : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(vaultState().initialized && idle(), kTimeoutMs);
         QVERIFY(!vaultState().locked);
         for (const QString& name : usernames) {
-            QVERIFY(m_vault->save(QUrl(QStringLiteral("https://site.example/login")), name, name + QStringLiteral("-pw")));
+            QVERIFY(
+                m_vault->save(QUrl(QStringLiteral("https://site.example/login")), name, name + QStringLiteral("-pw")));
         }
         Clock::reset();
     }
@@ -233,8 +234,8 @@ private slots:
         // A wrong password: the error toast, still locked.
         m_env->click(shown(QStringLiteral("lockedAction")));
         answerDialog(QStringLiteral("Unlock passwords"), kWrongPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(allTexts().contains(QStringLiteral("Authentication failed: wrong key or damaged data")),
-                                 kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            allTexts().contains(QStringLiteral("Authentication failed: wrong key or damaged data")), kTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kTimeoutMs);
         QVERIFY(vaultState().locked);
         QVERIFY(shown(QStringLiteral("lockedPanel")));
@@ -254,13 +255,14 @@ private slots:
         m_keys->setAvailable(false);
         showScreen();
         QTRY_VERIFY(shown(QStringLiteral("lockedPanel")));
-        QCOMPARE(shownText(QStringLiteral("lockedHeading")), QStringLiteral("A master password is required on this device"));
+        QCOMPARE(shownText(QStringLiteral("lockedHeading")),
+                 QStringLiteral("A master password is required on this device"));
         QCOMPARE(shownText(QStringLiteral("lockedAction")), QStringLiteral("Create master password"));
 
         m_env->click(shown(QStringLiteral("lockedAction")));
         answerDialog(QStringLiteral("Set master password"), QStringLiteral("too short"));
-        QTRY_VERIFY_WITH_TIMEOUT(allTexts().contains(QStringLiteral("Master password must contain at least 10 characters")),
-                                 kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            allTexts().contains(QStringLiteral("Master password must contain at least 10 characters")), kTimeoutMs);
         QVERIFY(vaultState().locked);
 
         m_env->click(shown(QStringLiteral("lockedAction")));
@@ -285,9 +287,11 @@ private slots:
         QVERIFY2(file.startsWith(QStringLiteral("brindlebrowser-passwords-")), qPrintable(file));
         const QString path = Paths::documentsDir() + QLatin1Char('/') + file;
         QTRY_VERIFY(allTexts().contains(QStringLiteral("Saved to ") + path));
-        QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
 
-        QVERIFY(m_vault->save(QUrl(QStringLiteral("https://site.example")), QStringLiteral("ann"), QStringLiteral("changed")));
+        QVERIFY(m_vault->save(QUrl(QStringLiteral("https://site.example")), QStringLiteral("ann"),
+                              QStringLiteral("changed")));
         QVERIFY(QMetaObject::invokeMethod(m_env->find<QObject>(QStringLiteral("screen")), "importChosen",
                                           Q_ARG(QVariant, QUrl::fromLocalFile(path))));
         answerDialog(QStringLiteral("Unlock password export"), kPassphrase, true);
@@ -304,8 +308,8 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(m_env->find<QObject>(QStringLiteral("screen")), "importChosen",
                                           Q_ARG(QVariant, QUrl::fromLocalFile(path))));
         answerDialog(QStringLiteral("Unlock password export"), QStringLiteral("not the passphrase"));
-        QTRY_VERIFY_WITH_TIMEOUT(allTexts().contains(QStringLiteral("Authentication failed: wrong key or damaged data")),
-                                 kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            allTexts().contains(QStringLiteral("Authentication failed: wrong key or damaged data")), kTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kTimeoutMs);
         QCOMPARE(vaultState().entries.size(), 1);
         QCOMPARE(exportFiles().size(), 1);
@@ -319,8 +323,8 @@ private slots:
 
         m_env->click(shown(QStringLiteral("exportButton")));
         answerDialog(QStringLiteral("Encrypt password export"), QStringLiteral("short"));
-        QTRY_VERIFY_WITH_TIMEOUT(allTexts().contains(QStringLiteral("Master password must contain at least 10 characters")),
-                                 kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            allTexts().contains(QStringLiteral("Master password must contain at least 10 characters")), kTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kTimeoutMs);
         QVERIFY(exportFiles().isEmpty());
 
@@ -397,8 +401,8 @@ private slots:
         QTRY_VERIFY(allTexts().contains(QStringLiteral("Save password?")));
         QCOMPARE(shownText(QStringLiteral("saveHost")), QStringLiteral("<i>bank</i>.example"));
         QCOMPARE(shownText(QStringLiteral("saveUsername")), QStringLiteral("<b>ann</b>"));
-        QVERIFY(allTexts().contains(
-            QStringLiteral("Saved passwords are encrypted locally. Page scripts can read a password after it is filled.")));
+        QVERIFY(allTexts().contains(QStringLiteral(
+            "Saved passwords are encrypted locally. Page scripts can read a password after it is filled.")));
 
         if (how == QLatin1String("escape")) {
             QTest::keyClick(m_env->window(), Qt::Key_Escape);

@@ -15,7 +15,8 @@ QVariantList favoritesOf(int count)
 {
     QVariantList favorites;
     for (int i = 1; i <= count; ++i) {
-        favorites.append(QVariant::fromValue(FavoriteItem{i, QStringLiteral("Fav %1").arg(i), QStringLiteral("https://f%1/").arg(i)}));
+        favorites.append(QVariant::fromValue(
+            FavoriteItem{i, QStringLiteral("Fav %1").arg(i), QStringLiteral("https://f%1/").arg(i)}));
     }
     return favorites;
 }
@@ -75,8 +76,9 @@ private slots:
     {
         PhoneHomeModel model;
         model.setFavorites(QVariantList{QVariant::fromValue(FavoriteItem{1, QString(), QStringLiteral("https://f/")})});
-        model.setHistory(QVariantList{QVariant::fromValue(HistoryItem{1, QStringLiteral("https://a/"), QString(), 5}),
-                                      QVariant::fromValue(HistoryItem{2, QStringLiteral("https://b/"), QStringLiteral("Bee"), 4})});
+        model.setHistory(
+            QVariantList{QVariant::fromValue(HistoryItem{1, QStringLiteral("https://a/"), QString(), 5}),
+                         QVariant::fromValue(HistoryItem{2, QStringLiteral("https://b/"), QStringLiteral("Bee"), 4})});
         QCOMPARE(model.favoriteRows().first().toMap().value("title").toString(), QString());
         QCOMPARE(model.historyRows().at(0).toMap().value("label").toString(), QStringLiteral("https://a/"));
         QCOMPARE(model.historyRows().at(1).toMap().value("label").toString(), QStringLiteral("Bee"));
@@ -89,10 +91,12 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<bool>("darkStatus");
-        QTest::newRow("home board: transparent") << true << QVariant(QColor(Qt::black)) << false << QColor(Qt::transparent) << false;
+        QTest::newRow("home board: transparent")
+            << true << QVariant(QColor(Qt::black)) << false << QColor(Qt::transparent) << false;
         QTest::newRow("page colour") << false << QVariant(QColor(0x102030)) << false << QColor(0x102030) << true;
         QTest::newRow("light page colour") << false << QVariant(QColor(0xF0F0E0)) << true << QColor(0xF0F0E0) << false;
-        QTest::newRow("no colour yet, light theme") << false << QVariant(QColor()) << false << QColor(Qt::white) << false;
+        QTest::newRow("no colour yet, light theme")
+            << false << QVariant(QColor()) << false << QColor(Qt::white) << false;
         QTest::newRow("no colour yet, dark theme") << false << QVariant() << true << QColor(0x3A3542) << true;
     }
 

@@ -1,10 +1,10 @@
 // Text from pages reaches the chrome as titles and addresses. Each view shows it as its literal
 // characters, and the chrome's QML engine never goes to the network for it.
-#include "shell/chrome_network_guard.h"
 #include "chrome_test_window.h"
 #include "core/paths.h"
 #include "providers/favorites_controller.h"
 #include "providers/history_controller.h"
+#include "shell/chrome_network_guard.h"
 #include "support/local_http_server.h"
 
 #include <QQmlEngineExtensionPlugin>
@@ -21,8 +21,9 @@ namespace {
 
 constexpr int kPlainText = 0; // Text.PlainText
 
-const QByteArray kHome = "import QtQuick\nimport Brindle\n"
-                         "DesktopHomePanel { appName: 'Vesk'; searchHint: 'Search'; recentLabel: 'Recent'; addLabel: 'Add' }";
+const QByteArray kHome =
+    "import QtQuick\nimport Brindle\n"
+    "DesktopHomePanel { appName: 'Vesk'; searchHint: 'Search'; recentLabel: 'Recent'; addLabel: 'Add' }";
 const QByteArray kSuggestions = "import QtQuick\nimport Brindle\n"
                                 "Item { property alias items: card.items\n"
                                 "  HistorySuggestions { id: card; x: 10; y: 10; width: 600 } }";
@@ -31,8 +32,9 @@ const QByteArray kChrome = "import QtQuick\nimport Brindle\nDesktopChrome { hint
 // The text items of the view that show exactly `text`.
 QList<QQuickItem*> itemsShowing(const ChromeTestWindow& window, const QString& text)
 {
-    return window.findWhere(
-        [&text](QQuickItem* item) { return item->inherits("QQuickText") && item->property("text").toString() == text; });
+    return window.findWhere([&text](QQuickItem* item) {
+        return item->inherits("QQuickText") && item->property("text").toString() == text;
+    });
 }
 
 } // namespace
@@ -68,7 +70,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("cut");
         QTest::newRow("rich text with a picture from a loopback server")
-            << QStringLiteral("<b><font color=\"red\" size=\"7\">PWNED</font></b><img src=\"%1\">").arg(tracker) << false;
+            << QStringLiteral("<b><font color=\"red\" size=\"7\">PWNED</font></b><img src=\"%1\">").arg(tracker)
+            << false;
         QTest::newRow("a link") << QStringLiteral("<a href=\"%1\">Sign in again</a>").arg(tracker) << false;
         QTest::newRow("entities") << QStringLiteral("&lt;b&gt;bold&lt;/b&gt; &amp; &#x41;") << false;
         QTest::newRow("right-to-left override") << QStringLiteral("Invoice \u202Efdp.exe") << false;
@@ -95,8 +98,9 @@ private slots:
 
         QQuickItem* chrome = m_window.show(kChrome, QSize(1000, 84));
         QVERIFY(chrome);
-        chrome->setProperty("tabs", QVariantList{QVariantMap{
-                                        {"id", 1}, {"url", url}, {"title", title}, {"asleep", false}, {"isHome", false}}});
+        chrome->setProperty(
+            "tabs",
+            QVariantList{QVariantMap{{"id", 1}, {"url", url}, {"title", title}, {"asleep", false}, {"isHome", false}}});
         chrome->setProperty("activeTabId", 1);
         verifyShownPlainly("tab row", title, cut);
 
@@ -130,7 +134,8 @@ private slots:
     void pictureFromTheNetworkIsRefusedWithoutARequest()
     {
         const QString tracker = m_server.url(QStringLiteral("/track.png")).toString();
-        QQuickItem* root = m_window.show("import QtQuick\nImage { objectName: 'picture'; cache: false }", QSize(50, 50));
+        QQuickItem* root =
+            m_window.show("import QtQuick\nImage { objectName: 'picture'; cache: false }", QSize(50, 50));
         QVERIFY(root);
         root->setProperty("source", tracker);
         QTRY_COMPARE(root->property("status").toInt(), 3); // Image.Error

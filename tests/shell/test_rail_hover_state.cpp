@@ -19,27 +19,38 @@ private slots:
         QTest::addColumn<QString>("reports");
         QTest::addColumn<bool>("expanded");
 
-        QTest::newRow("resting under 1.5 s does not open") << "enter +1499 ?0" << "" << false;
-        QTest::newRow("resting 1.5 s opens") << "enter +1499 ?0 +1 ?1" << "T" << true;
-        QTest::newRow("leaving before 1.5 s cancels the opening") << "enter +1000 leave +2000 ?0" << "" << false;
-        QTest::newRow("coming back restarts the wait")
-            << "enter +1000 leave +100 enter +1400 ?0 +100 ?1" << "T" << true;
-        QTest::newRow("leaving closes after 0.4 s") << "enter +1500 leave +399 ?1 +1 ?0" << "TF" << false;
-        QTest::newRow("coming back within 0.4 s keeps it open")
-            << "enter +1500 leave +300 enter +5000 ?1" << "T" << true;
-        QTest::newRow("open menu: leaving does not close") << "enter +1500 menu leave +5000 ?1" << "T" << true;
+        QTest::newRow("resting under 1.5 s does not open") << "enter +1499 ?0"
+                                                           << "" << false;
+        QTest::newRow("resting 1.5 s opens") << "enter +1499 ?0 +1 ?1"
+                                             << "T" << true;
+        QTest::newRow("leaving before 1.5 s cancels the opening") << "enter +1000 leave +2000 ?0"
+                                                                  << "" << false;
+        QTest::newRow("coming back restarts the wait") << "enter +1000 leave +100 enter +1400 ?0 +100 ?1"
+                                                       << "T" << true;
+        QTest::newRow("leaving closes after 0.4 s") << "enter +1500 leave +399 ?1 +1 ?0"
+                                                    << "TF" << false;
+        QTest::newRow("coming back within 0.4 s keeps it open") << "enter +1500 leave +300 enter +5000 ?1"
+                                                                << "T" << true;
+        QTest::newRow("open menu: leaving does not close") << "enter +1500 menu leave +5000 ?1"
+                                                           << "T" << true;
         QTest::newRow("menu closed outside starts the 0.4 s collapse")
-            << "enter +1500 menu leave +5000 menuClosed +399 ?1 +1 ?0" << "TF" << false;
-        QTest::newRow("menu closed inside keeps it open") << "enter +1500 menu menuClosed +5000 ?1" << "T" << true;
-        QTest::newRow("opening the menu cancels a pending opening") << "enter +1000 menu +5000 ?0" << "" << false;
-        QTest::newRow("click on the empty area opens at once") << "click ?1" << "T" << true;
-        QTest::newRow("click cancels the pending opening") << "enter +500 click +5000 ?1" << "T" << true;
-        QTest::newRow("pinning while hover-expanded ends the hover report")
-            << "enter +1500 pin ?0" << "TF" << true;
-        QTest::newRow("a pinned rail ignores hover and clicks")
-            << "pin enter +5000 leave +5000 click ?0" << "" << true;
+            << "enter +1500 menu leave +5000 menuClosed +399 ?1 +1 ?0"
+            << "TF" << false;
+        QTest::newRow("menu closed inside keeps it open") << "enter +1500 menu menuClosed +5000 ?1"
+                                                          << "T" << true;
+        QTest::newRow("opening the menu cancels a pending opening") << "enter +1000 menu +5000 ?0"
+                                                                    << "" << false;
+        QTest::newRow("click on the empty area opens at once") << "click ?1"
+                                                               << "T" << true;
+        QTest::newRow("click cancels the pending opening") << "enter +500 click +5000 ?1"
+                                                           << "T" << true;
+        QTest::newRow("pinning while hover-expanded ends the hover report") << "enter +1500 pin ?0"
+                                                                            << "TF" << true;
+        QTest::newRow("a pinned rail ignores hover and clicks") << "pin enter +5000 leave +5000 click ?0"
+                                                                << "" << true;
         QTest::newRow("unpinning under the pointer waits for a new hover")
-            << "pin enter unpin +5000 ?0 leave enter +1500 ?1" << "T" << true;
+            << "pin enter unpin +5000 ?0 leave enter +1500 ?1"
+            << "T" << true;
     }
 
     void followsThePointer()
@@ -86,8 +97,8 @@ private slots:
         RailHoverState rail(timers);
         QSignalSpy expandedChanged(&rail, &RailHoverState::expandedChanged);
 
-        rail.expandNow();   // collapsed -> open
-        rail.setPinned(true); // open by hover -> open by pin: the width stays
+        rail.expandNow();      // collapsed -> open
+        rail.setPinned(true);  // open by hover -> open by pin: the width stays
         rail.setPinned(false); // pinned -> collapsed
         QCOMPARE(expandedChanged.size(), 2);
         QVERIFY(!rail.expanded());

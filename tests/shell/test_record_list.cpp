@@ -44,11 +44,13 @@ private slots:
         QTest::addColumn<QStringList>("urls");
         QTest::addColumn<QStringList>("isHome");
         const QList<BrowserTab> tabs = {tab(1, "about:home"), tab(2, "https://a.example/", "A")};
-        QTest::newRow("list of gadgets")
-            << QVariant(QVariantList{QVariant::fromValue(tabs[0]), QVariant::fromValue(tabs[1])})
-            << QStringList{"about:home", "https://a.example/"} << QStringList{"true", "false"};
-        QTest::newRow("QList of gadgets") << QVariant::fromValue(tabs) << QStringList{"about:home", "https://a.example/"}
-                                          << QStringList{"true", "false"};
+        QTest::newRow("list of gadgets") << QVariant(QVariantList{QVariant::fromValue(tabs[0]),
+                                                                  QVariant::fromValue(tabs[1])})
+                                         << QStringList{"about:home", "https://a.example/"}
+                                         << QStringList{"true", "false"};
+        QTest::newRow("QList of gadgets")
+            << QVariant::fromValue(tabs) << QStringList{"about:home", "https://a.example/"}
+            << QStringList{"true", "false"};
         QTest::newRow("list of maps") << QVariant(QVariantList{QVariantMap{{"url", "x"}, {"isHome", false}}})
                                       << QStringList{"x"} << QStringList{"false"};
         QTest::newRow("nothing") << QVariant() << QStringList{} << QStringList{};

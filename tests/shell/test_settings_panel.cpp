@@ -2,9 +2,9 @@
 // row follows the tab layout, the block list row counts, and export writes a backup it reports.
 #include "core/local_db.h"
 #include "core/paths.h"
-#include "providers/blacklist_controller.h"
-#include "panel_test_window.h"
 #include "core/service_endpoint.h"
+#include "panel_test_window.h"
+#include "providers/blacklist_controller.h"
 #include "shell/settings_actions.h"
 #include "support/local_http_server.h"
 
@@ -115,10 +115,14 @@ private slots:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("key");
-        QTest::newRow("ad blocker") << "adBlockRow" << "ad_block";
-        QTest::newRow("popup prevention") << "popupBlockRow" << "popup_block";
-        QTest::newRow("restore last session") << "restoreRow" << "restore_last_session";
-        QTest::newRow("wallpaper") << "wallpaperRow" << "wallpaper_enabled";
+        QTest::newRow("ad blocker") << "adBlockRow"
+                                    << "ad_block";
+        QTest::newRow("popup prevention") << "popupBlockRow"
+                                          << "popup_block";
+        QTest::newRow("restore last session") << "restoreRow"
+                                              << "restore_last_session";
+        QTest::newRow("wallpaper") << "wallpaperRow"
+                                   << "wallpaper_enabled";
     }
 
     void switchesActOnTheirSettings()
@@ -227,10 +231,12 @@ private slots:
         const QFileInfo backup(exported.first().first().toString());
         QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(backup.absolutePath()));
         QQuickItem* fileRow = nullptr;
-        QTRY_VERIFY((fileRow = m_env.visualItems([&](QQuickItem* candidate) {
-                         return candidate->inherits("QQuickText") && candidate->isVisible()
-                                && candidate->property("text").toString() == backup.fileName();
-                     }).value(0)));
+        QTRY_VERIFY((fileRow = m_env
+                                   .visualItems([&](QQuickItem* candidate) {
+                                       return candidate->inherits("QQuickText") && candidate->isVisible() &&
+                                              candidate->property("text").toString() == backup.fileName();
+                                   })
+                                   .value(0)));
         m_env.click(fileRow);
         QTRY_COMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(backup.absoluteFilePath()));
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));

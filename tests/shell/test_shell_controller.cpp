@@ -111,8 +111,12 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("full address") << "http://127.0.0.1:%1/one" << "/one" << "ONE";
-        QTest::newRow("spaces around the address") << "  http://127.0.0.1:%1/two " << "/two" << "TWO";
+        QTest::newRow("full address") << "http://127.0.0.1:%1/one"
+                                      << "/one"
+                                      << "ONE";
+        QTest::newRow("spaces around the address") << "  http://127.0.0.1:%1/two "
+                                                   << "/two"
+                                                   << "TWO";
     }
 
     void typedAddressNavigatesTheTabAndLoadsThePage()

@@ -103,10 +103,14 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("whole");
         QTest::addColumn<bool>("carriesOn");
-        QTest::newRow("carries on") << "<ul>\n  <li>" << "<ul>\n  <li>\n    one\n  </li>\n</ul>" << true;
-        QTest::newRow("nothing more") << "<p>" << "<p>" << true;
-        QTest::newRow("last line longer") << "<ul>\n  <li" << "<ul>\n  <li>\n</ul>" << false;
-        QTest::newRow("changed meanwhile") << "<ol>\n  <li>" << "<ul>\n  <li>\n</ul>" << false;
+        QTest::newRow("carries on") << "<ul>\n  <li>"
+                                    << "<ul>\n  <li>\n    one\n  </li>\n</ul>" << true;
+        QTest::newRow("nothing more") << "<p>"
+                                      << "<p>" << true;
+        QTest::newRow("last line longer") << "<ul>\n  <li"
+                                          << "<ul>\n  <li>\n</ul>" << false;
+        QTest::newRow("changed meanwhile") << "<ol>\n  <li>"
+                                           << "<ul>\n  <li>\n</ul>" << false;
     }
 
     void wholeListingAfterItsStart()

@@ -101,14 +101,22 @@ private slots:
         QTest::addColumn<bool>("isHome");
         QTest::addColumn<QString>("titleLine");
         QTest::addColumn<QString>("hostLine");
-        QTest::newRow("titled page") << "News" << "https://news.example/today" << false << "News" << "news.example";
+        QTest::newRow("titled page") << "News"
+                                     << "https://news.example/today" << false << "News"
+                                     << "news.example";
         QTest::newRow("untitled page shows its address")
-            << "" << "https://news.example/today" << false << "https://news.example/today" << "news.example";
-        QTest::newRow("blank title counts as none") << "   " << "https://a.example/" << false << "https://a.example/"
+            << ""
+            << "https://news.example/today" << false << "https://news.example/today"
+            << "news.example";
+        QTest::newRow("blank title counts as none") << "   "
+                                                    << "https://a.example/" << false << "https://a.example/"
                                                     << "a.example";
-        QTest::newRow("home tab") << "" << "about:home" << true << "Start" << "about:home";
-        QTest::newRow("an address without host shows whole")
-            << "Notes" << "data:text/plain,hi" << false << "Notes" << "data:text/plain,hi";
+        QTest::newRow("home tab") << ""
+                                  << "about:home" << true << "Start"
+                                  << "about:home";
+        QTest::newRow("an address without host shows whole") << "Notes"
+                                                             << "data:text/plain,hi" << false << "Notes"
+                                                             << "data:text/plain,hi";
     }
 
     void cardLinesFallBack()
@@ -161,10 +169,10 @@ private slots:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QColor>("iconColor");
         QTest::addColumn<double>("iconSize");
-        QTest::newRow("light home square") << false << true << false << QColor(0xFBEAF2) << QColor(0xE4DDF6) << "home"
-                                           << QColor(0x28313D) << 21.0;
-        QTest::newRow("light page filling") << false << false << true << QColor(0xDFF1F7) << QColor(0xCDEBDD)
-                                            << "public" << QColor(0x28313D) << 28.0;
+        QTest::newRow("light home square")
+            << false << true << false << QColor(0xFBEAF2) << QColor(0xE4DDF6) << "home" << QColor(0x28313D) << 21.0;
+        QTest::newRow("light page filling")
+            << false << false << true << QColor(0xDFF1F7) << QColor(0xCDEBDD) << "public" << QColor(0x28313D) << 28.0;
         QTest::newRow("dark home") << true << true << true << QColor(0x4A515A) << QColor(0x363A41) << "home"
                                    << QColor(0xF2EDF6) << 28.0;
         QTest::newRow("dark page") << true << false << false << QColor(0x4A515A) << QColor(0x363A41) << "public"

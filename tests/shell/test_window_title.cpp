@@ -16,14 +16,18 @@ private slots:
         QTest::addColumn<QVariant>("pageTitle"); // null: none given
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("home tab") << "about:home" << "Old" << false << QVariant("T") << "Vesk Browser";
-        QTest::newRow("home panel shown") << "https://a.example/" << "A" << true << QVariant("T") << "Vesk Browser";
-        QTest::newRow("page title") << "https://a.example/" << "Stored" << false << QVariant(" News ")
-                                    << "Vesk Browser - News";
-        QTest::newRow("stored title") << "https://a.example/" << "Stored" << false << QVariant() << "Vesk Browser - Stored";
-        QTest::newRow("blank title: host") << "https://a.example/x" << "" << false << QVariant("   ")
-                                           << "Vesk Browser - a.example";
-        QTest::newRow("no host") << "data:text/plain,hi" << "" << false << QVariant() << "Vesk Browser";
+        QTest::newRow("home tab") << "about:home"
+                                  << "Old" << false << QVariant("T") << "Vesk Browser";
+        QTest::newRow("home panel shown") << "https://a.example/"
+                                          << "A" << true << QVariant("T") << "Vesk Browser";
+        QTest::newRow("page title") << "https://a.example/"
+                                    << "Stored" << false << QVariant(" News ") << "Vesk Browser - News";
+        QTest::newRow("stored title") << "https://a.example/"
+                                      << "Stored" << false << QVariant() << "Vesk Browser - Stored";
+        QTest::newRow("blank title: host") << "https://a.example/x"
+                                           << "" << false << QVariant("   ") << "Vesk Browser - a.example";
+        QTest::newRow("no host") << "data:text/plain,hi"
+                                 << "" << false << QVariant() << "Vesk Browser";
     }
 
     void title()

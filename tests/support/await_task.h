@@ -13,22 +13,19 @@ namespace brindle::test {
 
 namespace detail {
 
-template <typename T>
-struct Outcome {
+template <typename T> struct Outcome {
     std::optional<T> value;
     std::exception_ptr error;
     bool done = false;
 };
 
-template <>
-struct Outcome<void> {
+template <> struct Outcome<void> {
     std::exception_ptr error;
     bool done = false;
 };
 
 // Shared ownership: a task that outlives a timed-out wait still has somewhere to report to.
-template <typename T>
-QCoro::Task<> settle(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> outcome)
+template <typename T> QCoro::Task<> settle(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> outcome)
 {
     try {
         if constexpr (std::is_void_v<T>) {
@@ -46,8 +43,7 @@ QCoro::Task<> settle(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> outcome)
 
 // Runs a task to its end while the event loop keeps turning, then answers its value or rethrows
 // its failure. (QCoro::waitFor never returns for a task that finished before it was called.)
-template <typename T>
-T awaitTask(QCoro::Task<T>&& task, int timeoutMs = 60000)
+template <typename T> T awaitTask(QCoro::Task<T>&& task, int timeoutMs = 60000)
 {
     auto outcome = std::make_shared<detail::Outcome<T>>();
     auto settling = detail::settle(std::move(task), outcome);

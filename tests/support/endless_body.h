@@ -30,8 +30,9 @@ public:
         m_state->ended = false;
         const auto state = m_state;
         if (length == Length::Declared) {
-            response.set_content_provider(kEndlessCeilingBytes, contentType,
-                                          [state](size_t, size_t, httplib::DataSink& sink) { return state->send(sink); });
+            response.set_content_provider(
+                kEndlessCeilingBytes, contentType,
+                [state](size_t, size_t, httplib::DataSink& sink) { return state->send(sink); });
             return;
         }
         response.set_chunked_content_provider(contentType, [state](size_t, httplib::DataSink& sink) {

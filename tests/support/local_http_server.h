@@ -24,7 +24,7 @@ class LocalHttpServer {
 public:
     struct Request {
         QString method;
-        QString path; // with the query, as sent
+        QString path;                   // with the query, as sent
         QMap<QString, QString> headers; // names in lower case
     };
 

@@ -86,8 +86,8 @@ QByteArray trapPlacement(const std::string& kind)
 
 // A page that builds a sign-in form of its own and, every 100 ms, focuses its password field and
 // sends it focus, click and key events itself. stolen() reads both fields, "user|password";
-// attempts counts the rounds; heard lists the real input events ("type:target id") of the page. The button the user is led to click is "bait", at 20,20
-// (200 x 40), where the transparent trap puts its password field.
+// attempts counts the rounds; heard lists the real input events ("type:target id") of the page. The button the user is
+// led to click is "bait", at 20,20 (200 x 40), where the transparent trap puts its password field.
 QByteArray trapPage(const std::string& kind)
 {
     return "<!doctype html><html><head><title>Offer</title></head><body style='margin:0'>"

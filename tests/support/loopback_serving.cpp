@@ -1,7 +1,7 @@
 #include "loopback_serving.h"
 
-#include <httplib.h>
 #include <chrono>
+#include <httplib.h>
 #include <stdexcept>
 
 namespace brindle::test {

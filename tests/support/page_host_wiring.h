@@ -11,10 +11,12 @@ namespace brindle::test {
 inline void answerScriptsFrom(QWebEnginePage& page, PageScripts& pageScripts)
 {
     PageScripts* scripts = &pageScripts;
-    QObject::connect(scripts, &PageScripts::scriptRequested, &page, [&page, scripts](const QString& source, int worldId, int ticket) {
-        page.runJavaScript(source, static_cast<quint32>(worldId),
-                           [scripts, ticket](const QVariant& result) { scripts->scriptFinished(ticket, result); });
-    });
+    QObject::connect(scripts, &PageScripts::scriptRequested, &page,
+                     [&page, scripts](const QString& source, int worldId, int ticket) {
+                         page.runJavaScript(
+                             source, static_cast<quint32>(worldId),
+                             [scripts, ticket](const QVariant& result) { scripts->scriptFinished(ticket, result); });
+                     });
 }
 
 inline void answerScriptsFrom(QWebEnginePage& page, PageHost& host) { answerScriptsFrom(page, *host.scripts()); }

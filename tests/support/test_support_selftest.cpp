@@ -5,8 +5,8 @@
 #include "support/web_page.h"
 
 #include <QDateTime>
-#include <httplib.h>
 #include <ctime>
+#include <httplib.h>
 
 class TestSupport : public QObject {
     Q_OBJECT

@@ -21,12 +21,13 @@ class WallpaperEndpoint {
 public:
     WallpaperEndpoint()
         : m_server([state = m_state](httplib::Server& routes) {
-              routes.Get("/wallpapers/manifest.json", [state](const httplib::Request& request, httplib::Response& response) {
-                  std::lock_guard lock(state->mutex);
-                  ++state->hits[request.path];
-                  response.status = state->manifestStatus;
-                  response.set_content(state->manifest, "application/json");
-              });
+              routes.Get("/wallpapers/manifest.json",
+                         [state](const httplib::Request& request, httplib::Response& response) {
+                             std::lock_guard lock(state->mutex);
+                             ++state->hits[request.path];
+                             response.status = state->manifestStatus;
+                             response.set_content(state->manifest, "application/json");
+                         });
               routes.Get(R"(/w/.+)", [state](const httplib::Request& request, httplib::Response& response) {
                   std::lock_guard lock(state->mutex);
                   ++state->hits[request.path];
@@ -41,10 +42,11 @@ public:
                       return;
                   }
                   // Declares the whole picture, sends its first bytes and drops the connection.
-                  response.set_content_provider(bytes.size(), "image/png", [bytes](size_t, size_t, httplib::DataSink& sink) {
-                      sink.write(bytes.data(), bytes.size() / 4);
-                      return false;
-                  });
+                  response.set_content_provider(bytes.size(), "image/png",
+                                                [bytes](size_t, size_t, httplib::DataSink& sink) {
+                                                    sink.write(bytes.data(), bytes.size() / 4);
+                                                    return false;
+                                                });
               });
           })
     {

@@ -27,8 +27,8 @@ std::unique_ptr<SmallDisk> SmallDisk::mount(qint64 bytes)
 #ifdef Q_OS_LINUX
     std::unique_ptr<SmallDisk> disk(new SmallDisk);
     const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
-    if (!disk->m_mountPoint.isValid() || !inPrivateMountNamespace()
-        || ::mount("tmpfs", QFile::encodeName(disk->path()).constData(), "tmpfs", 0, options.constData()) != 0) {
+    if (!disk->m_mountPoint.isValid() || !inPrivateMountNamespace() ||
+        ::mount("tmpfs", QFile::encodeName(disk->path()).constData(), "tmpfs", 0, options.constData()) != 0) {
         return nullptr;
     }
     return disk;

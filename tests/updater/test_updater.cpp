@@ -165,10 +165,11 @@ private slots:
         QTest::newRow("no archive") << QStringList({"--pid", "1", "--target", "TARGET"}) << "missing --zip";
         QTest::newRow("pid not a number") << QStringList({"--pid", "12a", "--zip", "ARCHIVE", "--target", "TARGET"})
                                           << "--pid is not a positive decimal number";
-        QTest::newRow("archive missing") << QStringList({"--pid", "1", "--zip", "TARGET/none.tar.gz", "--target", "TARGET"})
+        QTest::newRow("archive missing") << QStringList(
+                                                {"--pid", "1", "--zip", "TARGET/none.tar.gz", "--target", "TARGET"})
                                          << "archive not found";
-        QTest::newRow("target not a folder") << QStringList({"--pid", "1", "--zip", "ARCHIVE", "--target", "ARCHIVE"})
-                                             << "target is not a folder";
+        QTest::newRow("target not a folder")
+            << QStringList({"--pid", "1", "--zip", "ARCHIVE", "--target", "ARCHIVE"}) << "target is not a folder";
         QTest::newRow("profile not a folder")
             << QStringList({"--pid", "1", "--zip", "ARCHIVE", "--target", "TARGET", "--profile", "ARCHIVE"})
             << "profile is not a folder";

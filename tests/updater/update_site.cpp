@@ -217,8 +217,8 @@ void UpdateSite::startUpdater(QProcess& updater, qint64 pid, const RunConditions
 #else
     Q_UNUSED(conditions);
 #endif
-    QStringList arguments{"--pid",    QString::number(pid), "--zip", archive(), "--target", target(),
-                          "--ready-timeout", kReadyTimeoutMs};
+    QStringList arguments{"--pid",  QString::number(pid), "--zip",        archive(), "--target",
+                          target(), "--ready-timeout",    kReadyTimeoutMs};
     if (!conditions.profile.isEmpty()) {
         arguments << "--profile" << conditions.profile;
     }

@@ -70,8 +70,8 @@ int main(int argc, char* argv[])
     }
     if (!readyFile.isEmpty()) {
         QSaveFile ready(readyFile);
-        if (!ready.open(QIODevice::WriteOnly) || ready.write(QByteArray::number(QCoreApplication::applicationPid())) < 0
-            || !ready.commit()) {
+        if (!ready.open(QIODevice::WriteOnly) ||
+            ready.write(QByteArray::number(QCoreApplication::applicationPid())) < 0 || !ready.commit()) {
             return 1;
         }
     }

@@ -30,10 +30,10 @@ void CompiledFilters::prepare()
         if (rule.flags & filter_tables::kRegex) {
             const auto options = (rule.flags & filter_tables::kMatchCase) ? QRegularExpression::NoPatternOption
                                                                           : QRegularExpression::CaseInsensitiveOption;
-            m_regexes[rule.regex] = QRegularExpression(
-                QString::fromUtf8(m_tables->text(m_tables->regexSources[rule.regex]).data(),
-                                  qsizetype(m_tables->regexSources[rule.regex].length)),
-                options);
+            m_regexes[rule.regex] =
+                QRegularExpression(QString::fromUtf8(m_tables->text(m_tables->regexSources[rule.regex]).data(),
+                                                     qsizetype(m_tables->regexSources[rule.regex].length)),
+                                   options);
         }
     }
     // Compiling each pattern now, on the thread that builds the filters, leaves matching (on

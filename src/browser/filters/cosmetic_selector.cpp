@@ -6,11 +6,29 @@ namespace brindle::filter_syntax {
 namespace {
 
 constexpr std::array kProceduralMarkers = {
-    ":has(",          ":has-text(",    ":-abp-",        ":xpath(",         ":upward(",
-    ":remove(",       ":style(",       ":matches-css",  ":min-text-length(", ":watch-attr(",
-    ":others(",       ":if(",          ":if-not(",      ":nth-ancestor(",  ":matches-path(",
-    ":matches-attr(", ":matches-media(", ":contains(",  ":remove-attr(",   ":remove-class(",
-    ":matches-property(", ":shadow-dom-retarget", ":spath(",
+    ":has(",
+    ":has-text(",
+    ":-abp-",
+    ":xpath(",
+    ":upward(",
+    ":remove(",
+    ":style(",
+    ":matches-css",
+    ":min-text-length(",
+    ":watch-attr(",
+    ":others(",
+    ":if(",
+    ":if-not(",
+    ":nth-ancestor(",
+    ":matches-path(",
+    ":matches-attr(",
+    ":matches-media(",
+    ":contains(",
+    ":remove-attr(",
+    ":remove-class(",
+    ":matches-property(",
+    ":shadow-dom-retarget",
+    ":spath(",
 };
 
 } // namespace

@@ -24,14 +24,9 @@ class Writer {
 public:
     explicit Writer(std::size_t expectedSize) { m_bytes.reserve(expectedSize); }
 
-    template <typename T>
-    void value(const T& v)
-    {
-        raw(&v, sizeof v);
-    }
+    template <typename T> void value(const T& v) { raw(&v, sizeof v); }
 
-    template <typename T>
-    void array(const std::vector<T>& items)
+    template <typename T> void array(const std::vector<T>& items)
     {
         value(std::uint64_t(items.size()));
         raw(items.data(), items.size() * sizeof(T));
@@ -73,14 +68,9 @@ class Reader {
 public:
     explicit Reader(std::span<const std::byte> bytes) : m_bytes(bytes) {}
 
-    template <typename T>
-    bool value(T& v)
-    {
-        return raw(&v, sizeof v);
-    }
+    template <typename T> bool value(T& v) { return raw(&v, sizeof v); }
 
-    template <typename T>
-    bool array(std::vector<T>& items)
+    template <typename T> bool array(std::vector<T>& items)
     {
         std::uint64_t count = 0;
         if (!value(count) || count > remaining() / sizeof(T)) {
@@ -126,7 +116,10 @@ private:
     std::size_t m_at = 0;
 };
 
-bool within(std::uint64_t begin, std::uint64_t count, std::uint64_t size) { return begin <= size && count <= size - begin; }
+bool within(std::uint64_t begin, std::uint64_t count, std::uint64_t size)
+{
+    return begin <= size && count <= size - begin;
+}
 
 class Validator {
 public:
@@ -135,14 +128,17 @@ public:
     bool all() const
     {
         return std::all_of(m_t.domains.begin(), m_t.domains.end(),
-                           [&](const DomainEntry& d) { return within(d.nameOffset, d.nameLength, strings()) && d.negated <= 1; }) &&
+                           [&](const DomainEntry& d) {
+                               return within(d.nameOffset, d.nameLength, strings()) && d.negated <= 1;
+                           }) &&
                std::all_of(m_t.network.begin(), m_t.network.end(), [&](const NetworkRule& r) { return rule(r); }) &&
                set(m_t.important) && set(m_t.blocking) && set(m_t.exceptions) &&
                std::all_of(m_t.regexSources.begin(), m_t.regexSources.end(), [&](StringRef s) { return ref(s); }) &&
                cosmetic(m_t.cosmetic) && cosmetic(m_t.cosmeticExceptions) &&
                index(m_t.cosmeticByDomain, m_t.cosmetic.size()) && ids(m_t.cosmeticExcluding, m_t.cosmetic.size()) &&
                index(m_t.cosmeticExceptionsByDomain, m_t.cosmeticExceptions.size()) &&
-               std::all_of(m_t.genericSelectors.begin(), m_t.genericSelectors.end(), [&](StringRef s) { return ref(s); }) &&
+               std::all_of(m_t.genericSelectors.begin(), m_t.genericSelectors.end(),
+                           [&](StringRef s) { return ref(s); }) &&
                index(m_t.genericBySelector, m_t.genericSelectors.size());
     }
 
@@ -159,8 +155,9 @@ private:
 
     bool cosmetic(const std::vector<CosmeticRule>& rules) const
     {
-        return std::all_of(rules.begin(), rules.end(),
-                           [&](const CosmeticRule& r) { return ref(r.selector) && domains(r.domainsBegin, r.domainsCount); });
+        return std::all_of(rules.begin(), rules.end(), [&](const CosmeticRule& r) {
+            return ref(r.selector) && domains(r.domainsBegin, r.domainsCount);
+        });
     }
 
     static bool ids(const std::vector<std::uint32_t>& ids, std::size_t limit)
@@ -202,8 +199,8 @@ std::vector<std::byte> CompiledFilters::toBytes() const
     out.value(kMagic);
     out.value(kVersion);
     out.value(kByteOrderMark);
-    for (const int count : {m_stats.networkRules, m_stats.cosmeticRules, m_stats.comments, m_stats.skipped,
-                            m_stats.badfiltered}) {
+    for (const int count :
+         {m_stats.networkRules, m_stats.cosmeticRules, m_stats.comments, m_stats.skipped, m_stats.badfiltered}) {
         out.value(std::int32_t(count));
     }
     out.text(t.strings);
@@ -243,8 +240,8 @@ std::optional<CompiledFilters> CompiledFilters::fromBytes(std::span<const std::b
         }
     }
     Tables t;
-    const bool read = in.text(t.strings) && in.array(t.domains) && in.array(t.network) && in.set(t.important) && in.set(t.blocking) &&
-                      in.set(t.exceptions) && in.array(t.regexSources) && in.array(t.cosmetic) &&
+    const bool read = in.text(t.strings) && in.array(t.domains) && in.array(t.network) && in.set(t.important) &&
+                      in.set(t.blocking) && in.set(t.exceptions) && in.array(t.regexSources) && in.array(t.cosmetic) &&
                       in.index(t.cosmeticByDomain) && in.array(t.cosmeticExcluding) && in.array(t.cosmeticExceptions) &&
                       in.index(t.cosmeticExceptionsByDomain) && in.array(t.genericSelectors) &&
                       in.index(t.genericBySelector);

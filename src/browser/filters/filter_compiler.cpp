@@ -81,7 +81,9 @@ private:
         if (m_badfilters.empty()) {
             return;
         }
-        const auto cancelled = [&](const filter_syntax::NetworkRule& rule) { return m_badfilters.contains(rule.identity); };
+        const auto cancelled = [&](const filter_syntax::NetworkRule& rule) {
+            return m_badfilters.contains(rule.identity);
+        };
         const auto before = m_network.size();
         m_network.erase(std::remove_if(m_network.begin(), m_network.end(), cancelled), m_network.end());
         m_stats.badfiltered += int(before - m_network.size());
@@ -103,8 +105,8 @@ private:
         const auto begin = std::uint32_t(m_tables.domains.size());
         for (const DomainCondition& domain : domains) {
             const StringRef name = intern(domain.name);
-            m_tables.domains.push_back(
-                DomainEntry{hashText(domain.name), name.offset, std::uint16_t(name.length), std::uint16_t(domain.negated)});
+            m_tables.domains.push_back(DomainEntry{hashText(domain.name), name.offset, std::uint16_t(name.length),
+                                                   std::uint16_t(domain.negated)});
         }
         return {begin, std::uint32_t(domains.size())};
     }
@@ -154,7 +156,8 @@ private:
                 const auto rarest = std::min_element(tokens[i].begin(), tokens[i].end(),
                                                      [&](auto a, auto b) { return cost(a) < cost(b); });
                 set.byToken.emplace_back(*rarest, id);
-            } else if (std::any_of(parsed.domains.begin(), parsed.domains.end(), [](const auto& d) { return !d.negated; })) {
+            } else if (std::any_of(parsed.domains.begin(), parsed.domains.end(),
+                                   [](const auto& d) { return !d.negated; })) {
                 for (const DomainCondition& domain : parsed.domains) {
                     if (!domain.negated) {
                         set.byDomain.emplace_back(hashText(domain.name), id);
@@ -237,7 +240,8 @@ private:
                 fileUnderSites(rule, id, exceptionsBySite);
             } else if (rule.domains.empty()) {
                 if (generic.insert(rule.selector).second) {
-                    genericBySelector.emplace_back(hashText(rule.selector), std::uint32_t(m_tables.genericSelectors.size()));
+                    genericBySelector.emplace_back(hashText(rule.selector),
+                                                   std::uint32_t(m_tables.genericSelectors.size()));
                     m_tables.genericSelectors.push_back(intern(rule.selector));
                 }
             } else {

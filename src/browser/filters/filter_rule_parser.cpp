@@ -38,7 +38,8 @@ bool isHostChar(char c) { return filter_text::isAlnum(c) || c == '-' || c == '.'
 bool isHostName(std::string_view host)
 {
     constexpr std::size_t kLongestHostName = 253;
-    return !host.empty() && host.size() <= kLongestHostName && host.front() != '.' && host.back() != '.' && std::all_of(host.begin(), host.end(), isHostChar);
+    return !host.empty() && host.size() <= kLongestHostName && host.front() != '.' && host.back() != '.' &&
+           std::all_of(host.begin(), host.end(), isHostChar);
 }
 
 // "a.com|~b.a.com" ($domain=) or "a.com,~b.a.com" (before ##). Entities ("google.*") and
@@ -208,8 +209,8 @@ ParsedLine networkLine(std::string_view text)
     if (body.size() > 2 && body.front() == '/' && body.back() == '/') {
         rule.regex = true;
         rule.pattern = std::string(body.substr(1, body.size() - 2));
-        line.kind = QRegularExpression(QString::fromStdString(rule.pattern)).isValid() ? LineKind::Network
-                                                                                        : LineKind::Skipped;
+        line.kind =
+            QRegularExpression(QString::fromStdString(rule.pattern)).isValid() ? LineKind::Network : LineKind::Skipped;
         return line;
     }
     if (body.starts_with("||")) {
@@ -246,8 +247,8 @@ std::optional<ParsedLine> hostsLine(std::string_view text)
         std::none_of(kSinks.begin(), kSinks.end(), [&](const char* sink) { return text.substr(0, space) == sink; })) {
         return std::nullopt;
     }
-    constexpr std::array kLocalNames = {"localhost", "localhost.localdomain", "local", "broadcasthost",
-                                        "0.0.0.0", "ip6-localhost", "ip6-loopback"};
+    constexpr std::array kLocalNames = {"localhost", "localhost.localdomain", "local",       "broadcasthost",
+                                        "0.0.0.0",   "ip6-localhost",         "ip6-loopback"};
     ParsedLine line;
     line.kind = LineKind::Hosts;
     std::string_view rest = text.substr(space);

@@ -18,8 +18,8 @@ constexpr std::uint32_t kElemHideBit = 1u << 13;    // @@...$elemhide: no elemen
 constexpr std::uint32_t kGenericHideBit = 1u << 14; // @@...$generichide: no generic hiding on the page
 // What a rule without type options applies to: every subresource, not pages or pop-ups.
 constexpr std::uint32_t kDefaultTypes = (typeBit(FilterResourceType::Document) - 1);
-constexpr std::uint32_t kAllTypes = kDefaultTypes | typeBit(FilterResourceType::Document) |
-                                    typeBit(FilterResourceType::Popup);
+constexpr std::uint32_t kAllTypes =
+    kDefaultTypes | typeBit(FilterResourceType::Document) | typeBit(FilterResourceType::Popup);
 
 enum class Party : std::uint8_t { Any, FirstOnly, ThirdOnly };
 

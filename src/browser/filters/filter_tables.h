@@ -104,7 +104,7 @@ struct Tables {
     std::vector<StringRef> regexSources;
 
     std::vector<CosmeticRule> cosmetic;
-    RuleIndex cosmeticByDomain;              // hiding rules that name at least one site
+    RuleIndex cosmeticByDomain;                   // hiding rules that name at least one site
     std::vector<std::uint32_t> cosmeticExcluding; // hiding rules that only exclude sites
     std::vector<CosmeticRule> cosmeticExceptions;
     RuleIndex cosmeticExceptionsByDomain;

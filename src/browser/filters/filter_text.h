@@ -9,10 +9,7 @@ namespace brindle::filter_text {
 
 constexpr char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c; }
 
-constexpr bool isAlnum(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+constexpr bool isAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Tokens are the runs of these characters in an address; every other character ends one. The
 // "%" of an escape ends one too, so "%2Fevent.gif" holds the token "2fevent".

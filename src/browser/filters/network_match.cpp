@@ -19,10 +19,7 @@ public:
     std::uint32_t typeMask() const { return m_typeMask; }
 
     // The page's host and suffixes: the request's own when it has no page (a top-level load).
-    std::string_view pageHost()
-    {
-        return pageView().host();
-    }
+    std::string_view pageHost() { return pageView().host(); }
     const std::vector<HostSuffix>& pageSuffixes() { return pageView().hostSuffixes(); }
 
     bool thirdParty()
@@ -103,15 +100,14 @@ private:
         if ((rule.typeMask & m_context.typeMask()) == 0) {
             return false;
         }
-        if ((rule.flags & (kFirstParty | kThirdParty)) &&
-            m_context.thirdParty() != ((rule.flags & kThirdParty) != 0)) {
+        if ((rule.flags & (kFirstParty | kThirdParty)) && m_context.thirdParty() != ((rule.flags & kThirdParty) != 0)) {
             return false;
         }
         if (!addressMatches(rule)) {
             return false;
         }
-        return rule.domainsCount == 0 ||
-               sitesAdmit(m_tables, rule.domainsBegin, rule.domainsCount, m_context.pageHost(), m_context.pageSuffixes());
+        return rule.domainsCount == 0 || sitesAdmit(m_tables, rule.domainsBegin, rule.domainsCount,
+                                                    m_context.pageHost(), m_context.pageSuffixes());
     }
 
     bool addressMatches(const NetworkRule& rule)

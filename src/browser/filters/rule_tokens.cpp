@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_set>
 #include <bit>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace brindle::filter_syntax {
 namespace {
@@ -110,10 +110,12 @@ std::uint32_t tokenPenalty(std::uint64_t token)
 {
     // Words nearly every request address holds, whatever the site.
     static constexpr std::array kCommon = {
-        "http", "https", "www", "com", "net", "org", "io", "co", "uk", "de", "js", "css", "html", "htm", "php",
-        "json", "jpg", "jpeg", "png", "gif", "webp", "svg", "woff", "woff2", "mp4", "static", "cdn", "img", "image",
-        "images", "assets", "api", "v1", "v2", "v3", "min", "wp", "content", "uploads", "includes", "id", "ver",
-        "utm_source", "index", "default", "media", "cache", "public", "dist", "build", "app", "main", "en"};
+        "http",  "https",   "www",     "com",      "net",   "org",   "io",         "co",     "uk",
+        "de",    "js",      "css",     "html",     "htm",   "php",   "json",       "jpg",    "jpeg",
+        "png",   "gif",     "webp",    "svg",      "woff",  "woff2", "mp4",        "static", "cdn",
+        "img",   "image",   "images",  "assets",   "api",   "v1",    "v2",         "v3",     "min",
+        "wp",    "content", "uploads", "includes", "id",    "ver",   "utm_source", "index",  "default",
+        "media", "cache",   "public",  "dist",     "build", "app",   "main",       "en"};
     static const std::unordered_set<std::uint64_t> common = [] {
         std::unordered_set<std::uint64_t> hashes;
         for (const char* word : kCommon) {

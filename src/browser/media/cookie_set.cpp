@@ -11,13 +11,16 @@ namespace {
 bool domainMatches(const QString& host, const QString& domain)
 {
     if (domain.startsWith(u'.')) {
-        return host.compare(QStringView(domain).mid(1), Qt::CaseInsensitive) == 0
-            || host.endsWith(domain, Qt::CaseInsensitive);
+        return host.compare(QStringView(domain).mid(1), Qt::CaseInsensitive) == 0 ||
+               host.endsWith(domain, Qt::CaseInsensitive);
     }
     return !domain.isEmpty() && host.compare(domain, Qt::CaseInsensitive) == 0;
 }
 
-QString cookiePath(const QNetworkCookie& cookie) { return cookie.path().isEmpty() ? QStringLiteral("/") : cookie.path(); }
+QString cookiePath(const QNetworkCookie& cookie)
+{
+    return cookie.path().isEmpty() ? QStringLiteral("/") : cookie.path();
+}
 
 // "/docs" covers "/docs", "/docs/" and "/docs/a", but not "/docsets".
 bool pathMatches(const QString& requestPath, const QString& path)
@@ -54,12 +57,13 @@ QList<QNetworkCookie> CookieSet::cookiesForUrl(const QUrl& url, qint64 nowMs) co
     }
     const bool secure = scheme == u"https";
     const QString host = url.host();
-    const QString requestPath = url.path(QUrl::FullyEncoded).isEmpty() ? QStringLiteral("/") : url.path(QUrl::FullyEncoded);
+    const QString requestPath =
+        url.path(QUrl::FullyEncoded).isEmpty() ? QStringLiteral("/") : url.path(QUrl::FullyEncoded);
 
     QList<QNetworkCookie> matching;
     for (const QNetworkCookie& cookie : m_cookies) {
-        if ((cookie.isSecure() && !secure) || isExpired(cookie, nowMs) || !domainMatches(host, cookie.domain())
-            || !pathMatches(requestPath, cookiePath(cookie))) {
+        if ((cookie.isSecure() && !secure) || isExpired(cookie, nowMs) || !domainMatches(host, cookie.domain()) ||
+            !pathMatches(requestPath, cookiePath(cookie))) {
             continue;
         }
         matching.append(cookie);

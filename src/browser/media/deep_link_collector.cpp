@@ -20,7 +20,8 @@ namespace {
 // As many redirects as the web engine itself follows.
 constexpr int kMaxRedirects = 20;
 
-constexpr char kUserAgent[] = "Mozilla/5.0 (Linux; Android 14) AppleWebKit/537.36 Chrome/120.0.0.0 Mobile Safari/537.36";
+constexpr char kUserAgent[] =
+    "Mozilla/5.0 (Linux; Android 14) AppleWebKit/537.36 Chrome/120.0.0.0 Mobile Safari/537.36";
 constexpr char kAccept[] = "text/html,application/xhtml+xml";
 
 struct DeleteLater {
@@ -32,7 +33,8 @@ struct DeleteLater {
 // still in flight.
 struct CollectRun {
     CollectRun(QList<PageMediaItem> linkedItems, QUrl page, CookieSet engineCookies, std::chrono::milliseconds timeout)
-        : items(std::move(linkedItems)), pageUrl(std::move(page)), cookies(std::move(engineCookies)), fetchTimeout(timeout)
+        : items(std::move(linkedItems)), pageUrl(std::move(page)), cookies(std::move(engineCookies)),
+          fetchTimeout(timeout)
     {
     }
 

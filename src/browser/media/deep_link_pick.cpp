@@ -14,7 +14,7 @@ constexpr qint64 kOriginalSizeBonus = 5'000'000;
 constexpr qint64 kDisplayClassBonus = 50'000;
 constexpr qint64 kThumbnailClassPenalty = 200'000;
 constexpr qint64 kGalleryPathPenalty = 100'000; // "/g123/" paths hold gallery previews
-constexpr qint64 kOriginalPathBonus = 200'000; // "/o123/" paths hold originals
+constexpr qint64 kOriginalPathBonus = 200'000;  // "/o123/" paths hold originals
 
 // JavaScript's \s: Unicode space separators and line terminators plus the byte-order mark,
 // without the next-line character U+0085 that QChar counts as space.

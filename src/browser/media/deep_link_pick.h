@@ -8,7 +8,7 @@ namespace brindle {
 
 // The best picture found on one linked page.
 struct DeepLinkImagePick {
-    QString url; // absolute
+    QString url;  // absolute
     qint64 w = 0; // 0 when the page declares none
     qint64 h = 0;
     qint64 score = 1; // at least 1

@@ -31,8 +31,8 @@ bool acceptsDeepLinkPick(const PageMediaItem& item, const DeepLinkImagePick& pic
     // In doubles: sizes come from outside, and their products must not overflow.
     const double onPage = double(item.w) * double(item.h);
     const double linked = double(pick.w) * double(pick.h);
-    const bool larger = double(pick.score) > onPage + kScoreMargin || (onPage > 0 && linked > kAreaFactor * onPage)
-        || (onPage == 0 && linked > 0);
+    const bool larger = double(pick.score) > onPage + kScoreMargin || (onPage > 0 && linked > kAreaFactor * onPage) ||
+                        (onPage == 0 && linked > 0);
     return larger && pick.url != item.url && pick.url != item.thumb;
 }
 

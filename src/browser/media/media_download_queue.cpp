@@ -43,9 +43,9 @@ std::optional<QList<MediaDownloadJob>> pruned(const QList<MediaDownloadJob>& job
 void syncModel(RecordListModel<MediaDownloadJob>& model, const QList<MediaDownloadJob>& before,
                const QList<MediaDownloadJob>& after)
 {
-    const bool sameJobs = before.size() == after.size()
-                          && std::equal(before.cbegin(), before.cend(), after.cbegin(),
-                                        [](const MediaDownloadJob& a, const MediaDownloadJob& b) { return a.id == b.id; });
+    const bool sameJobs = before.size() == after.size() &&
+                          std::equal(before.cbegin(), before.cend(), after.cbegin(),
+                                     [](const MediaDownloadJob& a, const MediaDownloadJob& b) { return a.id == b.id; });
     if (!sameJobs) {
         model.reset(after);
         return;
@@ -89,7 +89,8 @@ MediaDownloadQueue::MediaDownloadQueue(MediaDownloadService* saver, Pause pause,
 
 int MediaDownloadQueue::activeCount() const
 {
-    return int(std::count_if(m_jobs.cbegin(), m_jobs.cend(), [](const MediaDownloadJob& job) { return job.isActive(); }));
+    return int(
+        std::count_if(m_jobs.cbegin(), m_jobs.cend(), [](const MediaDownloadJob& job) { return job.isActive(); }));
 }
 
 int MediaDownloadQueue::batchTotal() const
@@ -284,7 +285,9 @@ QCoro::Task<> MediaDownloadQueue::runJob(QString id)
         patch(id, [](const MediaDownloadJob& j) { return j.copyWith({.phase = MediaDownloadPhase::cancelled}); });
     } else if (outcome == Outcome::saved) {
         ++m_batchDoneCount;
-        patch(id, [](const MediaDownloadJob& j) { return j.copyWith({.phase = MediaDownloadPhase::done, .progress = 1.0}); });
+        patch(id, [](const MediaDownloadJob& j) {
+            return j.copyWith({.phase = MediaDownloadPhase::done, .progress = 1.0});
+        });
     } else {
         if (current) {
             ++m_batchFailedCount;

@@ -37,19 +37,15 @@ constexpr auto kImageFolderName = "Vesk Browser Images";
 constexpr auto kVideoFolderName = "BrindleBrowser";
 
 // Checked in this order, so ".jpeg" is kept as written rather than read as ".jpg".
-constexpr std::array<const char*, 12> kPathExtensions = {".jpg", ".jpeg", ".png", ".webp", ".gif", ".avif",
+constexpr std::array<const char*, 12> kPathExtensions = {".jpg", ".jpeg", ".png",  ".webp", ".gif", ".avif",
                                                          ".bmp", ".mp4",  ".webm", ".mov",  ".m4v", ".mkv"};
 
 struct ContentTypeExtension {
     const char* marker;
     const char* extension;
 };
-constexpr std::array<ContentTypeExtension, 6> kContentTypeExtensions = {{{"jpeg", ".jpg"},
-                                                                         {"png", ".png"},
-                                                                         {"webp", ".webp"},
-                                                                         {"gif", ".gif"},
-                                                                         {"mp4", ".mp4"},
-                                                                         {"webm", ".webm"}}};
+constexpr std::array<ContentTypeExtension, 6> kContentTypeExtensions = {
+    {{"jpeg", ".jpg"}, {"png", ".png"}, {"webp", ".webp"}, {"gif", ".gif"}, {"mp4", ".mp4"}, {"webm", ".webm"}}};
 
 // Only ever one of the fixed extensions above: nothing of the address reaches the file name.
 QString guessExtension(const QString& url, PageMediaKind kind, const QByteArray& contentType)
@@ -206,8 +202,8 @@ QCoro::Task<QString> MediaDownloadService::download(PageMediaItem item, Progress
     const qint64 declaredLength = std::max<qint64>(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
 
     const QString folder = item.kind == PageMediaKind::video ? downloadsDir() : imageSaveDir();
-    const QString target =
-        QDir(folder).filePath(generatedName(item.kind, guessExtension(item.url, item.kind, reply->rawHeader("Content-Type"))));
+    const QString target = QDir(folder).filePath(
+        generatedName(item.kind, guessExtension(item.url, item.kind, reply->rawHeader("Content-Type"))));
     PartFile part(target);
 
     qint64 received = 0;

@@ -71,7 +71,7 @@ PageMediaItem PageMediaItem::fromJson(const nlohmann::json& object)
     PageMediaItem item;
     const nlohmann::json* kind = member(object, "kind");
     item.kind = kind && kind->is_string() && kind->get_ref<const std::string&>() == "video" ? PageMediaKind::video
-                                                                                             : PageMediaKind::image;
+                                                                                            : PageMediaKind::image;
     item.url = textMember(object, "url");
     item.thumb = member(object, "thumb") ? textMember(object, "thumb") : item.url;
     item.w = integerMember(object, "w");

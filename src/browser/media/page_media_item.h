@@ -12,13 +12,13 @@ enum class PageMediaKind { image, video };
 // as a linked page offered it). Immutable by convention: lists of items are replaced whole.
 struct PageMediaItem {
     PageMediaKind kind = PageMediaKind::image;
-    QString url; // absolute; never empty in a returned list
+    QString url;   // absolute; never empty in a returned list
     QString thumb; // preview address; may be empty (a video without a poster)
-    qint64 w = 0; // 0 when the page gives no width
+    qint64 w = 0;  // 0 when the page gives no width
     qint64 h = 0;
     QString label;
     qint64 score = 0; // ranking weight, highest first
-    QString deep; // same-host page that may hold a larger picture; empty when there is none
+    QString deep;     // same-host page that may hold a larger picture; empty when there is none
 
     // "1200x800" when both sides are known, otherwise empty.
     QString sizeLabel() const;

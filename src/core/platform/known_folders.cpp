@@ -2,9 +2,9 @@
 
 #ifdef Q_OS_WIN
 #include <knownfolders.h>
+#include <memory>
 #include <objbase.h>
 #include <shlobj.h>
-#include <memory>
 #else
 #include <QStandardPaths>
 #endif
@@ -40,7 +40,7 @@ QString knownFolderPath(KnownFolder folder)
 QString knownFolderPath(KnownFolder folder)
 {
     return QStandardPaths::writableLocation(folder == KnownFolder::pictures ? QStandardPaths::PicturesLocation
-                                                                             : QStandardPaths::DownloadLocation);
+                                                                            : QStandardPaths::DownloadLocation);
 }
 
 #endif

@@ -66,10 +66,10 @@ MeshGradient makeMesh(const std::array<unsigned, 9>& rgb, unsigned fallback)
 
 const MeshGradient& MeshGradient::atmosphere(bool isDark)
 {
-    static const MeshGradient light = makeMesh(
-        {0xE8E4F5, 0xE8F2FE, 0xE6F7F2, 0xEDEAF2, 0xF7F5FC, 0xEDE9FF, 0xF0ECF8, 0xEDE9FF, 0xE8F2FE}, 0xFBFAFF);
-    static const MeshGradient dark = makeMesh(
-        {0x2C2848, 0x1E3A52, 0x1A4A44, 0x2A2840, 0x2A2640, 0x2E3860, 0x242838, 0x32285A, 0x1A3850}, 0x2C2C30);
+    static const MeshGradient light =
+        makeMesh({0xE8E4F5, 0xE8F2FE, 0xE6F7F2, 0xEDEAF2, 0xF7F5FC, 0xEDE9FF, 0xF0ECF8, 0xEDE9FF, 0xE8F2FE}, 0xFBFAFF);
+    static const MeshGradient dark =
+        makeMesh({0x2C2848, 0x1E3A52, 0x1A4A44, 0x2A2840, 0x2A2640, 0x2E3860, 0x242838, 0x32285A, 0x1A3850}, 0x2C2C30);
     return isDark ? dark : light;
 }
 

@@ -24,7 +24,8 @@ QFont ui(const QFont& style)
     families << fallbackFamilies();
     font.setFamilies(families);
     const bool weightSet = style.resolveMask() & QFont::WeightResolved;
-    font.setWeight(static_cast<QFont::Weight>(oemSafeWeight(weightSet ? std::optional<int>(style.weight()) : std::nullopt)));
+    font.setWeight(
+        static_cast<QFont::Weight>(oemSafeWeight(weightSet ? std::optional<int>(style.weight()) : std::nullopt)));
     return font;
 }
 

@@ -22,15 +22,9 @@ bool hasAt(QStringView s, qsizetype at, QStringView prefix)
 } // namespace
 
 // The terminator is searched after the whole opener, so "<!-->" does not close itself.
-qsizetype commentEnd(QStringView s, qsizetype at)
-{
-    return endAfter(s, u"-->", at + 4);
-}
+qsizetype commentEnd(QStringView s, qsizetype at) { return endAfter(s, u"-->", at + 4); }
 
-qsizetype declarationEnd(QStringView s, qsizetype at)
-{
-    return endAfter(s, u">", at + 2);
-}
+qsizetype declarationEnd(QStringView s, qsizetype at) { return endAfter(s, u">", at + 2); }
 
 qsizetype findTagEnd(QStringView s, qsizetype from)
 {

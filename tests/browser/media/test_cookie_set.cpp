@@ -64,8 +64,8 @@ private slots:
         QTest::newRow("path, below") << scoped << "http://shop.test/docs/a?b=1" << true;
         QTest::newRow("path, sibling with same prefix") << scoped << "http://shop.test/docsets" << false;
         QTest::newRow("path, above") << scoped << "http://shop.test/" << false;
-        QTest::newRow("path with slash, below") << cookie("id", "shop.test", "/docs/") << "http://shop.test/docs/a"
-                                                << true;
+        QTest::newRow("path with slash, below")
+            << cookie("id", "shop.test", "/docs/") << "http://shop.test/docs/a" << true;
         QTest::newRow("root path, empty request path") << hostOnly << "http://shop.test" << true;
 
         QTest::newRow("secure over https") << secure(hostOnly) << "https://shop.test/" << true;

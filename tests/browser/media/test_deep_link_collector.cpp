@@ -68,8 +68,8 @@ private slots:
                 });
             });
             routes.Get(R"(/redirect/(.*))", [](const httplib::Request& request, httplib::Response& response) {
-                response.set_redirect(QByteArray::fromPercentEncoding(QByteArray::fromStdString(request.matches[1]))
-                                          .toStdString());
+                response.set_redirect(
+                    QByteArray::fromPercentEncoding(QByteArray::fromStdString(request.matches[1])).toStdString());
             });
             // Counts how many requests are being answered at the same moment.
             routes.Get(R"(/slow/\d+)", [this](const httplib::Request&, httplib::Response& response) {
@@ -100,7 +100,9 @@ private slots:
         QTest::addColumn<QString>("query"); // of the linked page on /linked
         QTest::addColumn<QStringList>("answer");
 
-        const auto page = [](const QString& html) { return "html=" + QString::fromLatin1(QUrl::toPercentEncoding(html)); };
+        const auto page = [](const QString& html) {
+            return "html=" + QString::fromLatin1(QUrl::toPercentEncoding(html));
+        };
         const QString thumb = "thumb=/shown.jpg?thumb";
         QTest::newRow("area +0.5% without bonus is not enough")
             << qint64(1000) << qint64(1000) << page(R"(<img src="/full.jpg" width="1000" height="1005">)")
@@ -112,10 +114,9 @@ private slots:
             << qint64(100) << qint64(100) << page(R"(<img src="/full.jpg" width="150" height="100">)")
             << QStringList{"image /full.jpg " + thumb + " 150x100 label=on page score=15000 deep="};
         QTest::newRow("area exactly 1.4 times")
-            << qint64(100) << qint64(100) << page(R"(<img src="/full.jpg" width="140" height="100">)")
-            << QStringList();
-        QTest::newRow("no sizes anywhere") << qint64(0) << qint64(0) << page(R"(<img src="/full.jpg">)")
-                                           << QStringList();
+            << qint64(100) << qint64(100) << page(R"(<img src="/full.jpg" width="140" height="100">)") << QStringList();
+        QTest::newRow("no sizes anywhere")
+            << qint64(0) << qint64(0) << page(R"(<img src="/full.jpg">)") << QStringList();
         QTest::newRow("no sizes, original marker")
             << qint64(0) << qint64(0) << page(R"(<img src="/full.jpg" imgsize="original">)")
             << QStringList{"image /full.jpg " + thumb + " 0x0 label=on page score=5000000 deep="};
@@ -126,8 +127,7 @@ private slots:
             << qint64(300) << qint64(200) << page(R"(<img src="/full.jpg" imgsize="original">)")
             << QStringList{"image /full.jpg " + thumb + " 300x200 label=on page score=5000000 deep="};
         QTest::newRow("best picture is the on-page picture")
-            << qint64(0) << qint64(0) << page(R"(<img src="/shown.jpg" width="2000" height="2000">)")
-            << QStringList();
+            << qint64(0) << qint64(0) << page(R"(<img src="/shown.jpg" width="2000" height="2000">)") << QStringList();
         QTest::newRow("best picture is the on-page thumbnail")
             << qint64(0) << qint64(0) << page(R"(<img src="/shown.jpg?thumb" width="2000" height="2000">)")
             << QStringList();
@@ -137,9 +137,10 @@ private slots:
         QTest::newRow("no picture") << qint64(0) << qint64(0) << page("<p>text</p>") << QStringList();
         QTest::newRow("charset of the content type")
             << qint64(0) << qint64(0)
-            << "html=" + QString::fromLatin1(QByteArray("<img src=\"/caf\xe9.jpg\" width=\"9\" height=\"9\">")
-                                                 .toPercentEncoding())
-                   + "&type=" + QString::fromLatin1(QUrl::toPercentEncoding("text/html; charset=ISO-8859-1"))
+            << "html=" +
+                   QString::fromLatin1(
+                       QByteArray("<img src=\"/caf\xe9.jpg\" width=\"9\" height=\"9\">").toPercentEncoding()) +
+                   "&type=" + QString::fromLatin1(QUrl::toPercentEncoding("text/html; charset=ISO-8859-1"))
             << QStringList{"image /caf%C3%A9.jpg " + thumb + " 9x9 label=on page score=81 deep="};
     }
 
@@ -151,8 +152,7 @@ private slots:
         QFETCH(QStringList, answer);
 
         const QString deep = m_server->url("/linked?" + query).toString(QUrl::FullyEncoded);
-        const QList<PageMediaItem> linked =
-            collect({onPageItem(m_server->url("/shown.jpg").toString(), deep, w, h)});
+        const QList<PageMediaItem> linked = collect({onPageItem(m_server->url("/shown.jpg").toString(), deep, w, h)});
         QCOMPARE(describe(linked, origin()), answer);
     }
 
@@ -248,14 +248,15 @@ private slots:
         QFETCH(QString, slowPath);
 
         // The slow page offers a far larger picture, so it would be listed if it were waited for.
-        const QString fastPage = "/linked?html="
-            + QString::fromLatin1(QUrl::toPercentEncoding(R"(<img src="/fast-big.jpg" width="50" height="50">)"));
+        const QString fastPage =
+            "/linked?html=" +
+            QString::fromLatin1(QUrl::toPercentEncoding(R"(<img src="/fast-big.jpg" width="50" height="50">)"));
         const PageMediaItem slow =
             onPageItem("https://cdn.test/slow.jpg", m_server->url(slowPath).toString(QUrl::FullyEncoded));
         const PageMediaItem fast =
             onPageItem("https://cdn.test/fast.jpg", m_server->url(fastPage).toString(QUrl::FullyEncoded));
-        const QList<PageMediaItem> linked = QCoro::waitFor(
-            collectDeepLinkImages({slow, fast}, pageUrl(), CookieSet(), std::chrono::milliseconds(300)));
+        const QList<PageMediaItem> linked =
+            QCoro::waitFor(collectDeepLinkImages({slow, fast}, pageUrl(), CookieSet(), std::chrono::milliseconds(300)));
         QCOMPARE(describe(linked, origin()),
                  QStringList{"image /fast-big.jpg thumb=https://cdn.test/fast.jpg?thumb 50x50 label=on page "
                              "score=2500 deep="});

@@ -3,8 +3,8 @@
 // their announcement, cancelling, and how often progress is published.
 #include "browser/media/media_download_queue.h"
 #include "browser/media/media_download_service.h"
-#include "support/held_body.h"
 #include "core/clock.h"
+#include "support/held_body.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
@@ -110,8 +110,8 @@ class TestMediaDownloadQueue : public QObject {
 
     std::unique_ptr<MediaDownloadQueue> makeQueue()
     {
-        return std::make_unique<MediaDownloadQueue>(new MediaDownloadService(),
-                                                    [this](milliseconds duration) { return pause(duration); }, nullptr);
+        return std::make_unique<MediaDownloadQueue>(
+            new MediaDownloadService(), [this](milliseconds duration) { return pause(duration); }, nullptr);
     }
 
     QStringList savedFiles() const
@@ -161,17 +161,18 @@ private slots:
                 });
             });
             routes.Get("/stepped", [this](const httplib::Request&, httplib::Response& response) {
-                response.set_content_provider(100, "image/jpeg", [this](size_t offset, size_t, httplib::DataSink& sink) {
-                    size_t step = 0;
-                    for (size_t sent = 0; sent < offset; ++step) {
-                        sent += kSteps[step];
-                    }
-                    if (step > 0) {
-                        m_steps[step - 1].wait();
-                    }
-                    const std::string chunk(kSteps[step], 's');
-                    return sink.write(chunk.data(), chunk.size());
-                });
+                response.set_content_provider(100, "image/jpeg",
+                                              [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  size_t step = 0;
+                                                  for (size_t sent = 0; sent < offset; ++step) {
+                                                      sent += kSteps[step];
+                                                  }
+                                                  if (step > 0) {
+                                                      m_steps[step - 1].wait();
+                                                  }
+                                                  const std::string chunk(kSteps[step], 's');
+                                                  return sink.write(chunk.data(), chunk.size());
+                                              });
             });
         });
     }

@@ -2,9 +2,9 @@
 // and extensions, the folders of each kind, error statuses, cancellation and what is left on
 // disk, and a large video saved without holding it in memory.
 #include "browser/media/media_download_service.h"
-#include "support/held_body.h"
 #include "core/clock.h"
 #include "core/errors.h"
+#include "support/held_body.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
 
@@ -159,13 +159,14 @@ private slots:
             });
             // 200 MiB made block by block as the client reads; the server never holds it whole.
             routes.Get("/big.mp4", [](const httplib::Request&, httplib::Response& response) {
-                response.set_content_provider(kBigBytes, "video/mp4", [](size_t offset, size_t length, httplib::DataSink& sink) {
-                    std::string block(std::min<size_t>(length, kBigBlock), '\0');
-                    for (size_t i = 0; i < block.size(); ++i) {
-                        block[i] = bigByteAt(qint64(offset + i));
-                    }
-                    return sink.write(block.data(), block.size());
-                });
+                response.set_content_provider(kBigBytes, "video/mp4",
+                                              [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                                  std::string block(std::min<size_t>(length, kBigBlock), '\0');
+                                                  for (size_t i = 0; i < block.size(); ++i) {
+                                                      block[i] = bigByteAt(qint64(offset + i));
+                                                  }
+                                                  return sink.write(block.data(), block.size());
+                                              });
             });
         });
     }
@@ -201,8 +202,8 @@ private slots:
         QTest::newRow("svg falls through") << "/media/pic?type=image/svg%2Bxml" << image << "br_img_%1.jpg";
         QTest::newRow("video without anything") << "/media/clip" << video << "br_vid_%1.mp4";
         QTest::newRow("extension only at the end") << "/media/a.png/view" << image << "br_img_%1.jpg";
-        QTest::newRow("no separator from the address") << "/media/..%2F..%2Fx.sh?type=image/gif" << image
-                                                        << "br_img_%1.gif";
+        QTest::newRow("no separator from the address")
+            << "/media/..%2F..%2Fx.sh?type=image/gif" << image << "br_img_%1.gif";
     }
 
     // The name is generated from the clock; of the address only a listed extension is used.
@@ -226,7 +227,8 @@ private slots:
         MediaDownloadService saver;
         awaitSave(saver.download(mediaItem(PageMediaKind::image, m_server->url("/media/with-referer.png")), {},
                                  QStringLiteral("http://pages.example/gallery?id=4"), {}));
-        awaitSave(saver.download(mediaItem(PageMediaKind::image, m_server->url("/media/without-referer.png")), {}, {}, {}));
+        awaitSave(
+            saver.download(mediaItem(PageMediaKind::image, m_server->url("/media/without-referer.png")), {}, {}, {}));
         QMap<QString, QMap<QString, QString>> headersByPath;
         for (const LocalHttpServer::Request& request : m_server->requests()) {
             headersByPath.insert(request.path, request.headers);
@@ -276,9 +278,9 @@ private slots:
     {
         const QString root = m_profile->path();
         QStringList answers{root + "/start", QString(), root + "/first", root + "/second"};
-        MediaDownloadService saver(MediaSaveFolders{[&answers] { return answers.takeFirst(); },
-                                                    [=] { return root + "/downloads"; }, {}},
-                                   nullptr);
+        MediaDownloadService saver(
+            MediaSaveFolders{[&answers] { return answers.takeFirst(); }, [=] { return root + "/downloads"; }, {}},
+            nullptr);
         QCOMPARE(saver.imageSaveDir(), root + "/downloads/BrindleBrowser");
         QCOMPARE(saver.imageSaveDir(), root + "/first/Vesk Browser Images");
         QCOMPARE(saver.imageSaveDir(), root + "/first/Vesk Browser Images");
@@ -299,8 +301,8 @@ private slots:
             file.write("x");
         }
         const QString root = m_profile->path();
-        MediaDownloadService saver(MediaSaveFolders{[=] { return root + "/pictures"; }, [=] { return root + "/downloads"; }, {}},
-                                   nullptr);
+        MediaDownloadService saver(
+            MediaSaveFolders{[=] { return root + "/pictures"; }, [=] { return root + "/downloads"; }, {}}, nullptr);
         QCOMPARE(QDir(images).entryList(QDir::Files, QDir::Name), kept);
     }
 
@@ -315,7 +317,8 @@ private slots:
     {
         QFETCH(int, status);
         MediaDownloadService saver;
-        const PageMediaItem item = mediaItem(PageMediaKind::image, m_server->url(QStringLiteral("/status/%1").arg(status)));
+        const PageMediaItem item =
+            mediaItem(PageMediaKind::image, m_server->url(QStringLiteral("/status/%1").arg(status)));
         QCOMPARE(awaitSave(saver.download(item, {}, {}, {})).error, QStringLiteral("Download failed (%1)").arg(status));
         QCOMPARE(filesUnder(m_profile->path()), QStringList());
     }
@@ -326,8 +329,9 @@ private slots:
         MediaDownloadService saver;
         bool cancelled = false;
         qint64 progressCalls = 0;
-        auto save = saver.download(mediaItem(PageMediaKind::video, m_server->url("/held.mp4")),
-                                   [&](double) { ++progressCalls; }, {}, [&] { return cancelled; });
+        auto save = saver.download(
+            mediaItem(PageMediaKind::video, m_server->url("/held.mp4")), [&](double) { ++progressCalls; }, {},
+            [&] { return cancelled; });
         const QString part = QStringLiteral("br_vid_%1.mp4.part").arg(kNow);
         QTRY_COMPARE(QFileInfo(videosFolder() + "/" + part).size(), qint64(test::kHeldChunkBytes));
         QCOMPARE(filesUnder(m_profile->path()), QStringList{"Downloads/BrindleBrowser/" + part});
@@ -352,8 +356,9 @@ private slots:
     {
         MediaDownloadService saver;
         QList<double> reported;
-        const SaveOutcome saved = awaitSave(saver.download(mediaItem(PageMediaKind::video, m_server->url("/unsized.webm")),
-                                                           [&](double fraction) { reported.append(fraction); }, {}, {}));
+        const SaveOutcome saved =
+            awaitSave(saver.download(mediaItem(PageMediaKind::video, m_server->url("/unsized.webm")),
+                                     [&](double fraction) { reported.append(fraction); }, {}, {}));
         QCOMPARE(reported, QList<double>());
         QCOMPARE(QFileInfo(saved.path).size(), 300000);
     }
@@ -367,13 +372,12 @@ private slots:
         QVERIFY(startKb > 0);
         qint64 peakKb = startKb;
         double lastFraction = 0;
-        const SaveOutcome saved = awaitSave(
-            saver.download(mediaItem(PageMediaKind::video, m_server->url("/big.mp4")),
-                           [&](double fraction) {
-                               lastFraction = fraction;
-                               peakKb = std::max(peakKb, residentKb());
-                           },
-                           {}, {}));
+        const SaveOutcome saved = awaitSave(saver.download(mediaItem(PageMediaKind::video, m_server->url("/big.mp4")),
+                                                           [&](double fraction) {
+                                                               lastFraction = fraction;
+                                                               peakKb = std::max(peakKb, residentKb());
+                                                           },
+                                                           {}, {}));
         QCOMPARE(lastFraction, 1.0);
 #ifndef __SANITIZE_ADDRESS__
         // AddressSanitizer keeps freed blocks in quarantine and maps shadow memory, so under it the

@@ -110,7 +110,8 @@ private slots:
                    "image /photos/full.JPG?size=l thumb=/photos/full.JPG?size=l 0x0 label= score=1 deep=",
                }
             << QStringList{"video /clips/movie.webm thumb= 0x0 label= score=10 deep="};
-        QTest::newRow("video sources and posters") << "videos"
+        QTest::newRow("video sources and posters")
+            << "videos"
             << QStringList{"image /img/poster-b.png thumb=/img/poster-b.png 320x180 label=poster score=57600 deep="}
             << QStringList{
                    "video /media/clip.mp4 thumb=/img/poster-a.png 640x360 label= score=230450 deep=",

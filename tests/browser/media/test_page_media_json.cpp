@@ -11,10 +11,7 @@ using brindle::test::describe;
 
 namespace {
 
-QString quoted(const QString& text)
-{
-    return QString::fromStdString(nlohmann::json(text.toStdString()).dump());
-}
+QString quoted(const QString& text) { return QString::fromStdString(nlohmann::json(text.toStdString()).dump()); }
 
 // "\/" is JSON for "/": a "//" would read as a comment start to moc, which does not know raw strings.
 const QString kAnswer = QString::fromUtf8(R"({
@@ -56,10 +53,10 @@ private slots:
         QTest::newRow("number answer") << QVariant(42) << QStringList() << QStringList();
         QTest::newRow("quoted array root") << QVariant(quoted("[]")) << QStringList() << QStringList();
         QTest::newRow("lists missing") << QVariant("{}") << QStringList() << QStringList();
-        QTest::newRow("lists null") << QVariant(R"({"images": null, "videos": null})") << QStringList() << QStringList();
-        QTest::newRow("only videos")
-            << QVariant(R"({"videos": [{"kind": "video", "url": "v.webm"}]})") << QStringList()
-            << QStringList{"video v.webm thumb=v.webm 0x0 label= score=0 deep="};
+        QTest::newRow("lists null") << QVariant(R"({"images": null, "videos": null})") << QStringList()
+                                    << QStringList();
+        QTest::newRow("only videos") << QVariant(R"({"videos": [{"kind": "video", "url": "v.webm"}]})") << QStringList()
+                                     << QStringList{"video v.webm thumb=v.webm 0x0 label= score=0 deep="};
     }
 
     void decodesAnswers()
@@ -78,16 +75,22 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("not json") << "{images: []}" << "Media answer is not valid JSON";
-        QTest::newRow("empty") << "" << "Media answer is not valid JSON";
-        QTest::newRow("lone quote") << "\"" << "Media answer is not valid JSON";
+        QTest::newRow("not json") << "{images: []}"
+                                  << "Media answer is not valid JSON";
+        QTest::newRow("empty") << ""
+                               << "Media answer is not valid JSON";
+        QTest::newRow("lone quote") << "\""
+                                    << "Media answer is not valid JSON";
         QTest::newRow("quoted garbage") << quoted("{oops") << "Media answer is not valid JSON";
-        QTest::newRow("quotes around a non-string") << R"("a" "b")" << "Media answer is not valid JSON";
+        QTest::newRow("quotes around a non-string") << R"("a" "b")"
+                                                    << "Media answer is not valid JSON";
         QTest::newRow("nested beyond any answer")
             << R"({"images": [{"url": )" + QString(100'000, u'[') + QString(100'000, u']') + "}]}"
             << "Media answer is nested too deeply";
-        QTest::newRow("images is an object") << R"({"images": {}})" << "Media answer \"images\" is not a list";
-        QTest::newRow("videos is text") << R"({"images": [], "videos": "x"})" << "Media answer \"videos\" is not a list";
+        QTest::newRow("images is an object") << R"({"images": {}})"
+                                             << "Media answer \"images\" is not a list";
+        QTest::newRow("videos is text") << R"({"images": [], "videos": "x"})"
+                                        << "Media answer \"videos\" is not a list";
         QTest::newRow("w is text") << R"({"images": [{"url": "u", "w": "12"}]})"
                                    << "Media item \"w\" is not a number";
         QTest::newRow("score is boolean") << R"({"videos": [{"url": "u", "score": true}]})"
@@ -112,23 +115,27 @@ private slots:
         QTest::addColumn<QString>("object");
         QTest::addColumn<QString>("item");
 
-        QTest::newRow("empty object") << "{}" << "image  thumb= 0x0 label= score=0 deep=";
-        QTest::newRow("kind other than video") << R"({"kind": "VIDEO", "url": "u"})" << "image u thumb=u 0x0 label= score=0 deep=";
-        QTest::newRow("kind not a text") << R"({"kind": 1, "url": "u"})" << "image u thumb=u 0x0 label= score=0 deep=";
-        QTest::newRow("thumb null falls back to url")
-            << R"({"url": "u", "thumb": null})" << "image u thumb=u 0x0 label= score=0 deep=";
-        QTest::newRow("empty thumb stays empty")
-            << R"({"kind": "video", "url": "u", "thumb": ""})" << "video u thumb= 0x0 label= score=0 deep=";
-        QTest::newRow("numbers truncate toward zero")
-            << R"({"url": "u", "w": 12.9, "h": -3.7, "score": 1e3})" << "image u thumb=u 12x-3 label= score=1000 deep=";
+        QTest::newRow("empty object") << "{}"
+                                      << "image  thumb= 0x0 label= score=0 deep=";
+        QTest::newRow("kind other than video") << R"({"kind": "VIDEO", "url": "u"})"
+                                               << "image u thumb=u 0x0 label= score=0 deep=";
+        QTest::newRow("kind not a text") << R"({"kind": 1, "url": "u"})"
+                                         << "image u thumb=u 0x0 label= score=0 deep=";
+        QTest::newRow("thumb null falls back to url") << R"({"url": "u", "thumb": null})"
+                                                      << "image u thumb=u 0x0 label= score=0 deep=";
+        QTest::newRow("empty thumb stays empty") << R"({"kind": "video", "url": "u", "thumb": ""})"
+                                                 << "video u thumb= 0x0 label= score=0 deep=";
+        QTest::newRow("numbers truncate toward zero") << R"({"url": "u", "w": 12.9, "h": -3.7, "score": 1e3})"
+                                                      << "image u thumb=u 12x-3 label= score=1000 deep=";
         QTest::newRow("huge numbers saturate")
             << R"({"url": "u", "w": 1e300, "h": -1e300, "score": 18446744073709551615})"
             << "image u thumb=u 9223372036854775807x-9223372036854775808 label= score=9223372036854775807 deep=";
-        QTest::newRow("non-text values in text form")
-            << R"({"url": 5, "label": true, "deep": [1]})" << "image 5 thumb=5 0x0 label=true score=0 deep=[1]";
-        QTest::newRow("deep is trimmed")
-            << R"({"url": "u", "deep": "  page/2 \n"})" << "image u thumb=u 0x0 label= score=0 deep=page/2";
-        QTest::newRow("blank deep is none") << R"({"url": "u", "deep": " \t"})" << "image u thumb=u 0x0 label= score=0 deep=";
+        QTest::newRow("non-text values in text form") << R"({"url": 5, "label": true, "deep": [1]})"
+                                                      << "image 5 thumb=5 0x0 label=true score=0 deep=[1]";
+        QTest::newRow("deep is trimmed") << R"({"url": "u", "deep": "  page/2 \n"})"
+                                         << "image u thumb=u 0x0 label= score=0 deep=page/2";
+        QTest::newRow("blank deep is none") << R"({"url": "u", "deep": " \t"})"
+                                            << "image u thumb=u 0x0 label= score=0 deep=";
     }
 
     void readsItemsLeniently()

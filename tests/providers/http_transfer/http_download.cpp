@@ -37,7 +37,10 @@ HttpDownload::~HttpDownload()
     m_writer.reset(); // waits for its batch, so the file is ours again
 }
 
-void HttpDownload::setTarget(const QString& folder, const QString& fileName) { m_target = QDir(folder).filePath(fileName); }
+void HttpDownload::setTarget(const QString& folder, const QString& fileName)
+{
+    m_target = QDir(folder).filePath(fileName);
+}
 
 void HttpDownload::accept()
 {
@@ -76,17 +79,18 @@ bool HttpDownload::openFile()
     m_writer = std::make_unique<DownloadChunkWriter>(*m_file);
     // Queued: the news of a batch may end this transfer, which must not happen while the writer
     // is still telling; news that arrives after the end is old.
-    connect(m_writer.get(), &DownloadChunkWriter::wrote, this,
-            [this] {
-                if (m_ended) {
-                    return;
-                }
-                m_received = m_writer->written();
-                emit progressed();
-                handleReadyRead();
-                completeWhenWritten();
-            },
-            Qt::QueuedConnection);
+    connect(
+        m_writer.get(), &DownloadChunkWriter::wrote, this,
+        [this] {
+            if (m_ended) {
+                return;
+            }
+            m_received = m_writer->written();
+            emit progressed();
+            handleReadyRead();
+            completeWhenWritten();
+        },
+        Qt::QueuedConnection);
     connect(m_writer.get(), &DownloadChunkWriter::failed, this, &HttpDownload::fail, Qt::QueuedConnection);
     m_total = std::max<qint64>(0, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     emit progressed();
