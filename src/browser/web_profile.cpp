@@ -54,8 +54,15 @@ WebProfile::WebProfile(BoolSettingController* adBlock, const ActiveFilters* list
 {
     if (storage == Storage::Persistent) {
         m_profile->setStorageName(QStringLiteral("brindle"));
+        // A profile built in code starts off the record, and a storage name does not change
+        // that: without this the user would be signed out of every site at each restart.
+        m_profile->setOffTheRecord(false);
         m_profile->setPersistentStoragePath(QDir(Paths::appSupportDir()).filePath(QStringLiteral("web")));
         m_profile->setCachePath(QDir(Paths::cacheDir()).filePath(QStringLiteral("web")));
+        m_profile->setHttpCacheType(QQuickWebEngineProfile::DiskHttpCache);
+        // As other browsers keep them: a cookie with an expiry outlives the run, a session
+        // cookie ends with it.
+        m_profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::AllowPersistentCookies);
     } else {
         // Said outright rather than left to the engine's default, which this profile relies on.
         m_profile->setOffTheRecord(true);

@@ -31,6 +31,8 @@ namespace {
 
 constexpr const char* kCookieValue = "cookie7f3a9c41d2";
 constexpr const char* kStoredValue = "stored5e8b0d7714";
+constexpr const char* kMainCookie = "mainCookie=main2c94e07b1f";
+constexpr const char* kMainStored = "main6d0a3f58c2";
 
 // A page that sets a cookie (by header and by script) and local storage, and one that only shows.
 void privatePages(httplib::Server& routes)
@@ -44,6 +46,13 @@ void privatePages(httplib::Server& routes)
                              "text/html; charset=utf-8");
     });
     test::htmlRoute(routes, "/probe", "<!doctype html><title>Probe</title><p>probe</p>");
+    // The main window's own site data, which it keeps and a private window must not see.
+    routes.Get("/keep", [](const httplib::Request&, httplib::Response& response) {
+        response.set_header("Set-Cookie", std::string(kMainCookie) + "; Max-Age=86400; Path=/");
+        response.set_content(std::string("<!doctype html><title>Keep</title><script>localStorage.setItem('mainStorage', '") +
+                                 kMainStored + "');</script>",
+                             "text/html; charset=utf-8");
+    });
 }
 
 int rowsNaming(const char* table, const QString& text)
@@ -140,9 +149,10 @@ private slots:
         QCOMPARE(asked.size(), 1);
     }
 
-    // A private window opened with Ctrl+Shift+N visits a page that sets a cookie and local
-    // storage; once closed, the profile holds nothing of it, and neither a new private window
-    // nor the main window sees the cookie or the storage.
+    // The main window keeps a site's cookie and local storage; a private window opened with
+    // Ctrl+Shift+N sees neither, and visits a page that sets its own. Once closed, the profile
+    // holds nothing of the private visit, and neither a new private window nor the main window
+    // sees its cookie or storage, while the main window still has its own.
     void leavesNoTraceOnDisk()
     {
         test::LocalHttpServer server(privatePages);
@@ -153,6 +163,11 @@ private slots:
         QSignalSpy closed(&privateWindows, &PrivateWindows::closed);
         const QString page = server.url("/hush").toString();
         const QString probe = server.url("/probe").toString();
+        const QString keep = server.url("/keep").toString();
+
+        app.typeAddress(keep);
+        app.waitForDocument(keep);
+        QCOMPARE(app.evaluateInPage("document.cookie"), QString(kMainCookie));
 
         app.window->requestActivate();
         QTest::keyClick(app.window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
@@ -165,6 +180,11 @@ private slots:
             QTRY_VERIFY(app.shown("privateHomeNote"));
             QVERIFY(app.shown("privateBadge"));
             QVERIFY(!app.shown("recentBlock"));
+
+            app.typeAddress(probe);
+            app.waitForDocument(probe);
+            QCOMPARE(app.evaluateInPage("document.cookie"), QString());
+            QCOMPARE(app.evaluateInPage("String(localStorage.getItem('mainStorage'))"), QString("null"));
 
             app.typeAddress(page);
             app.waitForDocument(page);
@@ -182,9 +202,11 @@ private slots:
         QTRY_COMPARE(closed.size(), 1);
         QVERIFY(privateWindows.windows().isEmpty());
 
-        const QString host = server.url().authority();
-        QCOMPARE(rowsNaming("history", host), 0);
-        QCOMPARE(rowsNaming("tabs", host), 0);
+        // The main window's own visit is in its history; nothing of the private one's is.
+        for (const QString& visited : {page, probe}) {
+            QCOMPARE(rowsNaming("history", visited), 0);
+            QCOMPARE(rowsNaming("tabs", visited), 0);
+        }
         QCOMPARE(filesHolding(profile.path(), "127.0.0.1", {kCookieValue, kStoredValue, page.toUtf8()}), QStringList());
 
         // A new private window starts without the cookie or the storage.
@@ -200,11 +222,12 @@ private slots:
         again->close();
         QTRY_COMPARE(closed.size(), 2);
 
-        // Nor did the main window ever see them.
+        // Nor did the main window ever see them; what it keeps is still its own.
         app.typeAddress(probe);
         app.waitForDocument(probe);
-        QCOMPARE(app.evaluateInPage("document.cookie"), QString());
+        QCOMPARE(app.evaluateInPage("document.cookie"), QString(kMainCookie));
         QCOMPARE(app.evaluateInPage("String(localStorage.getItem('hushStorage'))"), QString("null"));
+        QCOMPARE(app.evaluateInPage("localStorage.getItem('mainStorage')"), QString(kMainStored));
     }
 
     // The phone layout marks the window too (its bar and the home board's note).
