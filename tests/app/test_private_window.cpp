@@ -49,9 +49,10 @@ void privatePages(httplib::Server& routes)
     // The main window's own site data, which it keeps and a private window must not see.
     routes.Get("/keep", [](const httplib::Request&, httplib::Response& response) {
         response.set_header("Set-Cookie", std::string(kMainCookie) + "; Max-Age=86400; Path=/");
-        response.set_content(std::string("<!doctype html><title>Keep</title><script>localStorage.setItem('mainStorage', '") +
-                                 kMainStored + "');</script>",
-                             "text/html; charset=utf-8");
+        response.set_content(
+            std::string("<!doctype html><title>Keep</title><script>localStorage.setItem('mainStorage', '") +
+                kMainStored + "');</script>",
+            "text/html; charset=utf-8");
     });
 }
 

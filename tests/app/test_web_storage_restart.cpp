@@ -1,6 +1,7 @@
 // What a site keeps in the browser survives a restart: the real brindle executable opens a page
 // from a real HTTP server on 127.0.0.1 that sets cookies and local storage, ends, and a second
-// run on the same profile folder shows a page that reports what it sees.
+// run on the same profile folder shows a page that reports what it sees, in the main window and
+// in a private one.
 #include "support/brindle_process.h"
 #include "support/local_http_server.h"
 
@@ -9,7 +10,6 @@
 #include <QUrlQuery>
 #include <QtTest>
 #include <httplib.h>
-#include <optional>
 
 using brindle::test::LocalHttpServer;
 
@@ -38,9 +38,8 @@ void sitePages(httplib::Server& routes)
         response.set_content(std::string("<!doctype html><title>Show</title>") + kReportScript,
                              "text/html; charset=utf-8");
     });
-    routes.Get("/report", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("", "text/plain");
-    });
+    routes.Get("/report",
+               [](const httplib::Request&, httplib::Response& response) { response.set_content("", "text/plain"); });
 }
 
 struct Report {
@@ -48,33 +47,24 @@ struct Report {
     QString stored;
 };
 
-// What the page reported, once the `index`th report has come.
-std::optional<Report> report(const LocalHttpServer& server, qsizetype index)
+// What a page reported in the `index`th report to reach the server, once it has come.
+Report awaitReport(const LocalHttpServer& server, qsizetype index)
 {
-    qsizetype seen = 0;
-    for (const LocalHttpServer::Request& request : server.requests()) {
-        if (request.path.startsWith(QLatin1String("/report?")) && seen++ == index) {
-            const QUrlQuery query(QUrl(request.path).query());
-            return Report{query.queryItemValue("cookie", QUrl::FullyDecoded),
-                          query.queryItemValue("stored", QUrl::FullyDecoded)};
+    const auto reported = [&] {
+        const QList<LocalHttpServer::Request> requests = server.requests();
+        QStringList reports;
+        for (const LocalHttpServer::Request& request : requests) {
+            if (request.path.startsWith(QLatin1String("/report?"))) {
+                reports << request.path;
+            }
         }
-    }
-    return std::nullopt;
-}
-
-// One run of the browser on `profile` that opens `address` and ends once the page has reported.
-Report visit(const LocalHttpServer& server, const QString& profile, const QString& address, qsizetype index)
-{
-    QProcess process;
-    brindle::test::startBrindle(process, {"--profile", profile, address});
-    std::optional<Report> seen;
-    const bool reported = QTest::qWaitFor([&] { return (seen = report(server, index)).has_value(); }, kTimeoutMs);
-    brindle::test::endBrindle(process);
-    if (!reported) {
-        qWarning("%s", process.readAllStandardError().constData());
+        return reports.value(index);
+    };
+    if (!QTest::qWaitFor([&] { return !reported().isEmpty(); }, kTimeoutMs)) {
         return {QStringLiteral("(no report)"), QString()};
     }
-    return *seen;
+    const QUrlQuery query(QUrl(reported()).query());
+    return {query.queryItemValue("cookie", QUrl::FullyDecoded), query.queryItemValue("stored", QUrl::FullyDecoded)};
 }
 
 } // namespace
@@ -87,16 +77,30 @@ private slots:
     {
         LocalHttpServer server(sitePages);
         QTemporaryDir profile;
+        const QString show = server.url("/show").toString();
 
-        const Report first = visit(server, profile.path(), server.url("/set").toString(), 0);
+        QProcess browser;
+        brindle::test::startBrindle(browser, {"--profile", profile.path(), server.url("/set").toString()});
+        const Report first = awaitReport(server, 0);
+        brindle::test::endBrindle(browser);
         QCOMPARE(first.cookie, QString("%1; %2").arg(kKeptCookie, kSessionCookie));
         QCOMPARE(first.stored, QString(kStoredValue));
 
-        const Report again = visit(server, profile.path(), server.url("/show").toString(), 1);
+        brindle::test::startBrindle(browser, {"--profile", profile.path(), show});
+        const Report again = awaitReport(server, 1);
         // The cookie with an expiry and the stored value are back; the session cookie ended with
         // the first run.
         QCOMPARE(again.cookie, QString(kKeptCookie));
         QCOMPARE(again.stored, QString(kStoredValue));
+
+        // A private window of the same browser sees none of what the site keeps.
+        QProcess second;
+        brindle::test::startBrindle(second, {"--profile", profile.path(), "--private", show});
+        QVERIFY(second.waitForFinished(kTimeoutMs));
+        const Report hidden = awaitReport(server, 2);
+        brindle::test::endBrindle(browser);
+        QCOMPARE(hidden.cookie, QString());
+        QCOMPARE(hidden.stored, QString("null"));
     }
 };
 
