@@ -20,6 +20,7 @@ FocusScope {
 
     // Gives the page the keyboard; a web view still to be created takes it when it comes.
     function focusPage() {
+        view.host.editing.keepPageFocus()
         if (webView)
             webView.forceActiveFocus()
         else

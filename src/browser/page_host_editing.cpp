@@ -63,12 +63,14 @@ void PageEditing::clearFocus()
     // for this to put its own focus back, so a late or lost answer must not hold it up.
     constexpr int kAnswerDeadlineMs = 300;
     auto finished = std::make_shared<bool>(false);
-    auto finish = [this, finished] {
+    auto finish = [this, finished, round = ++m_focusRound] {
         if (*finished) {
             return;
         }
         *finished = true;
-        if (m_scripts.viewAttached()) {
+        // The answer can come after the user has gone back to the page (a pasted address and
+        // Enter, a click on the page; later still on a busy machine): the page keeps the keyboard.
+        if (m_scripts.viewAttached() && round == m_focusRound) {
             emit keyboardFocusReleaseRequested();
         }
         emit focusCleared();

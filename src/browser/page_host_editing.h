@@ -29,6 +29,9 @@ public:
     // Blurs the page's focused element and takes the keyboard focus from the web view, so that
     // a field of the shell keeps it; focusCleared follows, also without a web view.
     Q_INVOKABLE void clearFocus();
+    // The keyboard was given back to the page: a clearing still waiting for the page's answer
+    // must not take it away again once that answer comes.
+    Q_INVOKABLE void keepPageFocus() { ++m_focusRound; }
 
 signals:
     void focusCleared();
@@ -39,6 +42,8 @@ private:
     void runEditing(const QString& operation, const QString& text, PageScripts::Done done);
 
     PageScripts& m_scripts;
+    // Counts the focus decisions; a clearing releases the view only while its own is the last.
+    quint64 m_focusRound = 0;
 };
 
 } // namespace brindle

@@ -303,10 +303,12 @@ private slots:
     void narrowWindowSwitchesToThePhoneLayoutAndBack()
     {
         m_app->window->resize(1000, 800);
-        const QString address = at("127.0.0.1", "/field");
+        // An address of its own: the tab may still show /field from a test before, whose title,
+        // finished load and focused field would all pass for this page's until it replaces them.
+        const QString address = at("127.0.0.1", "/field?layouts");
         m_app->typeAddress(address);
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->window->title(), QString("Vesk Browser - Field"), kTimeoutMs);
-        m_app->waitForPageLoaded();
+        m_app->waitForDocument(address);
+        QTRY_COMPARE(m_app->window->title(), QString("Vesk Browser - Field"));
         QTRY_VERIFY(m_app->webView()->hasActiveFocus());
         QTRY_COMPARE(m_app->evaluateInPage("document.activeElement.id"), QString("q"));
         // Typed as the in-app keyboard types into the page's focused field.

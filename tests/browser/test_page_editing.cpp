@@ -207,6 +207,19 @@ private slots:
         QCOMPARE(m_web.run(QStringLiteral("document.activeElement === document.body")).toBool(), true);
     }
 
+    // The user went back to the page before the page answered the clearing (Enter in the
+    // address field on a busy machine): the late answer leaves the page its keyboard.
+    void pageGivenTheKeyboardBeforeTheAnswerKeepsIt()
+    {
+        prepare(QStringLiteral("plain"), QString(), 0, 0);
+        QSignalSpy released(&m_editing, &PageEditing::keyboardFocusReleaseRequested);
+        QSignalSpy cleared(&m_editing, &PageEditing::focusCleared);
+        m_editing.clearFocus();
+        m_editing.keepPageFocus();
+        QVERIFY(cleared.wait(10000));
+        QCOMPARE(released.count(), 0);
+    }
+
     void topEdgeColourSampling_data()
     {
         QTest::addColumn<QString>("html");
