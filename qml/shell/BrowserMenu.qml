@@ -29,6 +29,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onPressed: menu.close()
     }
 

@@ -326,6 +326,7 @@ FocusScope {
             MouseArea {
                 anchors.fill: parent
                 visible: shell.addressFocused
+                Accessible.ignored: true
                 onPressed: root.leaveAddressField()
             }
 

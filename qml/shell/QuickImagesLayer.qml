@@ -31,6 +31,7 @@ Item {
         anchors.fill: parent
         visible: quickLayer.open && !quickLayer.pinned
         acceptedButtons: Qt.AllButtons
+        Accessible.ignored: true
         onPressed: quickLayer.open = false
     }
 

@@ -23,6 +23,8 @@ MouseArea {
 
     anchors.fill: parent
     acceptedButtons: Qt.RightButton
+    // Part of its field, not a control of its own: the field's context-menu key opens the same menu.
+    Accessible.ignored: true
     cursorShape: Qt.IBeamCursor
     onPressed: function (mouse) { trigger.open(mouse.x, mouse.y) }
 

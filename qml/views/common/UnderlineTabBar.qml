@@ -12,6 +12,7 @@ Item {
 
     implicitHeight: 44
     activeFocusOnTab: true
+    Accessible.role: Accessible.PageTabList
     Keys.onLeftPressed: currentIndex = Math.max(0, currentIndex - 1)
     Keys.onRightPressed: currentIndex = Math.min(labels.length - 1, currentIndex + 1)
 
@@ -34,6 +35,10 @@ Item {
                     required property string modelData
                     readonly property bool current: index === bar.currentIndex
                     objectName: "tab_" + modelData
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: modelData
+                    Accessible.selected: current
+                    Accessible.onPressAction: bar.currentIndex = tab.index
                     width: label.implicitWidth + 32
                     height: tabs.height
 

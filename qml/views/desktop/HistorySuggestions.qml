@@ -68,6 +68,11 @@ Item {
                     objectName: "suggestionRow"
                     width: rows.width
                     height: card.rowHeight
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: row.modelData.displayTitle
+                    Accessible.description: row.modelData.url
+                    Accessible.selected: row.index === card.highlightedIndex
+                    Accessible.onPressAction: card.choose(row.modelData.url)
 
                     Rectangle {
                         anchors.fill: parent

@@ -42,6 +42,8 @@ FocusScope {
             id: list
             objectName: "sourceList"
             anchors.fill: parent
+            Accessible.role: Accessible.List
+            Accessible.name: "Source"
             anchors.topMargin: 6
             clip: true
             focus: pane.listing.count > 0

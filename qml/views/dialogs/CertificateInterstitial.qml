@@ -43,6 +43,7 @@ Rectangle {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
         hoverEnabled: true
+        Accessible.ignored: true
     }
 
     Flickable {

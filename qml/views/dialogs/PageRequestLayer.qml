@@ -27,6 +27,7 @@ Item {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
             hoverEnabled: true
+            Accessible.ignored: true
         }
     }
 

@@ -106,6 +106,9 @@ FullPage {
         MaterialIcon {
             id: clearSearch
             objectName: "historySearchClear"
+            Accessible.role: Accessible.Button
+            Accessible.name: screen.l10n.t("clearAddress")
+            Accessible.onPressAction: actions.query = ""
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter

@@ -74,13 +74,18 @@ Item {
         color: "black"
         opacity: 0.28 * badge.expansion
         visible: badge.expansion > 0
-        MouseArea { anchors.fill: parent; onClicked: badge.closePanel() }
+        MouseArea { anchors.fill: parent; Accessible.ignored: true; onClicked: badge.closePanel() }
     }
 
     Item {
         id: box
         objectName: "downloadBadge"
         readonly property real t: badge.expansion
+        // Collapsed it is a button that opens the queue; open, the queue's own controls speak.
+        Accessible.role: badge.expansion === 0 ? Accessible.Button : Accessible.Pane
+        Accessible.name: badge.l10n.t("downloads")
+        Accessible.description: badgeCount.text
+        Accessible.onPressAction: if (badge.expansion === 0) badge.openPanel()
         x: badge.collapsedBox.x + (badge.panelBox.x - badge.collapsedBox.x) * t
         y: badge.collapsedBox.y + (badge.panelBox.y - badge.collapsedBox.y) * t
         width: 82 + (badge.panelBox.width - 82) * t
@@ -150,6 +155,7 @@ Item {
                         }
                     }
                     PlainText {
+                        id: badgeCount
                         objectName: "badgeCount"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: (badge.active > 0 ? badge.queue.batchDoneCount + 1 : 0) + "/" + badge.queue.batchTotal

@@ -88,7 +88,7 @@ FocusScope {
         anchors.fill: parent
         color: screen.colors.isDark ? "#2A2732" : "#F7F5FA"
     }
-    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons; Accessible.ignored: true }
 
     Item {
         id: titleBar
@@ -125,7 +125,7 @@ FocusScope {
                 objectName: "closePickerButton"
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "close"
-                tooltip: "Close"
+                tooltip: screen.l10n.t("close")
                 enabled: !pickerState.busy
                 onClicked: screen.close()
             }

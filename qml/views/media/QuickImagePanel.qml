@@ -62,7 +62,7 @@ FocusScope {
         border.width: 1
         border.color: panel.colors.hairline
     }
-    MouseArea { anchors.fill: card; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+    MouseArea { anchors.fill: card; hoverEnabled: true; acceptedButtons: Qt.AllButtons; Accessible.ignored: true }
 
     Item {
         id: header
@@ -101,7 +101,7 @@ FocusScope {
                 size: 30
                 flat: true
                 icon: "close"
-                tooltip: "Close"
+                tooltip: panel.l10n.t("close")
                 onClicked: panel.closeRequested()
             }
         }
@@ -162,6 +162,11 @@ FocusScope {
                 readonly property bool saving: mediaState.saving === cell.model.url
                 objectName: "quickImage"
                 width: grid.cellWidth
+                Accessible.role: Accessible.Button
+                Accessible.name: panel.l10n.t("save") + " " + cell.model.label
+                Accessible.description: cell.model.sizeLabel
+                Accessible.busy: cell.saving
+                Accessible.onPressAction: if (!cell.saving) mediaState.saveOne(cell.model.url)
                 height: grid.cellHeight
 
                 Item {

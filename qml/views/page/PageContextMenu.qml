@@ -114,6 +114,9 @@ Popup {
                     height: popup.rowHeight
                     radius: 8
                     enabled: entry.modelData.enabled
+                    Accessible.role: Accessible.MenuItem
+                    Accessible.name: rowLabel.text
+                    Accessible.onPressAction: popup.menu.choose(entry.modelData.name)
                     color: hover.containsMouse && enabled ? Qt.rgba(0.49, 0.44, 0.94, 0.14) : "transparent"
 
                     MaterialIcon {
@@ -128,6 +131,7 @@ Popup {
                     }
 
                     PlainText {
+                        id: rowLabel
                         anchors.left: icon.right
                         anchors.leftMargin: 10
                         anchors.right: parent.right

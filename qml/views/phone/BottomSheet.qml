@@ -40,6 +40,7 @@ FocusScope {
         Behavior on opacity { NumberAnimation { duration: 200 } }
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
             onClicked: sheet.close()
         }
     }
@@ -71,6 +72,7 @@ FocusScope {
         // Clicks on the sheet itself stay on the sheet.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
 
         Item {

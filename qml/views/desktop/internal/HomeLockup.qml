@@ -62,6 +62,9 @@ Column {
     Rectangle {
         id: prompt
         objectName: "searchPrompt"
+        Accessible.role: Accessible.Button
+        Accessible.name: lockup.searchHint
+        Accessible.onPressAction: lockup.searchRequested()
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(380, lockup.width)
         height: 42

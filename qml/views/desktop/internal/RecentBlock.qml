@@ -28,6 +28,9 @@ Item {
         id: expandButton
         objectName: "recentExpandButton"
         visible: block.collapsed
+        Accessible.role: Accessible.Button
+        Accessible.name: block.label
+        Accessible.onPressAction: block.toggle(false)
         anchors.horizontalCenter: parent.horizontalCenter
         width: expandRow.implicitWidth + 28
         height: 36
@@ -83,6 +86,9 @@ Item {
                 objectName: "recentHeader"
                 width: parent.width
                 height: 42
+                Accessible.role: Accessible.Button
+                Accessible.name: block.label
+                Accessible.onPressAction: block.toggle(true)
 
                 MaterialIcon {
                     id: headerIcon
@@ -127,6 +133,10 @@ Item {
                     objectName: "recentRow"
                     width: cardColumn.width
                     height: 54
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: recentRow.modelData.displayTitle
+                    Accessible.description: recentRow.modelData.url
+                    Accessible.onPressAction: block.open(recentRow.modelData.url)
 
                     Rectangle {
                         anchors.fill: parent
