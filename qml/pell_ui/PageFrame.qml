@@ -39,7 +39,8 @@ FocusScope {
         }
     }
 
-    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons }
+    // Opaque: nothing behind the page may take the pointer.
+    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons; Accessible.ignored: true }
 
     Item {
         id: appBar

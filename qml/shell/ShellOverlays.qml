@@ -391,7 +391,13 @@ Item {
     function toggleSettings() {
         if (root.menuOpen)
             root.toggleMenu()
+        // Closed while it had the keyboard, the panel hands it back rather than leave it nowhere.
+        const handBack = root.settingsOpen && settingsPanel.activeFocus
         root.settingsOpen = !root.settingsOpen
+        if (handBack && root.browser.pageView)
+            root.browser.pageView.focusPage()
+        else if (handBack)
+            root.browser.forceActiveFocus()
     }
 
     Loader {
@@ -405,6 +411,8 @@ Item {
         width: 400
         z: 40
         active: root.settingsOpen && root.browser.desktop
+        // Opened from the keyboard, the keyboard goes with it: Tab walks its rows, not the page.
+        onLoaded: item.forceActiveFocus() // qmllint disable type
         sourceComponent: DesktopSettingsPanel {
             objectName: "settingsPanel"
             onCloseRequested: root.toggleSettings()

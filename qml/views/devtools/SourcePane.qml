@@ -106,6 +106,8 @@ FocusScope {
         // Selection by dragging; the wheel still scrolls the list underneath.
         MouseArea {
             id: selecting
+            // The listing's own surface, not a control: the keyboard selects and copies too.
+            Accessible.ignored: true
             anchors.fill: list
             anchors.rightMargin: 12
             anchors.bottomMargin: 12

@@ -165,7 +165,6 @@ FocusScope {
                 Accessible.role: Accessible.Button
                 Accessible.name: panel.l10n.t("save") + " " + cell.model.label
                 Accessible.description: cell.model.sizeLabel
-                Accessible.busy: cell.saving
                 Accessible.onPressAction: if (!cell.saving) mediaState.saveOne(cell.model.url)
                 height: grid.cellHeight
 

@@ -120,6 +120,8 @@ Item {
             id: head
             width: parent.width
             height: 44
+            // A wide pointer shortcut for what hovering does; its buttons speak for themselves.
+            Accessible.ignored: true
 
             TapHandler {
                 enabled: !rail.expanded
@@ -199,6 +201,8 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 52
+            // A wide pointer shortcut for what hovering does; the rail's tabs are reached on their own.
+            Accessible.ignored: true
 
             TapHandler {
                 enabled: !rail.expanded

@@ -9,7 +9,7 @@ import Brindle
 //     languagesRequested(), updatesRequested(), passwordsRequested():
 //     that page is to open
 //   over the browser.
-Item {
+FocusScope {
     id: panel
 
     signal closeRequested()
@@ -89,6 +89,7 @@ Item {
                 color: closeMouse.containsMouse ? Theme.controlHover : "transparent"
                 Accessible.role: Accessible.Button
                 Accessible.name: panel.t("close", "Close")
+                Accessible.onPressAction: panel.closeRequested()
                 MaterialIcon { anchors.centerIn: parent; name: "close"; size: Units.smallIconSize; color: Theme.ink }
                 MouseArea { id: closeMouse; anchors.fill: parent; hoverEnabled: true; onClicked: panel.closeRequested() }
             }
