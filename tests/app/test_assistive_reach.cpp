@@ -1,10 +1,11 @@
 // What a screen reader and the keyboard reach in the whole browser. On the main screens, desktop
-// and phone, every control a screen reader can reach on screen has a name. A control is an item with an interactive role, or
-// an item that takes a left click (MouseArea, TapHandler) unless it is marked as a mere backdrop
-// (Accessible.ignored on the MouseArea, or on the item that holds the TapHandler). Every offender is reported with its name, file and place. The settings
-// opened from the keyboard take the keyboard, and give it back to the page when they close.
-#include "running_browser.h"
+// and phone, every control a screen reader can reach on screen has a name. A control is an item with an interactive
+// role, or an item that takes a left click (MouseArea, TapHandler) unless it is marked as a mere backdrop
+// (Accessible.ignored on the MouseArea, or on the item that holds the TapHandler). Every offender is reported with its
+// name, file and place. The settings opened from the keyboard take the keyboard, and give it back to the page when they
+// close.
 #include "core/service_endpoint.h"
+#include "running_browser.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"
 #include "support/temp_profile.h"
@@ -56,10 +57,10 @@ QString nameOf(QQuickItem* item)
 bool interactive(QAccessible::Role role)
 {
     static const QList<QAccessible::Role> roles{
-        QAccessible::Button,   QAccessible::CheckBox,   QAccessible::RadioButton,  QAccessible::MenuItem,
-        QAccessible::ListItem, QAccessible::PageTab,    QAccessible::ComboBox,     QAccessible::Link,
-        QAccessible::Slider,   QAccessible::SpinBox,    QAccessible::ButtonMenu,   QAccessible::ButtonDropDown,
-        QAccessible::Cell,     QAccessible::TreeItem,   QAccessible::EditableText,
+        QAccessible::Button,   QAccessible::CheckBox, QAccessible::RadioButton,  QAccessible::MenuItem,
+        QAccessible::ListItem, QAccessible::PageTab,  QAccessible::ComboBox,     QAccessible::Link,
+        QAccessible::Slider,   QAccessible::SpinBox,  QAccessible::ButtonMenu,   QAccessible::ButtonDropDown,
+        QAccessible::Cell,     QAccessible::TreeItem, QAccessible::EditableText,
     };
     return roles.contains(role);
 }
@@ -68,9 +69,9 @@ bool interactive(QAccessible::Role role)
 bool container(QAccessible::Role role)
 {
     static const QList<QAccessible::Role> roles{
-        QAccessible::NoRole, QAccessible::Client,      QAccessible::Pane, QAccessible::Window,
-        QAccessible::Dialog, QAccessible::Grouping,    QAccessible::PageTabList, QAccessible::List,
-        QAccessible::Table,  QAccessible::ScrollBar,   QAccessible::PopupMenu,  QAccessible::ToolBar,
+        QAccessible::NoRole, QAccessible::Client,    QAccessible::Pane,        QAccessible::Window,
+        QAccessible::Dialog, QAccessible::Grouping,  QAccessible::PageTabList, QAccessible::List,
+        QAccessible::Table,  QAccessible::ScrollBar, QAccessible::PopupMenu,   QAccessible::ToolBar,
     };
     return roles.contains(role);
 }
@@ -266,9 +267,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    return test::runBrowserTest<TestAssistiveReach>(argc, argv);
-}
+int main(int argc, char** argv) { return test::runBrowserTest<TestAssistiveReach>(argc, argv); }
 
 #include "test_assistive_reach.moc"
