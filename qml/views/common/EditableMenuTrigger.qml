@@ -1,5 +1,4 @@
 import QtQuick
-import Brindle
 
 // Gives a text field the chrome's context menu on a right click. Place it inside the field: it
 // fills the field and takes only the right button. The field calls openAtCursor() for the

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Brindle
 
 // A site's (or a proxy's) request for a user name and password. Cancel lets the page show what

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Brindle
 
 // A tab's last picture from disk, or a placeholder (a diagonal gradient with a house for the
@@ -33,27 +32,26 @@ Item {
     implicitHeight: fills ? 0 : size
     clip: !fills
 
-    Shape {
+    // A gradient from the top-left to the bottom-right corner: a vertical one, turned to run
+    // along the diagonal and clipped to the thumb. (Qt Quick Shapes drew this before, and
+    // crashed the software renderer now and then.)
+    Item {
         id: placeholder
         anchors.fill: parent
         visible: !thumb.showsPicture
+        clip: true
 
-        ShapePath {
-            strokeWidth: -1
-            fillGradient: LinearGradient {
-                x1: 0
-                y1: 0
-                x2: placeholder.width
-                y2: placeholder.height
+        Rectangle {
+            readonly property real diagonal: Math.sqrt(placeholder.width * placeholder.width
+                                                       + placeholder.height * placeholder.height)
+            anchors.centerIn: parent
+            width: diagonal
+            height: diagonal
+            rotation: -Math.atan2(placeholder.width, placeholder.height) * 180 / Math.PI
+            gradient: Gradient {
                 GradientStop { position: 0; color: thumb.look.top }
                 GradientStop { position: 1; color: thumb.look.bottom }
             }
-            startX: 0
-            startY: 0
-            PathLine { x: placeholder.width; y: 0 }
-            PathLine { x: placeholder.width; y: placeholder.height }
-            PathLine { x: 0; y: placeholder.height }
-            PathLine { x: 0; y: 0 }
         }
 
         MaterialIcon {
