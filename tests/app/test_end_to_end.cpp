@@ -14,6 +14,7 @@
 #include "shell/app_update_screen_state.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"
+#include "support/png_bytes.h"
 #include "support/release_gate.h"
 #include "support/sql_trace.h"
 #include "support/temp_profile.h"
@@ -49,25 +50,13 @@ std::string bigFile()
     return bytes;
 }
 
-// A plain PNG of the given size, the same bytes on every call.
-std::string picture(int width, int height, QRgb colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
 const std::map<std::string, std::string>& galleryPictures()
 {
     static const std::map<std::string, std::string> pictures{
-        {"small", picture(640, 400, 0xffc87a5a)},
-        {"wide", picture(1280, 800, 0xff5a8cc8)},
-        {"tall", picture(900, 1400, 0xff78b46e)},
-        {"big", picture(2400, 1600, 0xffd2b450)},
+        {"small", test::pngBytes(640, 400, QColor(0xffc87a5a))},
+        {"wide", test::pngBytes(1280, 800, QColor(0xff5a8cc8))},
+        {"tall", test::pngBytes(900, 1400, QColor(0xff78b46e))},
+        {"big", test::pngBytes(2400, 1600, QColor(0xffd2b450))},
     };
     return pictures;
 }

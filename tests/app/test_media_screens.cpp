@@ -6,6 +6,7 @@
 #include "running_browser.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"
+#include "support/png_bytes.h"
 #include "support/temp_profile.h"
 
 #include <QBuffer>
@@ -24,17 +25,6 @@ using App = test::RunningBrowser;
 using test::kTimeoutMs;
 
 namespace {
-
-std::string picture(QRgb colour)
-{
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 } // namespace
 
@@ -75,8 +65,8 @@ private slots:
                 response.set_content(html, "text/html; charset=utf-8");
             });
             routes.Get(R"(/img/(\w+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
-                static const std::string red = picture(0xffd04040);
-                static const std::string blue = picture(0xff4060d0);
+                static const std::string red = test::pngBytes(64, 48, QColor(0xffd04040));
+                static const std::string blue = test::pngBytes(64, 48, QColor(0xff4060d0));
                 response.set_content(request.matches[1] == "red" ? red : blue, "image/png");
             });
         });

@@ -10,6 +10,7 @@
 #include "running_browser.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"
+#include "support/png_bytes.h"
 #include "support/temp_profile.h"
 
 #include <QBuffer>
@@ -33,18 +34,6 @@ using App = test::RunningBrowser;
 using test::kTimeoutMs;
 
 namespace {
-
-// A 16 px square of one colour, as PNG.
-std::string pngOf(QColor color)
-{
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png.toStdString();
-}
 
 // A one-page PDF with `text` on it.
 std::string pdfOf(const char* text)
@@ -115,7 +104,7 @@ private slots:
             test::htmlRoute(routes, "/words", "<title>Words</title><p>Brindle prints this sentence</p>");
             test::htmlRoute(routes, "/iconic", "<title>Iconic</title><link rel=icon href=/green.png><p>icon</p>");
             routes.Get("/green.png", [](const httplib::Request&, httplib::Response& response) {
-                response.set_content(pngOf(QColor(0, 160, 0)), "image/png");
+                response.set_content(test::pngBytes(16, 16, QColor(0, 160, 0)), "image/png");
             });
             routes.Get("/doc.pdf", [](const httplib::Request&, httplib::Response& response) {
                 response.set_content(pdfOf("Brindle shows this PDF"), "application/pdf");

@@ -8,6 +8,7 @@
 #include "running_browser.h"
 #include "support/html_route.h"
 #include "support/local_http_server.h"
+#include "support/png_bytes.h"
 #include "support/temp_profile.h"
 
 #include <httplib.h>
@@ -23,17 +24,6 @@ using test::kTimeoutMs;
 
 namespace {
 
-std::string picture()
-{
-    QImage image(200, 120, QImage::Format_RGB32);
-    image.fill(QColor(84, 140, 204));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
 void serve(httplib::Server& routes)
 {
     test::htmlRoute(
@@ -47,7 +37,7 @@ void serve(httplib::Server& routes)
         "<p><a id=file href='/file.txt' style='display:inline-block;padding:16px'>A file</a></p></body>");
     test::htmlRoute(routes, "/target", "<!doctype html><title>Target</title><p>target</p>");
     test::htmlRoute(routes, "/search", "<!doctype html><title>Search</title><p>results</p>");
-    const std::string png = picture();
+    const std::string png = test::pngBytes(200, 120, QColor(84, 140, 204));
     routes.Get("/pic.png",
                [png](const httplib::Request&, httplib::Response& response) { response.set_content(png, "image/png"); });
     routes.Get("/file.txt", [](const httplib::Request&, httplib::Response& response) {

@@ -97,6 +97,20 @@ class TestVerticalTabRail : public QObject {
         return items;
     }
 
+    // Forty tabs "Site 1" to "Site 40" (ids 1 to 40): more than the rail holds.
+    static QList<BrowserTab> fortySites()
+    {
+        QList<BrowserTab> many;
+        for (int i = 1; i <= 40; ++i) {
+            BrowserTab tab;
+            tab.id = i;
+            tab.url = QStringLiteral("https://site%1.example/").arg(i);
+            tab.title = QStringLiteral("Site %1").arg(i);
+            many << tab;
+        }
+        return many;
+    }
+
 private slots:
     void init()
     {
@@ -147,15 +161,7 @@ private slots:
         QTRY_VERIFY(row(QStringLiteral("News")));
         QVERIFY(!scrollBar());
 
-        QList<BrowserTab> many;
-        for (int i = 1; i <= 40; ++i) {
-            BrowserTab tab;
-            tab.id = i;
-            tab.url = QStringLiteral("https://site%1.example/").arg(i);
-            tab.title = QStringLiteral("Site %1").arg(i);
-            many << tab;
-        }
-        m_tabs.reset(many);
+        m_tabs.reset(fortySites());
         QTRY_VERIFY(scrollBar());
         auto* list = m_env.find<QQuickItem>(QStringLiteral("railTabList"));
         QVERIFY(list);
@@ -183,15 +189,7 @@ private slots:
         QFETCH(int, active);
         QFETCH(int, selectedLater);
         m_rail->setProperty("activeId", active);
-        QList<BrowserTab> many;
-        for (int i = 1; i <= 40; ++i) {
-            BrowserTab tab;
-            tab.id = i;
-            tab.url = QStringLiteral("https://site%1.example/").arg(i);
-            tab.title = QStringLiteral("Site %1").arg(i);
-            many << tab;
-        }
-        m_tabs.reset(many);
+        m_tabs.reset(fortySites());
         auto* list = m_env.find<QQuickItem>(QStringLiteral("railTabList"));
         QVERIFY(list);
         QTRY_VERIFY(list->property("contentHeight").toDouble() > list->height());
