@@ -3,24 +3,43 @@
 #include "core/browsing_tables.h"
 #include "core/clock.h"
 #include "core/navigation_input.h"
+#include "services/favicon_store.h"
 
+#include <QHash>
 #include <QTimeZone>
+#include <QUrl>
 
 namespace brindle {
+namespace {
+
+// Most visits are to a few sites: each site's icon is looked up on disk once per reading, not
+// once per row (a reading follows every visit).
+QList<HistoryItem> itemsOf(const QList<HistoryRow>& rows)
+{
+    QHash<QString, QString> icons;
+    QList<HistoryItem> items;
+    items.reserve(rows.size());
+    for (const HistoryRow& row : rows) {
+        const QUrl url(row.url);
+        const QString site =
+            url.scheme() + QLatin1Char(':') + url.host() + QLatin1Char(':') + QString::number(url.port());
+        auto icon = icons.find(site);
+        if (icon == icons.end()) {
+            icon = icons.insert(site, FaviconStore::iconFor(row.url));
+        }
+        items.append(HistoryItem::fromRow(row, *icon));
+    }
+    return items;
+}
+
+} // namespace
 
 HistoryController::HistoryController(BrowsingTables& tables, QObject* parent) : ListController(parent), m_tables(tables)
 {
     reloadLater();
 }
 
-void HistoryController::reload()
-{
-    QList<HistoryItem> items;
-    for (const HistoryRow& row : m_tables.listHistory()) {
-        items.append(HistoryItem::fromRow(row));
-    }
-    replace(this, m_model, std::move(items));
-}
+void HistoryController::reload() { replace(this, m_model, itemsOf(m_tables.listHistory())); }
 
 void HistoryController::record(const QString& url, const QString& title)
 {
@@ -55,11 +74,7 @@ void HistoryController::clearRange(HistoryRange range)
 
 QList<HistoryItem> HistoryController::search(const QString& needle) const
 {
-    QList<HistoryItem> items;
-    for (const HistoryRow& row : m_tables.searchHistory(needle)) {
-        items.append(HistoryItem::fromRow(row));
-    }
-    return items;
+    return itemsOf(m_tables.searchHistory(needle));
 }
 
 std::optional<qint64> historyRangeStart(HistoryRange range, const QDateTime& now)

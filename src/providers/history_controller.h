@@ -3,8 +3,6 @@
 #include "core/browsing_tables.h"
 #include "list_controller.h"
 
-#include "services/favicon_store.h"
-
 #include <QDateTime>
 #include <optional>
 
@@ -27,9 +25,10 @@ public:
     qint64 visitedAt = 0; // ms since the epoch
     QString favicon{};
 
-    static HistoryItem fromRow(const HistoryRow& row)
+    // `favicon`: the file address of the site's stored icon (FaviconStore::iconFor), or "".
+    static HistoryItem fromRow(const HistoryRow& row, const QString& favicon)
     {
-        return {row.id, row.url, row.title, row.visitedAt, FaviconStore::iconFor(row.url)};
+        return {row.id, row.url, row.title, row.visitedAt, favicon};
     }
     // The title as stored unless it is blank, then the address.
     QString displayTitle() const { return title.trimmed().isEmpty() ? url : title; }
