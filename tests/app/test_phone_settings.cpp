@@ -48,23 +48,10 @@ class TestPhoneSettings : public QObject {
         return !QTest::currentTestFailed();
     }
 
-    // Clicks the item of that name the user sees: a layout left behind may still hold one that
-    // is on its way out.
-    bool clickShown(const char* name)
-    {
-        QQuickItem* item = nullptr;
-        if (!QTest::qWaitFor([&] { return (item = m_app->shownItems(name).value(0)); })) {
-            QTest::qFail(name, __FILE__, __LINE__);
-            return false;
-        }
-        m_app->clickAt(item, 0.5);
-        return !QTest::currentTestFailed();
-    }
-
     bool openFromMenu()
     {
         // The sheet slides away over the page it opened; a tap lands on the page once it has gone.
-        return clickShown("phoneMenuButton") && clickShown("menuTile_settings") &&
+        return m_app->clickShown("phoneMenuButton") && m_app->clickShown("menuTile_settings") &&
                QTest::qWaitFor([&] { return settingsShown() && m_app->shownItems("menuSheet").isEmpty(); });
     }
 
@@ -124,7 +111,7 @@ private slots:
         QVERIFY(!m_app->find("settingsPanel"));
         QVERIFY(closeWithBack());
 
-        QVERIFY(clickShown("phoneHomeSettings"));
+        QVERIFY(m_app->clickShown("phoneHomeSettings"));
         QTRY_VERIFY(settingsShown());
         m_app->window->resize(1000, 800);
         QTRY_VERIFY(m_app->shown("settingsPanel"));

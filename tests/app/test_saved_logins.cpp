@@ -12,7 +12,6 @@
 #include "support/login_pages.h"
 #include "support/temp_profile.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngineExtensionPlugin>
 #include <QSignalSpy>
@@ -94,15 +93,6 @@ class TestSavedLogins : public QObject {
         m_app->clickAt(item, 0.5);
     }
 
-    void keepPicture(const QString& name) const
-    {
-        const QString folder = qEnvironmentVariable("BRINDLE_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QVERIFY(QQuickTest::qWaitForPolish(m_app->window));
-            QVERIFY(m_app->window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-        }
-    }
-
     int savedLogins() const { return m_app->container.credentialVault()->state().entries.size(); }
 
 private slots:
@@ -130,7 +120,7 @@ private slots:
         QCOMPARE(dialog->findChild<QObject*>("saveHost")->property("text").toString(), QStringLiteral("127.0.0.1"));
         QCOMPARE(dialog->findChild<QObject*>("saveUsername")->property("text").toString(), QStringLiteral("ann"));
         QTRY_VERIFY(dialog->property("opacity").toDouble() == 1.0);
-        keepPicture(QStringLiteral("save-password"));
+        QVERIFY(m_app->keepPicture(QStringLiteral("save-password")));
         clickInside(dialog, "saveButton");
         QTRY_COMPARE(savedLogins(), 1);
 
@@ -165,7 +155,7 @@ private slots:
         auto* sheet = qobject_cast<QQuickItem*>(m_app->find("chooseLoginSheet"));
         auto* panel = sheet->findChild<QQuickItem*>("bottomSheetPanel");
         QTRY_COMPARE(panel->y() + panel->height(), sheet->height());
-        keepPicture(QStringLiteral("choose-login"));
+        QVERIFY(m_app->keepPicture(QStringLiteral("choose-login")));
         m_app->clickAt(bob, 0.5);
         QTRY_COMPARE_WITH_TIMEOUT(m_app->evaluateInPage(QStringLiteral("report()")), QStringLiteral("bob|hunter 2|1"),
                                   kTimeoutMs);
@@ -175,7 +165,7 @@ private slots:
         QTest::keyClick(m_app->window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_COMPARE(m_app->visualChildren("passwordsScreen", "loginCard").size(), 2);
         QCOMPARE(offers.count(), 2);
-        keepPicture(QStringLiteral("passwords"));
+        QVERIFY(m_app->keepPicture(QStringLiteral("passwords")));
     }
 
     // A sign-in in a private window is never offered for saving, with the vault open.
